@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace rollwell {
+
+// The human's panel cells whose texts the rules write and read back
+// ("$ 20.00", "Paid", empty). The panels display exactly these texts.
+struct HumanCells {
+    using Row = std::array<std::string, 6>; // by number index 4, 5, 6, 8, 9, 10
+
+    std::string passComeBetAmount;  // come box amount (fx_passComeBetAmount)
+    std::string dontPassComeAmount; // don't bar amount
+    Row passCome;                   // line bet travelled to the number (free odds panel)
+    Row rFreeOddsBet;               // right odds
+    Row dontPassCome;               // don't bet behind the number (lay odds panel)
+    Row freeLayOddsBet;             // free odds on "No": stake
+    Row freeLayOddsWin;             // free odds on "No": win
+    Row placeBetAmount;
+    Row buyBetAmount;
+    Row buyCommissionDue;           // commission cell of the buy panel
+    Row layBetAmount;               // lay stake
+    Row layWin;                     // lay win cell
+    Row layCommissionDue;           // lay commission cell
+    std::array<std::string, 11> propBetAmnt;
+    std::array<std::string, 2> big6_8BetAmount;
+    std::string fieldBetAmount;
+
+    // The statistics panel values: 0 rolls since last point, 1 point to make,
+    // 2 point this roll, 3 money on the table, 7 rolls this player.
+    std::array<std::string, 8> statsInfo;
+    std::string moneyOnTableCell; // fxl_generic(0): "$" + amount + ".00"
+};
+
+}  // namespace rollwell

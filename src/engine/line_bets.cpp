@@ -1,0 +1,160 @@
+#include "engine/line_bets.h"
+
+#include <string>
+
+#include "engine/number_labels.h"
+#include "engine/payoffs.h"
+#include "engine/result_lines.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+bool isComeOutRoll(const TableState& state) { return state.rollsSinceLastPoint == 1; }
+
+void blankRightOddsRow(TableState& state, int i) {
+    if (!state.isHuman()) return;
+    state.cells.passCome[i].clear();
+    state.cells.rFreeOddsBet[i].clear();
+}
+
+}  // namespace
+
+void settleComeBox(TableState& state) {
+    Money& stake = state.bet(slot::comeBox);
+    if (stake <= Money{}) return;
+    const int s = state.total();
+    const bool wins = s == 7 || s == 11;
+    const bool loses = s == 2 || s == 3 || s == 12;
+    if (!wins && !loses) return;
+    if (wins) {
+        state.wonNow() += stake;
+        writeWinLine(state.winLineOf(0), state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
+    } else {
+        state.lostNow() += stake;
+        writeLossLine(state.lossLineOf(0), state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
+    }
+    if (state.isHuman()) state.cells.passComeBetAmount.clear();
+    stake = Money{};
+    state.layout.removeChip(state.currentSeat, state.comeOut ? slot::passLine : slot::comeBox);
+}
+
+void settleDontBar(TableState& state) {
+    const int barSlot = isComeOutRoll(state) ? slot::dontPass : slot::dontCome;
+    Money& stake = state.bet(barSlot);
+    if (stake <= Money{}) return;
+    const int s = state.total();
+    if (s == 2 || s == 3) {
+        state.wonNow() += stake;
+        writeWinLine(state.winLineOf(barSlot), state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake,
+                     stake);
+    } else if (s == 7) {
+        state.lostNow() += stake;
+        writeLossLine(state.lossLineOf(barSlot), "Don't Pass \\ Come - $", stake);
+    } else {
+        return; // 12 is barred, 11 leaves it standing, a box number makes it travel
+    }
+    if (state.isHuman()) state.cells.dontPassComeAmount.clear();
+    stake = Money{};
+    state.layout.removeChip(state.currentSeat, barSlot);
+}
+
+void settleNumberLineBets(TableState& state) {
+    const int i = numberIndexOf(state.total());
+    if (i < 0) return;
+    Money& stake = state.travelled(travelledPass(i));
+    if (stake <= Money{}) return;
+    state.wonNow() += stake;
+    writeWinLine(state.winLineOf(51 + i), numberLabels().betOn[i], stake, stake);
+    stake = Money{};
+    blankRightOddsRow(state, i);
+}
+
+void settleDontNumberBets(TableState& state) {
+    const int s = state.total();
+    if (s == 7) {
+        for (int i = 0; i < 6; ++i) {
+            Money& stake = state.travelled(travelledDont(i));
+            state.wonNow() += stake;
+            if (stake > Money{}) {
+                writeWinLine(state.winLineOf(36 + i), numberLabels().noWin[i], stake, stake);
+                stake = Money{};
+            }
+            state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
+        }
+        return;
+    }
+    const int i = numberIndexOf(s);
+    if (i >= 0) {
+        Money& stake = state.travelled(travelledDont(i));
+        if (stake > Money{}) {
+            state.lostNow() += stake;
+            writeLossLine(state.lossLineOf(36 + i), numberLabels().dontOn[i], stake);
+            stake = Money{};
+            // A don't come bet that just moved here shows its chip on this place.
+            if (state.dontComePlaced[state.currentSeat] <= Money{})
+                state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
+        }
+    }
+    state.dontComePlaced[state.currentSeat] = Money{};
+}
+
+void makePoint(TableState& state) {
+    if (state.total() != state.point || state.rollsSinceLastPoint <= 1) return;
+    state.layout.puck.on = false;
+    state.layout.puck.numberIndex = -1;
+    state.comeOut = true;
+    state.cells.statsInfo[1].clear();
+}
+
+void settleRightOdds(TableState& state) {
+    if (isComeOutRoll(state)) return;
+    makePoint(state);
+    if (state.oddsOffThisRoll) return;
+    const int i = numberIndexOf(state.total());
+    if (i < 0) return;
+    Money& stake = state.bet(slot::rightOdds + i);
+    if (stake <= Money{}) return;
+    const double payoff = trueOdds[i].of(stake);
+    state.wonNow() += Money::fromDouble(payoff);
+    writeWinLine(state.winLineOf(slot::rightOdds + i), numberLabels().rightOdds[i], payoff, stake);
+    stake = Money{};
+    state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
+    blankRightOddsRow(state, i);
+}
+
+void settleFreeOddsOnNo(TableState& state) {
+    if (state.rollsSinceLastPoint <= 1) return;
+    const int s = state.total();
+    HumanCells& c = state.cells;
+    if (s == 7) {
+        for (int i = 0; i < 6; ++i) {
+            Money& stake = state.bet(slot::freeOddsOnNo + i);
+            if (stake <= Money{}) continue;
+            const Money win = state.freeOddsOnNoWin[i];
+            state.wonNow() += win;
+            if (win > Money{}) writeWinLine(state.winLineOf(57 + i), numberLabels().freeOddsOnNo[i], win, stake);
+            if (state.isHuman()) {
+                c.freeLayOddsBet[i].clear();
+                c.dontPassCome[i].clear();
+                c.freeLayOddsWin[i].clear();
+            }
+            stake = Money{};
+        }
+        return;
+    }
+    const int i = numberIndexOf(s);
+    if (i < 0) return;
+    Money& stake = state.bet(slot::freeOddsOnNo + i);
+    if (stake <= Money{}) return;
+    state.lostNow() += stake;
+    writeLossLine(state.lossLineOf(57 + i), numberLabels().freeOddsOnNo[i], stake);
+    if (state.isHuman()) {
+        c.freeLayOddsBet[i].clear();
+        c.dontPassCome[i].clear();
+    }
+    stake = Money{};
+}
+
+}  // namespace rollwell

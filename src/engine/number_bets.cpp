@@ -1,0 +1,75 @@
+#include "engine/number_bets.h"
+
+#include "engine/number_labels.h"
+#include "engine/payoffs.h"
+#include "engine/result_lines.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+// Place and buy bets win their payoff on their number and come down.
+void settleNumberBet(TableState& state, int firstSlot, const std::array<Ratio, 6>& odds,
+                     const NumberLabels::Row& labels, HumanCells::Row& amountCells) {
+    const int i = numberIndexOf(state.total());
+    if (i < 0) return;
+    const int s = firstSlot + i;
+    Money& stake = state.bet(s);
+    if (stake <= Money{}) return;
+    const double payoff = odds[i].of(stake);
+    state.wonNow() += Money::fromDouble(payoff);
+    writeWinLine(state.winLineOf(s), labels[i], payoff, stake);
+    stake = Money{};
+    state.layout.removeChip(state.currentSeat, s);
+    if (state.isHuman()) amountCells[i].clear();
+}
+
+}  // namespace
+
+void settlePlaceBets(TableState& state) {
+    if (state.rollsSinceLastPoint == 1 || state.placeBetsOff) return;
+    settleNumberBet(state, slot::place, placeOdds, numberLabels().placeWin, state.cells.placeBetAmount);
+}
+
+void settleBuyBets(TableState& state) {
+    if (state.buyBetsOff) return;
+    settleNumberBet(state, slot::buy, trueOdds, numberLabels().buy, state.cells.buyBetAmount);
+}
+
+void settleLayBets(TableState& state) {
+    if (state.rollsSinceLastPoint <= 1 && !state.noBetsWorkOnComeOut) return;
+    HumanCells& c = state.cells;
+    const int s = state.total();
+    if (s == 7) {
+        if (!state.isHuman()) return; // only the human lays, from the human's win cells
+        for (int i = 0; i < 6; ++i) {
+            if (!c.layWin[i].empty()) {
+                const Money win = Money::dollars(cellDollarValue(c.layWin[i]));
+                state.wonNow() += win;
+                writeWinLine(state.winLineOf(slot::lay + i), numberLabels().layWin[i], win,
+                             Money::dollars(cellDollarValue(c.layBetAmount[i])));
+                state.bet(slot::lay + i) = Money{};
+                // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).
+                state.layout.removeChip(state.currentSeat, slot::lay + i);
+            }
+            c.layWin[i].clear();
+            c.layBetAmount[i].clear();
+        }
+        return;
+    }
+    const int i = numberIndexOf(s);
+    if (i < 0) return;
+    Money& stake = state.bet(slot::lay + i);
+    if (stake <= Money{}) return;
+    state.lostNow() += stake;
+    if (state.isHuman()) {
+        c.layBetAmount[i].clear();
+        c.layWin[i].clear();
+    }
+    writeLossLine(state.lossLineOf(slot::lay + i), numberLabels().layLoss[i], stake);
+    stake = Money{};
+    state.layout.removeChip(state.currentSeat, slot::lay + i);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,208 @@
+#include "engine/roll_cycle.h"
+
+#include <string>
+
+#include "engine/settlement.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+void forEachSeat(TableState& state, void (*step)(TableState&)) {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        state.currentSeat = seat;
+        step(state);
+    }
+    state.currentSeat = state.humanSeat;
+}
+
+// Statistics and puck, from the point state as it was before this roll.
+void showStatistics(TableState& state) {
+    HumanCells& c = state.cells;
+    const int t = state.total();
+    c.statsInfo[0] = std::to_string(state.rollsSinceLastPoint);
+    c.statsInfo[7] = std::to_string(state.rollsThisPlayer);
+    Puck& puck = state.layout.puck;
+    if (state.comeOut) {
+        const int n = numberIndexOf(t);
+        if (n >= 0) {
+            c.statsInfo[1] = std::to_string(t);
+            puck.on = true;
+            puck.numberIndex = n;
+            state.layout.removeChip(state.currentSeat, slot::rightOdds + n);
+        } else {
+            c.statsInfo[1].clear();
+            puck.on = false;
+            puck.numberIndex = -1;
+        }
+    }
+    c.statsInfo[2] = std::to_string(t);
+    if (!state.comeOut && t == 7) {
+        c.statsInfo[0] = "Seven";
+        c.statsInfo[7] = " Out ";
+        c.statsInfo[1].clear();
+        puck.on = false;
+        puck.numberIndex = -1;
+        for (std::string& cell : c.passCome) cell.clear();
+    }
+}
+
+void evaluateDice(TableState& state) {
+    const int t = state.total();
+    state.layout.bigDiceFaces = {state.dice[1], state.dice[2]};
+    state.crapsRolled = false;
+    if (state.comeOut) {
+        state.sevenOut = false;
+        if (t == 7 || t == 11) return;
+        if (isBoxNumber(t)) {
+            state.point = t;
+            state.comeOut = false;
+        }
+    }
+    if (t == 2 || t == 3 || t == 12) state.crapsRolled = true;
+    if (state.comeOut && state.crapsRolled) return;
+    if (!state.comeOut && t == 7) {
+        state.sevenOut = true;
+        sevenOutSweep(state);
+    } else if (isBoxNumber(t)) {
+        state.boxNumberAt[rollRow(state.rollsSinceLastPoint)] = t;
+    }
+}
+
+void clearHumanOneRollBets(TableState& state) {
+    for (int s = slot::anySeven; s <= slot::field; ++s) state.bet(s) = Money{};
+    HumanCells& c = state.cells;
+    for (std::string& cell : c.propBetAmnt) cell.clear();
+    for (std::string& cell : c.big6_8BetAmount) cell.clear();
+    c.fieldBetAmount.clear();
+    c.passComeBetAmount.clear();
+    c.dontPassComeAmount.clear();
+}
+
+void passTheDice(TableState& state) {
+    startComeOut(state);
+    state.rollsSinceLastPoint = 0;
+    state.rollsThisPlayer = 0;
+    state.shooterSeat = state.shooterSeat % seatCount + 1;
+    state.point = 0;
+    state.sevenOutCall = "Seven out, \\pau=600\\new shooter.";
+    state.sevenOutCall += "\\pau=400\\  ";
+}
+
+}  // namespace
+
+bool beginRoll(TableState& state) {
+    if (state.rollInProgress) return false;
+    for (auto& row : state.winLine)
+        for (std::string& line : row) line.clear();
+    for (auto& row : state.lossLine)
+        for (std::string& line : row) line.clear();
+    for (auto& row : state.computerBuyCommission) row.fill(Money{});
+    state.buyCommission.fill(Money{});
+    state.bigLosses.fill(0);
+    state.bankrollWarned = false;
+    state.layout.hideMarkers();
+    state.rollInProgress = true;
+    state.rollResultText.clear();
+    return true;
+}
+
+void abandonRoll(TableState& state) { state.rollInProgress = false; }
+
+void throwDice(TableState& state, int die1, int die2) {
+    state.rollsSinceLastPoint += 1;
+    state.rollsThisPlayer += 1;
+    state.rollNumber += 1;
+    if (state.rollsSinceLastPoint == 1)
+        state.statusLines[0] = statusText::placeOffComeOut;
+    else
+        state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;
+    state.dice[1] = die1;
+    state.dice[2] = die2;
+}
+
+void diceCameToRest(TableState& state) {
+    const int n = numberIndexOf(state.total());
+    if (n < 0) return;
+    for (int seat = 1; seat <= seatCount; ++seat) state.layout.removeChip(seat, slot::rightOdds + n);
+}
+
+void settleRoll(TableState& state) {
+    state.currentSeat = state.humanSeat;
+    showStatistics(state);
+    evaluateDice(state);
+    if (!state.sevenOut) forEachSeat(state, moveComeChip);
+
+    state.currentSeat = state.humanSeat;
+    settleSeat(state);
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        if (seat == state.humanSeat) continue;
+        state.currentSeat = seat;
+        settleSeat(state);
+    }
+    state.currentSeat = state.humanSeat;
+
+    clearHumanOneRollBets(state);
+    if (state.sevenOut) passTheDice(state);
+    if (state.crapsRolled && state.comeOut) {
+        state.rollsSinceLastPoint = 0;
+        state.sevenOut = false;
+    }
+    showMoneyOnTable(state);
+    for (int seat = 1; seat <= seatCount; ++seat) buildResults(state, seat);
+}
+
+void finishRoll(TableState& state) {
+    const int t = state.total();
+    if (t == 7) state.comeOut = true;
+    if (state.comeOut && (t == 2 || t == 3 || t == 7 || t == 11 || t == 12)) state.rollsSinceLastPoint = 0;
+    state.rollInProgress = false;
+}
+
+void moveComeChip(TableState& state) {
+    if (state.rollsSinceLastPoint == 1) return;
+    const int n = numberIndexOf(state.boxNumberAt[rollRow(state.rollsSinceLastPoint)]);
+    if (n < 0) return;
+    const int seat = state.currentSeat;
+    const Point row = numberRow(seat);
+    const Point place{row.x + 20 * n, row.y};
+    if (state.bet(slot::dontCome) > Money{}) {
+        state.layout.showChip(seat, {place.x, place.y - 15}, ChipKind::seatChip, slot::freeOddsOnNo + n);
+        state.layout.hideChip(seat, slot::dontCome);
+    } else if (state.bet(slot::comeBox) > Money{}) {
+        state.layout.showChip(seat, place, ChipKind::seatChip, slot::rightOdds + n);
+        state.layout.hideChip(seat, slot::comeBox);
+    }
+}
+
+bool closeMadePoint(TableState& state) {
+    if (state.rollsSinceLastPoint <= 1 || state.total() != state.point) return false;
+    state.point = 0;
+    state.rollsSinceLastPoint = 0;
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int s : {slot::passLine, slot::dontPass}) {
+            state.layout.removeChip(seat, s);
+            state.betAmount[s][seat] = Money{};
+        }
+    }
+    return true;
+}
+
+}  // namespace rollwell
+
+#include "engine/roll_call.h"
+
+namespace rollwell {
+
+std::string playRoll(TableState& state, int die1, int die2) {
+    beginRoll(state);
+    throwDice(state, die1, die2);
+    diceCameToRest(state);
+    settleRoll(state);
+    std::string call = callTheRoll(state);
+    finishRoll(state);
+    return call;
+}
+
+}  // namespace rollwell

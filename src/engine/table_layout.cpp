@@ -1,0 +1,139 @@
+#include "engine/table_layout.h"
+
+namespace rollwell {
+
+namespace {
+
+struct PlaceRow {
+    int place;
+    std::array<Point, seatCount> bySeat;
+};
+
+constexpr std::array<PlaceRow, 19> chipPlaces{{
+    {0, {{{279, 572}, {279, 522}, {736, 522}, {736, 572}, {616, 607}, {310, 607}}}},
+    {1, {{{310, 562}, {322, 555}, {670, 555}, {704, 562}, {651, 562}, {372, 562}}}},
+    {3, {{{294, 540}, {294, 520}, {720, 520}, {721, 540}, {686, 591}, {362, 591}}}},
+    {4, {{{300, 523}, {315, 510}, {698, 509}, {705, 521}, {698, 540}, {315, 540}}}},
+    {20, {{{470, 572}, {480, 572}, {490, 572}, {500, 572}, {510, 572}, {520, 572}}}},
+    {21, {{{453, 584}, {453, 564}, {564, 564}, {564, 584}, {564, 604}, {453, 604}}}},
+    {22, {{{439, 579}, {439, 559}, {578, 559}, {578, 579}, {578, 599}, {439, 599}}}},
+    {23, {{{506, 604}, {506, 604}, {506, 604}, {506, 604}, {506, 604}, {506, 604}}}},
+    {24, {{{473, 546}, {484, 547}, {500, 547}, {500, 555}, {484, 555}, {473, 555}}}},
+    {25, {{{473, 524}, {484, 525}, {500, 525}, {500, 533}, {484, 533}, {473, 533}}}},
+    {26, {{{515, 524}, {526, 525}, {542, 525}, {542, 533}, {526, 533}, {515, 533}}}},
+    {27, {{{515, 546}, {526, 547}, {542, 547}, {542, 555}, {526, 555}, {515, 555}}}},
+    {28, {{{472, 590}, {475, 584}, {500, 584}, {500, 592}, {500, 598}, {488, 590}}}},
+    {29, {{{472, 614}, {475, 608}, {500, 608}, {500, 616}, {500, 622}, {488, 614}}}},
+    {30, {{{512, 590}, {515, 584}, {540, 584}, {540, 592}, {540, 598}, {528, 590}}}},
+    {31, {{{295, 578}, {295, 578}, {712, 586}, {712, 586}, {712, 586}, {295, 578}}}},
+    {32, {{{304, 586}, {304, 586}, {720, 573}, {720, 573}, {720, 573}, {304, 586}}}},
+    {33, {{{318, 578}, {338, 578}, {660, 578}, {700, 578}, {680, 578}, {358, 578}}}},
+    {-1, {{{331, 534}, {341, 523}, {575, 523}, {584, 530}, {575, 540}, {341, 540}}}},
+}};
+
+constexpr std::array<Point, seatCount> seatMarkers{
+    {{207, 568}, {270, 480}, {667, 480}, {795, 568}, {687, 661}, {270, 661}}};
+
+struct MarkerSetup {
+    int primarySeat;
+    Point primaryPlace;
+    int alternateSeat;
+    Point alternatePlace;
+};
+
+constexpr std::array<MarkerSetup, 12> markerSetup{{
+    {1, {243, 560}, 1, {243, 570}},
+    {2, {271, 504}, 2, {281, 504}},
+    {3, {730, 504}, 3, {740, 504}},
+    {4, {764, 564}, 4, {764, 574}},
+    {5, {651, 640}, 5, {661, 640}},
+    {6, {297, 640}, 6, {307, 640}},
+    {1, {456, 503}, 3, {541, 503}},
+    {2, {466, 503}, 4, {551, 503}},
+    {6, {476, 503}, 5, {561, 503}},
+    {1, {456, 513}, 3, {541, 513}},
+    {2, {466, 513}, 4, {551, 513}},
+    {6, {476, 513}, 5, {561, 513}},
+}};
+
+bool validSeat(int seat) { return seat >= 1 && seat <= seatCount; }
+
+}  // namespace
+
+Point chipPlace(int seat, int place) {
+    if (!validSeat(seat)) return {};
+    for (const PlaceRow& row : chipPlaces)
+        if (row.place == place && place >= 0) return row.bySeat[static_cast<std::size_t>(seat - 1)];
+    return {};
+}
+
+Point numberRow(int seat) {
+    if (!validSeat(seat)) return {};
+    return chipPlaces.back().bySeat[static_cast<std::size_t>(seat - 1)];
+}
+
+Point seatMarker(int seat) {
+    if (!validSeat(seat)) return {};
+    return seatMarkers[static_cast<std::size_t>(seat - 1)];
+}
+
+Point Puck::place() const {
+    if (!on) return {315, 510};
+    return {338 + 20 * numberIndex, 508};
+}
+
+TableLayout::TableLayout() {
+    for (std::size_t i = 0; i < markerSetup.size(); ++i) {
+        primary_[i + 1].seatPicture = markerSetup[i].primarySeat;
+        primary_[i + 1].place = markerSetup[i].primaryPlace;
+        alternate_[i + 1].seatPicture = markerSetup[i].alternateSeat;
+        alternate_[i + 1].place = markerSetup[i].alternatePlace;
+    }
+}
+
+void TableLayout::showChip(int seat, Point place, ChipKind kind, int chipId) {
+    if (!validSeat(seat) || chipId < 0 || chipId >= chipCount) return;
+    chips_[seat][chipId] = ChipPicture{true, place.x, place.y, kind};
+}
+
+void TableLayout::removeChip(int seat, int chipId) {
+    if (!validSeat(seat) || chipId < 0 || chipId >= chipCount) return;
+    ChipPicture& c = chips_[seat][chipId];
+    c.shown = false;
+    lastRemovedChip_ = {c.x, c.y};
+}
+
+void TableLayout::hideChip(int seat, int chipId) {
+    if (!validSeat(seat) || chipId < 0 || chipId >= chipCount) return;
+    chips_[seat][chipId].shown = false;
+}
+
+void TableLayout::hideAllChips() {
+    for (auto& seatChips : chips_)
+        for (ChipPicture& c : seatChips) c.shown = false;
+}
+
+void TableLayout::showWinMarkers(int seat) {
+    if (!validSeat(seat)) return;
+    alternate_[seat].shown = true;
+    primary_[seat].shown = true;
+}
+
+void TableLayout::showLossMarkers(int seat, int count) {
+    if (!validSeat(seat)) return;
+    // Seats 1, 2, 6 take the primary piles 7, 8, 9; seats 3, 4, 5 the alternate ones.
+    static constexpr std::array<int, seatCount + 1> firstMarker{0, 7, 8, 7, 8, 9, 9};
+    auto& piles = (seat == 3 || seat == 4 || seat == 5) ? alternate_ : primary_;
+    int m = firstMarker[static_cast<std::size_t>(seat)];
+    piles[static_cast<std::size_t>(m)].shown = true;
+    if (count >= 2) piles[static_cast<std::size_t>(m + 3)].shown = true;
+}
+
+void TableLayout::hideMarkers() {
+    for (std::size_t i = 1; i <= 12; ++i) {
+        primary_[i].shown = false;
+        alternate_[i].shown = false;
+    }
+}
+
+}  // namespace rollwell

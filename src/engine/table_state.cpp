@@ -1,0 +1,77 @@
+#include "engine/table_state.h"
+
+#include "engine/random_source.h"
+
+namespace rollwell {
+
+namespace {
+template <class Table>
+void fillDefault(Table& table) {
+    for (auto& row : table) row.fill({});
+}
+}  // namespace
+
+std::string statusLinesText(const TableState& state) {
+    std::string text;
+    for (const std::string& line : state.statusLines) {
+        text += line;
+        text += "\n\n";
+    }
+    return text;
+}
+
+int drawShooter(RandomSource& random) {
+    int seat = random.pickRandom(7);
+    return seat == 7 ? 1 : seat;
+}
+
+void initTableState(TableState& state, RandomSource& random) {
+    fillDefault(state.betAmount);
+    fillDefault(state.travelledBet);
+    fillDefault(state.wonAt);
+    fillDefault(state.lostAt);
+    for (auto& row : state.winLine)
+        for (std::string& s : row) s.clear();
+    for (auto& row : state.lossLine)
+        for (std::string& s : row) s.clear();
+    state.boxNumberAt.fill(0);
+    state.buyCommission.fill({});
+    fillDefault(state.computerBuyCommission);
+    state.commissionThisRoll.fill({});
+    state.wonThisRoll.fill({});
+    state.lostThisRoll.fill({});
+    state.rollResult.fill({});
+    state.overallResult.fill({});
+    state.previousOverall.fill({});
+    state.bigLosses.fill(0);
+    state.moneyOnTable.fill({});
+    state.freeOddsOnNoWin.fill({});
+    state.dontComePlaced.fill({});
+    state.keepHistory = false;
+    state.shooterSeat = drawShooter(random);
+}
+
+void startComeOut(TableState& state) {
+    state.rollsSinceLastPoint = 0;
+    state.sevenOut = false;
+    state.comeOut = true;
+    state.boxNumberAt.fill(0);
+    state.dontComePlaced.fill({});
+    HumanCells& c = state.cells;
+    for (int i = 0; i < 6; ++i) {
+        c.rFreeOddsBet[i].clear();
+        c.passCome[i].clear();
+        c.dontPassCome[i].clear();
+        c.layBetAmount[i].clear();
+        c.layWin[i].clear();
+        c.layCommissionDue[i].clear();
+    }
+}
+
+void takeSeat(TableState& state, int seat) {
+    state.humanSeat = seat;
+    state.displaySeat = seat;
+    state.currentSeat = seat;
+}
+
+}  // namespace rollwell

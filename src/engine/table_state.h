@@ -1,0 +1,146 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "engine/bet_slots.h"
+#include "engine/human_cells.h"
+#include "engine/money.h"
+#include "engine/table_layout.h"
+
+namespace rollwell {
+
+class RandomSource;
+
+template <class T>
+using PerSeat = std::array<T, seatCount + 1>;
+
+// Roll-index rows 0..1000. A shooter who keeps rolling without a decision
+// keeps counting, but the row is held at the last one (see rollRow).
+constexpr int maxRollIndex = 1000;
+constexpr int rollRow(int rollIndex) { return rollIndex > maxRollIndex ? maxRollIndex : rollIndex; }
+
+// Status line texts of the four switches.
+namespace statusText {
+inline constexpr const char* placeOn = "Place Bets Are On";
+inline constexpr const char* placeOffShort = "Place Bets Are OFF";
+inline constexpr const char* placeOffComeOut = "Place Bets Off on come out";
+inline constexpr const char* oddsOn = "Free Odds Are On";
+inline constexpr const char* oddsOff = "Free Odds Are Off This Roll";
+inline constexpr const char* noBetsIdle = "The \"No\" Bets Do Not Play On The Come Out Roll";
+inline constexpr const char* noBetsPlay = "The \"No\" Bets Play On The Come Out Roll";
+inline constexpr const char* buyOn = "Buy Bets Are On";
+inline constexpr const char* buyOff = "Buy Bets Are Off";
+}  // namespace statusText
+
+// Things the rules announce that the presentation acts on. The default does nothing.
+class TableListener {
+public:
+    virtual ~TableListener() = default;
+    // The human's bets exceed the session bankroll; said once between rolls.
+    virtual void bankrollWarning() {}
+};
+
+struct TableState {
+    // Seats: 0 until the human takes one.
+    int humanSeat = 0;
+    int displaySeat = 0;
+    int currentSeat = 0;
+    int shooterSeat = 1;
+
+    // Bets by [slot][seat] and the travelled line bets by [index 1..12][seat].
+    std::array<PerSeat<Money>, slotCount> betAmount{};
+    std::array<PerSeat<Money>, travelledCount> travelledBet{};
+
+    // Per-roll accumulators.
+    std::array<PerSeat<Money>, maxRollIndex + 1> wonAt{};
+    std::array<PerSeat<Money>, maxRollIndex + 1> lostAt{};
+    std::array<PerSeat<std::string>, lineCount> winLine{};
+    std::array<PerSeat<std::string>, lineCount> lossLine{};
+    PerSeat<Money> buyCommission{};
+    std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat]
+    PerSeat<Money> commissionThisRoll{};
+    PerSeat<Money> wonThisRoll{};
+    PerSeat<Money> lostThisRoll{};
+    PerSeat<Money> rollResult{};
+    PerSeat<Money> overallResult{};
+    PerSeat<Money> previousOverall{};
+    PerSeat<int> bigLosses{};
+    PerSeat<Money> moneyOnTable{};
+
+    // Per-roll records of the line bets.
+    std::array<Money, 6> freeOddsOnNoWin{};
+    PerSeat<Money> dontComePlaced{};
+
+    // Money of the seats.
+    PerSeat<Money> bankroll{};
+    PerSeat<Money> sessionBankroll{};
+    int betUnit = 2;
+
+    // Point and counters.
+    bool comeOut = true;
+    int point = 0;
+    bool sevenOut = false;
+    bool crapsRolled = false;
+    int rollsSinceLastPoint = 0;
+    int rollsThisPlayer = 0;
+    int rollNumber = 0;
+    int historyCapacity = 1000;
+    std::array<int, maxRollIndex + 1> boxNumberAt{};
+    std::array<int, 3> dice{0, 0, 0}; // dice[1], dice[2]
+    bool rollInProgress = false;
+
+    // Switches and their status lines.
+    bool placeBetsOff = false;
+    bool oddsOffThisRoll = false;
+    bool noBetsWorkOnComeOut = false;
+    bool buyBetsOff = false;
+    std::array<std::string, 4> statusLines{statusText::placeOn, statusText::oddsOn, statusText::noBetsIdle,
+                                           statusText::buyOn};
+
+    // Session counters.
+    int sessionNumber = 1;
+    int sessionsWon = 0;
+    int sessionsLost = 0;
+
+    // Texts of the roll.
+    std::string rollResultText;
+    std::string sevenOutCall;
+    bool bankrollWarned = false;
+    bool keepHistory = false;
+
+    // Results texts of every seat, built at the end of the roll.
+    PerSeat<std::string> winnersText{};
+    PerSeat<std::string> losersText{};
+
+    HumanCells cells;
+    TableLayout layout;
+    TableListener* listener = nullptr;
+
+    int total() const { return dice[1] + dice[2]; }
+    bool isHuman() const { return currentSeat == humanSeat; }
+    int rollIndex() const { return rollRow(rollsSinceLastPoint); }
+    Money& bet(int s) { return betAmount[static_cast<std::size_t>(s)][static_cast<std::size_t>(currentSeat)]; }
+    Money& travelled(int index) {
+        return travelledBet[static_cast<std::size_t>(index)][static_cast<std::size_t>(currentSeat)];
+    }
+    Money& wonNow() { return wonAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
+    Money& lostNow() { return lostAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
+    std::string& winLineOf(int line) { return winLine[static_cast<std::size_t>(line)][static_cast<std::size_t>(currentSeat)]; }
+    std::string& lossLineOf(int line) { return lossLine[static_cast<std::size_t>(line)][static_cast<std::size_t>(currentSeat)]; }
+};
+
+
+// The four status lines, each followed by two line breaks, as the legend shows them.
+std::string statusLinesText(const TableState& state);
+
+// Empties every array of the table and draws a new shooter (seat 1 twice as
+// likely as any other).
+void initTableState(TableState& state, RandomSource& random);
+// The come-out reset of a seven-out and a new game; the caller clears the point.
+void startComeOut(TableState& state);
+// Seats the human: the seat whose bets are the human's and whose statistics show.
+void takeSeat(TableState& state, int seat);
+int drawShooter(RandomSource& random);
+
+}  // namespace rollwell

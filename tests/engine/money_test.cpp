@@ -1,0 +1,63 @@
+#include "engine/money.h"
+
+#include <gtest/gtest.h>
+
+namespace rollwell {
+namespace {
+
+TEST(Money, PlainTextIsTrimmedWithoutTrailingZeros) {
+    struct Case {
+        std::int64_t units;
+        const char* text;
+    };
+    for (const Case& c : {Case{100000, "10"}, Case{-25000, "-2.5"}, Case{116667, "11.6667"}, Case{0, "0"},
+                          Case{1, "0.0001"}, Case{-1, "-0.0001"}, Case{375000, "37.5"}}) {
+        EXPECT_EQ(Money::fromUnits(c.units).plainText(), c.text) << c.units;
+    }
+    EXPECT_EQ(Money::dollars(-5).dollarText(), "$-5");
+}
+
+TEST(Money, FractionsRoundToNearestTenThousandthTiesToEven) {
+    EXPECT_EQ(Money::fromDouble(35.0 / 3).units(), 116667);
+    // Halves of a ten-thousandth go to the even neighbour.
+    EXPECT_EQ(Money::fromDouble(0.00005).units(), 0);
+    EXPECT_EQ(Money::fromDouble(0.00025).units(), 2);
+    EXPECT_EQ(Money::fromDouble(0.00035).units(), 4);
+    EXPECT_EQ(Money::fromDouble(2.00005).units(), 20000);
+    EXPECT_EQ(Money::fromDouble(37.5).units(), 375000);
+}
+
+TEST(Money, QuotientTextKeepsFifteenSignificantDigits) {
+    EXPECT_EQ(quotientText(35.0 / 3), "11.6666666666667");
+    EXPECT_EQ(quotientText(37.5), "37.5");
+    EXPECT_EQ(quotientText(12), "12");
+    EXPECT_EQ(quotientText(7.0 * 5 / 6), "5.83333333333333");
+}
+
+TEST(Money, CellTextAppendsCentsLiterally) {
+    EXPECT_EQ(cellText(Money::dollars(20)), "$ 20.00");
+    EXPECT_EQ(cellText(Money::fromDouble(37.5)), "$ 37.5.00");
+}
+
+TEST(Money, CellDollarValueReadsTheWholeNumberBeforeThePoint) {
+    struct Case {
+        const char* text;
+        std::int64_t value;
+    };
+    for (const Case& c : {Case{"$ 20.00", 20}, Case{"$ 37.5.00", 37}, Case{"$20.00", 20}, Case{"", 0},
+                          Case{"Paid", 0}, Case{"$ 1.00", 1}, Case{"$  20.00", 20}}) {
+        EXPECT_EQ(cellDollarValue(c.text), c.value) << c.text;
+    }
+}
+
+TEST(Money, ParseAcceptsPlainDecimalsOnly) {
+    EXPECT_EQ(parseMoney("12")->units(), 120000);
+    EXPECT_EQ(parseMoney("37.5")->units(), 375000);
+    EXPECT_EQ(parseMoney("-2.5")->units(), -25000);
+    for (const char* bad : {"", "1.", ".5", "1.23456", "1e3", "$5", "12a", "-"}) {
+        EXPECT_FALSE(parseMoney(bad).has_value()) << bad;
+    }
+}
+
+}  // namespace
+}  // namespace rollwell
