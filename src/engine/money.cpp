@@ -1,9 +1,7 @@
 #include "engine/money.h"
 
-#include <cfenv>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace rollwell {
 
@@ -13,22 +11,20 @@ Money Money::fromDouble(double dollarsValue) {
 }
 
 void Money::appendPlainText(std::string& out) const {
-    std::int64_t u = units_;
-    if (u < 0) {
-        out.push_back('-');
-        u = -u;
+    std::uint64_t u = units_ < 0 ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
+    char buf[32];
+    char* p = buf;
+    if (units_ < 0) *p++ = '-';
+    p = std::to_chars(p, buf + sizeof buf, u / unitsPerDollar).ptr;
+    unsigned frac = static_cast<unsigned>(u % unitsPerDollar);
+    if (frac != 0) {
+        *p++ = '.';
+        for (unsigned scale = 1000; frac != 0; scale /= 10) {
+            *p++ = static_cast<char>('0' + frac / scale);
+            frac %= scale;
+        }
     }
-    char digits[32];
-    int n = std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(u / unitsPerDollar));
-    out.append(digits, static_cast<std::size_t>(n));
-    std::int64_t frac = u % unitsPerDollar;
-    if (frac == 0) return;
-    char fracDigits[8];
-    std::snprintf(fracDigits, sizeof fracDigits, "%04lld", static_cast<long long>(frac));
-    int len = 4;
-    while (fracDigits[len - 1] == '0') --len;
-    out.push_back('.');
-    out.append(fracDigits, static_cast<std::size_t>(len));
+    out.append(buf, p);
 }
 
 std::string Money::plainText() const {
@@ -44,17 +40,17 @@ std::string Money::dollarText() const {
 }
 
 void appendQuotientText(std::string& out, double value) {
+    if (value == 0) value = 0; // no "-0"
     char buf[64];
-    int n = std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string_view text(buf, static_cast<std::size_t>(n));
+    auto result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string_view text(buf, static_cast<std::size_t>(result.ptr - buf));
     if (text.find('e') != std::string_view::npos) {
         // Payoffs never get this small or large; keep a plain numeral anyway.
-        n = std::snprintf(buf, sizeof buf, "%.4f", value);
-        text = std::string_view(buf, static_cast<std::size_t>(n));
+        result = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, 4);
+        text = std::string_view(buf, static_cast<std::size_t>(result.ptr - buf));
         while (text.back() == '0') text.remove_suffix(1);
         if (text.back() == '.') text.remove_suffix(1);
     }
-    if (text == "-0") text = "0";
     out.append(text);
 }
 

@@ -39,6 +39,8 @@ public:
     virtual ~TableListener() = default;
     // The human's bets exceed the session bankroll; said once between rolls.
     virtual void bankrollWarning() {}
+    // A sound effect by number: 1 "chosen", 2 "error", 5 "twang", 7 "min", 8 "select", 10 "close".
+    virtual void soundEffect(int /*number*/) {}
 };
 
 struct TableState {
