@@ -4,7 +4,7 @@
 
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
-#include "engine/result_lines.h"
+#include "engine/bookings.h"
 #include "engine/table_state.h"
 
 namespace rollwell {
@@ -29,11 +29,9 @@ void settleComeBox(TableState& state) {
     const bool loses = s == 2 || s == 3 || s == 12;
     if (!wins && !loses) return;
     if (wins) {
-        state.wonNow() += stake;
-        writeWinLine(state.winLineOf(0), state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
+        bookWin(state, 0, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
     } else {
-        state.lostNow() += stake;
-        writeLossLine(state.lossLineOf(0), state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
+        bookLoss(state, 0, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
     }
     if (state.isHuman()) state.cells.passComeBetAmount.clear();
     stake = Money{};
@@ -46,12 +44,9 @@ void settleDontBar(TableState& state) {
     if (stake <= Money{}) return;
     const int s = state.total();
     if (s == 2 || s == 3) {
-        state.wonNow() += stake;
-        writeWinLine(state.winLineOf(barSlot), state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake,
-                     stake);
+        bookWin(state, barSlot, state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake, stake);
     } else if (s == 7) {
-        state.lostNow() += stake;
-        writeLossLine(state.lossLineOf(barSlot), "Don't Pass \\ Come - $", stake);
+        bookLoss(state, barSlot, "Don't Pass \\ Come - $", stake);
     } else {
         return; // 12 is barred, 11 leaves it standing, a box number makes it travel
     }
@@ -65,8 +60,7 @@ void settleNumberLineBets(TableState& state) {
     if (i < 0) return;
     Money& stake = state.travelled(travelledPass(i));
     if (stake <= Money{}) return;
-    state.wonNow() += stake;
-    writeWinLine(state.winLineOf(51 + i), numberLabels().betOn[i], stake, stake);
+    bookWin(state, 51 + i, numberLabels().betOn[i], stake, stake);
     stake = Money{};
     blankRightOddsRow(state, i);
 }
@@ -76,9 +70,8 @@ void settleDontNumberBets(TableState& state) {
     if (s == 7) {
         for (int i = 0; i < 6; ++i) {
             Money& stake = state.travelled(travelledDont(i));
-            state.wonNow() += stake;
             if (stake > Money{}) {
-                writeWinLine(state.winLineOf(36 + i), numberLabels().noWin[i], stake, stake);
+                bookWin(state, 36 + i, numberLabels().noWin[i], stake, stake);
                 stake = Money{};
             }
             state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
@@ -89,8 +82,7 @@ void settleDontNumberBets(TableState& state) {
     if (i >= 0) {
         Money& stake = state.travelled(travelledDont(i));
         if (stake > Money{}) {
-            state.lostNow() += stake;
-            writeLossLine(state.lossLineOf(36 + i), numberLabels().dontOn[i], stake);
+            bookLoss(state, 36 + i, numberLabels().dontOn[i], stake);
             stake = Money{};
             // A don't come bet that just moved here shows its chip on this place.
             if (state.dontComePlaced[state.currentSeat] <= Money{})
@@ -116,9 +108,7 @@ void settleRightOdds(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::rightOdds + i);
     if (stake <= Money{}) return;
-    const double payoff = trueOdds[i].of(stake);
-    state.wonNow() += Money::fromDouble(payoff);
-    writeWinLine(state.winLineOf(slot::rightOdds + i), numberLabels().rightOdds[i], payoff, stake);
+    bookQuotientWin(state, slot::rightOdds + i, numberLabels().rightOdds[i], trueOdds[i].of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
     blankRightOddsRow(state, i);
@@ -133,8 +123,10 @@ void settleFreeOddsOnNo(TableState& state) {
             Money& stake = state.bet(slot::freeOddsOnNo + i);
             if (stake <= Money{}) continue;
             const Money win = state.freeOddsOnNoWin[i];
-            state.wonNow() += win;
-            if (win > Money{}) writeWinLine(state.winLineOf(57 + i), numberLabels().freeOddsOnNo[i], win, stake);
+            if (win > Money{})
+                bookWin(state, 57 + i, numberLabels().freeOddsOnNo[i], win, stake);
+            else
+                announceDecision(state, 57 + i, stake, win, Money{});
             if (state.isHuman()) {
                 c.freeLayOddsBet[i].clear();
                 c.dontPassCome[i].clear();
@@ -148,8 +140,7 @@ void settleFreeOddsOnNo(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::freeOddsOnNo + i);
     if (stake <= Money{}) return;
-    state.lostNow() += stake;
-    writeLossLine(state.lossLineOf(57 + i), numberLabels().freeOddsOnNo[i], stake);
+    bookLoss(state, 57 + i, numberLabels().freeOddsOnNo[i], stake);
     if (state.isHuman()) {
         c.freeLayOddsBet[i].clear();
         c.dontPassCome[i].clear();

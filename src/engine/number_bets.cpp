@@ -2,6 +2,7 @@
 
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
+#include "engine/bookings.h"
 #include "engine/result_lines.h"
 #include "engine/table_state.h"
 
@@ -17,9 +18,7 @@ void settleNumberBet(TableState& state, int firstSlot, const std::array<Ratio, 6
     const int s = firstSlot + i;
     Money& stake = state.bet(s);
     if (stake <= Money{}) return;
-    const double payoff = odds[i].of(stake);
-    state.wonNow() += Money::fromDouble(payoff);
-    writeWinLine(state.winLineOf(s), labels[i], payoff, stake);
+    bookQuotientWin(state, s, labels[i], odds[i].of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, s);
     if (state.isHuman()) amountCells[i].clear();
@@ -46,9 +45,11 @@ void settleLayBets(TableState& state) {
         for (int i = 0; i < 6; ++i) {
             if (!c.layWin[i].empty()) {
                 const Money win = Money::dollars(cellDollarValue(c.layWin[i]));
+                // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
                 writeWinLine(state.winLineOf(slot::lay + i), numberLabels().layWin[i], win,
                              Money::dollars(cellDollarValue(c.layBetAmount[i])));
+                announceDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
                 state.bet(slot::lay + i) = Money{};
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).
                 state.layout.removeChip(state.currentSeat, slot::lay + i);
@@ -62,12 +63,11 @@ void settleLayBets(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::lay + i);
     if (stake <= Money{}) return;
-    state.lostNow() += stake;
     if (state.isHuman()) {
         c.layBetAmount[i].clear();
         c.layWin[i].clear();
     }
-    writeLossLine(state.lossLineOf(slot::lay + i), numberLabels().layLoss[i], stake);
+    bookLoss(state, slot::lay + i, numberLabels().layLoss[i], stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, slot::lay + i);
 }

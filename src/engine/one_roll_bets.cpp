@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "engine/bookings.h"
 #include "engine/result_lines.h"
 #include "engine/table_state.h"
 
@@ -12,16 +13,12 @@ namespace {
 
 // A one-roll bet's outcome: pays `times` × stake, or loses (times 0).
 void decide(TableState& state, int s, std::string_view label, int times) {
-    Money stake = state.bet(s);
+    const Money stake = state.bet(s);
     if (stake <= Money{}) return;
-    if (times > 0) {
-        const Money payoff = stake * times;
-        state.wonNow() += payoff;
-        writeWinLine(state.winLineOf(s), label, payoff, stake);
-    } else {
-        state.lostNow() += stake;
-        writeLossLine(state.lossLineOf(s), label, stake);
-    }
+    if (times > 0)
+        bookWin(state, s, label, stake * times, stake);
+    else
+        bookLoss(state, s, label, stake);
 }
 
 void clearSlots(TableState& state, int first, int last) {
@@ -54,15 +51,16 @@ void settleHorn(TableState& state) {
         if (h.total != s) continue;
         const double quarter = stake.toDouble() / 4;
         const double payoff = quarter * h.times;
-        state.wonNow() += Money::fromDouble(payoff);
-        writeWinLine(state.winLineOf(slot::horn), h.winLabel, payoff, quarter);
+        const Money won = Money::fromDouble(payoff);
         const Money lost = stake - Money::fromDouble(quarter);
+        state.wonNow() += won;
         state.lostNow() += lost;
+        writeWinLine(state.winLineOf(slot::horn), h.winLabel, payoff, quarter);
         writeLossLine(state.lossLineOf(slot::horn), h.lossLabel, lost);
+        announceDecision(state, slot::horn, stake, won, lost);
         return;
     }
-    state.lostNow() += stake;
-    writeLossLine(state.lossLineOf(slot::horn), "Horn bet -- $", stake);
+    bookLoss(state, slot::horn, "Horn bet -- $", stake);
 }
 
 bool isHard(const TableState& state, int die) { return state.dice[1] == die && state.dice[2] == die; }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/bookings.h"
 #include "engine/line_bets.h"
 #include "engine/number_bets.h"
 #include "engine/number_labels.h"
@@ -15,15 +16,22 @@ namespace {
 
 constexpr const char* paid = "Paid";
 
+void announceCommission(TableState& state, int slot, Money amount) {
+    if (state.listener && amount > Money{}) state.listener->commissionCharged(state.currentSeat, slot, amount);
+}
+
 // Charges each commission cell not yet paid, marks it "Paid", and empties the
 // cells whose bet is gone. Returns the total charged.
-Money chargeCommissions(HumanCells::Row& commissionCells, const HumanCells::Row& betCells) {
+Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commissionCells,
+                        const HumanCells::Row& betCells) {
     Money total;
-    for (std::size_t i = 0; i < commissionCells.size(); ++i) {
+    for (int i = 0; i < 6; ++i) {
         std::string& cell = commissionCells[i];
         if (!cell.empty() && cell != paid) {
-            total += Money::dollars(cellDollarValue(cell));
+            const Money charge = Money::dollars(cellDollarValue(cell));
+            total += charge;
             cell = paid;
+            announceCommission(state, firstSlot + i, charge);
         }
         if (betCells[i].empty()) cell.clear();
     }
@@ -94,16 +102,20 @@ void settleSeat(TableState& state) {
 
     HumanCells& cells = state.cells;
     if (state.isHuman()) {
-        if (!state.buyBetsOff) state.buyCommission[seat] += chargeCommissions(cells.buyCommissionDue, cells.buyBetAmount);
+        if (!state.buyBetsOff)
+            state.buyCommission[seat] += chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
     } else {
-        for (int i = 0; i < 6; ++i) state.buyCommission[seat] += state.computerBuyCommission[i][seat];
+        for (int i = 0; i < 6; ++i) {
+            state.buyCommission[seat] += state.computerBuyCommission[i][seat];
+            announceCommission(state, slot::buy + i, state.computerBuyCommission[i][seat]);
+        }
     }
     if (state.buyCommission[seat] > Money{})
         writeCommissionLine(state.lossLineOf(48), "Buy Commissions --- $", state.buyCommission[seat]);
 
     Money layTotal;
     if (state.isHuman() && (state.noBetsWorkOnComeOut || state.rollsSinceLastPoint != 1)) {
-        layTotal = chargeCommissions(cells.layCommissionDue, cells.layBetAmount);
+        layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
         if (layTotal > Money{}) writeCommissionLine(state.lossLineOf(49), "Lay (No bet) Commissions --- $", layTotal);
     }
 
@@ -143,40 +155,34 @@ void settleSeat(TableState& state) {
 
 void sevenOutSweep(TableState& state) {
     const NumberLabels& labels = numberLabels();
-    const int row = state.rollIndex();
+    auto sweep = [&](Money& stake, int line, const std::string& label) {
+        if (stake > Money{}) bookLoss(state, line, label, stake);
+        stake = Money{};
+    };
     for (int seat = 1; seat <= seatCount; ++seat) {
-        const bool human = seat == state.humanSeat;
-        Money& lost = state.lostAt[row][seat];
-        auto sweep = [&](int s, const NumberLabels::Row& label, int i) {
-            Money& stake = state.betAmount[s][seat];
-            lost += stake;
-            if (stake > Money{}) writeLossLine(state.lossLine[s][seat], label[i], stake);
-            stake = Money{};
-        };
+        state.currentSeat = seat;
+        const bool human = state.isHuman();
+        HumanCells& c = state.cells;
         for (int i = 0; i < 6; ++i) {
-            if (human) state.cells.placeBetAmount[i].clear();
-            sweep(slot::place + i, labels.placeLoss, i);
+            if (human) c.placeBetAmount[i].clear();
+            sweep(state.bet(slot::place + i), slot::place + i, labels.placeLoss[i]);
 
             if (human) {
-                state.cells.rFreeOddsBet[i].clear();
-                state.cells.passCome[i].clear();
+                c.rFreeOddsBet[i].clear();
+                c.passCome[i].clear();
             }
-            sweep(slot::rightOdds + i, labels.rightOdds, i);
-            Money& onNumber = state.travelledBet[travelledPass(i)][seat];
-            if (onNumber > Money{}) {
-                writeLossLine(state.lossLine[51 + i][seat], labels.betOn[i], onNumber);
-                lost += onNumber;
-                onNumber = Money{};
-            }
+            sweep(state.bet(slot::rightOdds + i), slot::rightOdds + i, labels.rightOdds[i]);
+            sweep(state.travelled(travelledPass(i)), 51 + i, labels.betOn[i]);
 
             // The commission cell is emptied first, so an unpaid commission is never charged.
             if (human) {
-                state.cells.buyBetAmount[i].clear();
-                state.cells.buyCommissionDue[i].clear();
+                c.buyBetAmount[i].clear();
+                c.buyCommissionDue[i].clear();
             }
-            sweep(slot::buy + i, labels.buy, i);
+            sweep(state.bet(slot::buy + i), slot::buy + i, labels.buy[i]);
         }
     }
+    state.currentSeat = state.humanSeat;
     state.layout.hideAllChips();
     state.moneyOnTable.fill(Money{});
 }

@@ -41,6 +41,11 @@ public:
     virtual void bankrollWarning() {}
     // A sound effect by number: 1 "chosen", 2 "error", 5 "twang", 7 "min", 8 "select", 10 "close".
     virtual void soundEffect(int /*number*/) {}
+    // A seat's bet reached a decision: its result line, the stake decided and
+    // what it won and lost (a horn both wins and loses on one roll).
+    virtual void betDecided(int /*seat*/, int /*line*/, Money /*stake*/, Money /*won*/, Money /*lost*/) {}
+    // A commission of the bet in this slot was charged to the seat.
+    virtual void commissionCharged(int /*seat*/, int /*slot*/, Money /*amount*/) {}
 };
 
 struct TableState {
