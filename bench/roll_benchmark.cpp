@@ -52,8 +52,8 @@ void rollsSettled(benchmark::State& bench) {
         keepEveryBetUp(*table);
         const int d1 = random.pickRandom(6);
         const int d2 = random.pickRandom(6);
-        std::string call = playRoll(*table, d1, d2);
-        benchmark::DoNotOptimize(call);
+        playRoll(*table, d1, d2);
+        benchmark::DoNotOptimize(table->rollCall.data());
     }
     bench.counters["rolls_per_second"] = benchmark::Counter(static_cast<double>(bench.iterations()),
                                                              benchmark::Counter::kIsRate);

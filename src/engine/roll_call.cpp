@@ -22,9 +22,9 @@ std::string_view callForTotal(int total, bool hard) {
     }
 }
 
-std::string callTheRoll(TableState& state) {
+void callTheRoll(TableState& state) {
     const int total = state.total();
-    std::string text;
+    std::string& text = state.rollCall;
     if (total == 7 && !state.sevenOutCall.empty()) {
         text = state.sevenOutCall;
         state.sevenOutCall.clear();
@@ -36,7 +36,6 @@ std::string callTheRoll(TableState& state) {
         text += "\\pau=400\\  ";
         text += state.rollResultText;
     }
-    return text;
 }
 
 }  // namespace rollwell

@@ -195,14 +195,13 @@ bool closeMadePoint(TableState& state) {
 
 namespace rollwell {
 
-std::string playRoll(TableState& state, int die1, int die2) {
+void playRoll(TableState& state, int die1, int die2) {
     beginRoll(state);
     throwDice(state, die1, die2);
     diceCameToRest(state);
     settleRoll(state);
-    std::string call = callTheRoll(state);
+    callTheRoll(state);
     finishRoll(state);
-    return call;
 }
 
 }  // namespace rollwell

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 namespace rollwell {
 
 struct TableState;
@@ -36,6 +34,6 @@ bool closeMadePoint(TableState& state);
 
 namespace rollwell {
 // Every rule step of one roll with these dice, for tools and tests that
-// need no window; returns the dealer's call.
-std::string playRoll(TableState& state, int die1, int die2);
+// need no window; the dealer's call is left in `rollCall`.
+void playRoll(TableState& state, int die1, int die2);
 }  // namespace rollwell

@@ -113,6 +113,7 @@ struct TableState {
     // Texts of the roll.
     std::string rollResultText;
     std::string sevenOutCall;
+    std::string rollCall; // the dealer's call of the last roll
     bool bankrollWarned = false;
     bool keepHistory = false;
 

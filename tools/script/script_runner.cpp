@@ -101,7 +101,8 @@ void ScriptRunner::roll(const Args& args) {
     expectArgs(args, 2, "roll D1 D2");
     const int d1 = wholeNumber(args[0], 1, 6, "die");
     const int d2 = wholeNumber(args[1], 1, 6, "die");
-    printRoll(playRoll(*state_, d1, d2));
+    playRoll(*state_, d1, d2);
+    printRoll(state_->rollCall);
 }
 
 void ScriptRunner::show(const Args& args) {
