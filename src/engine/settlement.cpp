@@ -142,6 +142,7 @@ void settleSeat(TableState& state) {
 
     state.overallResult[seat] += won - lost;
     state.rollResult[seat] = state.overallResult[seat] - state.previousOverall[seat];
+    if (state.listener) state.listener->seatSettled(seat);
     state.previousOverall[seat] = state.overallResult[seat];
 
     if (state.isHuman()) writeSentence(state);

@@ -46,6 +46,10 @@ public:
     virtual void betDecided(int /*seat*/, int /*line*/, Money /*stake*/, Money /*won*/, Money /*lost*/) {}
     // A commission of the bet in this slot was charged to the seat.
     virtual void commissionCharged(int /*seat*/, int /*slot*/, Money /*amount*/) {}
+    // The seat's results of this roll are booked (`rollResult`, `overallResult`):
+    // the roll history records them, and for the display seat the money
+    // status and the purse follow.
+    virtual void seatSettled(int /*seat*/) {}
 };
 
 struct TableState {
