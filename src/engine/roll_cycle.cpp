@@ -120,6 +120,11 @@ void throwDice(TableState& state, int die1, int die2) {
         state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;
     state.dice[1] = die1;
     state.dice[2] = die2;
+    // This roll's row tells only this roll's box number: a row last written
+    // before a made point, or the shared last row of a very long hand, must
+    // not move a come chip on a roll that is no box number.
+    state.boxNumberAt[rollRow(state.rollsSinceLastPoint)] = 0;
+    if (state.listener) state.listener->diceThrown();
 }
 
 void diceCameToRest(TableState& state) {

@@ -198,8 +198,10 @@ void showMoneyOnTable(TableState& state) {
     state.moneyOnTable[seat] = sum;
     if (seat != state.displaySeat) return;
 
-    state.cells.statsInfo[3] = sum.dollarText();
-    state.cells.moneyOnTableCell = sum.dollarText() + ".00";
+    std::string& shown = state.cells.statsInfo[3];
+    shown.assign("$");
+    sum.appendPlainText(shown);
+    state.cells.moneyOnTableCell.assign(shown).append(".00");
     const int human = state.humanSeat;
     if (state.moneyOnTable[human] > state.sessionBankroll[human] && !state.bankrollWarned) {
         state.bankrollWarned = true;

@@ -1,0 +1,311 @@
+#include "engine/settlement.h"
+
+#include <set>
+#include <utility>
+
+#include "table_fixture.h"
+
+namespace rollwell::engine_tests {
+namespace {
+
+using Settlement = TableTest;
+
+struct Marker {
+    bool primary;
+    int index;
+    auto operator<=>(const Marker&) const = default;
+};
+
+std::set<Marker> shownMarkers(const TableLayout& layout) {
+    std::set<Marker> shown;
+    for (int i = 1; i <= 12; ++i) {
+        if (layout.primaryMarker(i).shown) shown.insert({true, i});
+        if (layout.alternateMarker(i).shown) shown.insert({false, i});
+    }
+    return shown;
+}
+
+TEST_F(Settlement, HumanSentenceSaysDollarOnlyForExactlyOne) {
+    struct Case {
+        Money fieldStake;
+        int total;
+        const char* sentence;
+    };
+    const Case cases[] = {
+        {dollars(1), 3, "You won 1 dollar on that roll."},
+        {dollars(1), 7, "You lost 1 dollar on that roll."},
+        {dollars(1), 2, "You won 2 dollars on that roll."},
+        {money(1.5), 5, "You lost 1.5 dollars on that roll."},
+        {money(0.5), 3, ""},
+        {money(0.5), 7, ""},
+        {Money{}, 3, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.fieldStake.plainText() << " on the field, total " << c.total);
+        resetTable();
+        bet(slot::field) = c.fieldStake;
+        rollTotal(c.total);
+        EXPECT_EQ(table.rollResultText, c.sentence);
+    }
+}
+
+TEST_F(Settlement, ResultsAccumulateOverRollsAndTheSentenceStartsEmptyEachRoll) {
+    bet(slot::field) = dollars(5);
+    rollTotal(3);
+    EXPECT_EQ(result(), dollars(5));
+    EXPECT_EQ(table.overallResult[human], dollars(5));
+
+    bet(slot::field) = dollars(10);
+    rollTotal(7);
+    EXPECT_EQ(result(), dollars(-10));
+    EXPECT_EQ(table.overallResult[human], dollars(-5));
+    EXPECT_EQ(table.previousOverall[human], dollars(-5));
+
+    rollTotal(7);
+    EXPECT_EQ(result(), Money{});
+    EXPECT_EQ(table.rollResultText, "");
+    EXPECT_EQ(table.wonAt[1][human], Money{});
+    EXPECT_EQ(table.lostAt[1][human], Money{});
+}
+
+TEST_F(Settlement, TheSentenceAndMoneyLabelAreTheHumansWhereverTheHumanSits) {
+    takeSeat(table, 4);
+    bet(slot::field, 1) = dollars(10);
+    bet(slot::place + 1, 1) = dollars(30);
+    bet(slot::big6, 4) = dollars(5);
+    bet(slot::place, 4) = dollars(10);
+
+    rollTotal(3);
+
+    EXPECT_EQ(won(1), dollars(10));
+    EXPECT_EQ(lost(4), dollars(5));
+    EXPECT_EQ(table.rollResultText, "You lost 5 dollars on that roll.");
+    EXPECT_EQ(table.cells.statsInfo[3], "$10");
+    EXPECT_EQ(table.currentSeat, 4);
+    EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 1}, {false, 1}, {false, 8}}));
+}
+
+TEST_F(Settlement, BuyCommissionIsChargedOnceThenReadsPaid) {
+    rollTotal(5);
+    placeBuy(0, dollars(20), dollars(1));
+    placeBuy(5, dollars(150), dollars(8));
+
+    rollTotal(8);
+    EXPECT_EQ(lossLine(48), "Buy Commissions --- $9");
+    EXPECT_EQ(lost(), dollars(9));
+    EXPECT_EQ(table.buyCommission[human], dollars(9));
+    EXPECT_EQ(table.cells.buyCommissionDue[0], "Paid");
+    EXPECT_EQ(table.cells.buyCommissionDue[5], "Paid");
+
+    rollTotal(9);
+    EXPECT_EQ(lossLine(48), "");
+    EXPECT_EQ(lost(), Money{});
+    EXPECT_EQ(table.cells.buyCommissionDue[0], "Paid");
+
+    rollTotal(4);
+    EXPECT_EQ(won(), dollars(40));
+    EXPECT_EQ(lost(), Money{});
+    EXPECT_EQ(table.cells.buyCommissionDue[0], "");
+    EXPECT_EQ(table.cells.buyCommissionDue[5], "Paid");
+}
+
+TEST_F(Settlement, ComputerBuyCommissionIsChargedOnTheRollItWasPlaced) {
+    rollTotal(5);
+    rollAfterBets(8, [&] {
+        bet(slot::buy + 1, 2) = dollars(30);
+        table.computerBuyCommission[1][2] = dollars(1);
+        bet(slot::buy + 4, 2) = dollars(50);
+        table.computerBuyCommission[4][2] = dollars(2);
+    });
+    EXPECT_EQ(lossLine(48, 2), "Buy Commissions --- $3");
+    EXPECT_EQ(lost(2), dollars(3));
+    EXPECT_EQ(result(2), dollars(-3));
+
+    rollTotal(9);
+    EXPECT_EQ(lossLine(48, 2), "");
+    EXPECT_EQ(won(2), dollars(75));
+    EXPECT_EQ(lost(2), Money{});
+}
+
+TEST_F(Settlement, LayCommissionWaitsOutTheComeOutUnlessNoBetsPlayThen) {
+    struct Case {
+        bool noBetsWork;
+        bool comeOutRoll;
+        bool charged;
+    };
+    for (const Case& c : {Case{false, true, false}, Case{true, true, true}, Case{false, false, true}}) {
+        SCOPED_TRACE(testing::Message() << "no bets work " << c.noBetsWork << ", come-out " << c.comeOutRoll);
+        resetTable();
+        table.noBetsWorkOnComeOut = c.noBetsWork;
+        if (!c.comeOutRoll) rollTotal(5);
+        placeLay(2, dollars(30), dollars(36), dollars(2));
+
+        rollTotal(9);
+
+        EXPECT_EQ(lost(), c.charged ? dollars(2) : Money{});
+        EXPECT_EQ(lossLine(49), c.charged ? "Lay (No bet) Commissions --- $2" : "");
+        EXPECT_EQ(table.cells.layCommissionDue[2], c.charged ? "Paid" : "$ 2.00");
+        EXPECT_EQ(table.cells.layBetAmount[2], "$ 36.00");
+    }
+}
+
+TEST_F(Settlement, MarkersShowWhoWonAndWhoLostAndTheBigLosses) {
+    struct Case {
+        const char* name;
+        int seat;
+        int betUnit;
+        int fieldStake;
+        int big6Stake; // loses on both totals used
+        int total;     // 3 wins the field, 7 loses it
+        std::set<Marker> markers;
+    };
+    const Case cases[] = {
+        {"seat 1 wins", 1, 2, 5, 0, 3, {{true, 1}, {false, 1}}},
+        {"seat 3 wins", 3, 2, 5, 0, 3, {{true, 3}, {false, 3}}},
+        {"seat 1 loses five units", 1, 2, 10, 0, 7, {{true, 7}}},
+        {"seat 1 loses more than five units", 1, 2, 11, 0, 7, {{true, 7}, {true, 10}}},
+        {"seat 2 loses big", 2, 2, 11, 0, 7, {{true, 8}, {true, 11}}},
+        {"seat 6 loses big", 6, 2, 11, 0, 7, {{true, 9}, {true, 12}}},
+        {"seat 3 loses big", 3, 2, 11, 0, 7, {{false, 7}, {false, 10}}},
+        {"seat 4 loses big", 4, 2, 11, 0, 7, {{false, 8}, {false, 11}}},
+        {"seat 5 loses", 5, 2, 5, 0, 7, {{false, 9}}},
+        {"unit 5, loss of 25", 1, 5, 25, 0, 7, {{true, 7}}},
+        {"unit 5, loss of 26", 1, 5, 26, 0, 7, {{true, 7}, {true, 10}}},
+        {"won and lost the same", 2, 2, 10, 10, 3, {}},
+        {"won more than lost", 2, 2, 10, 5, 3, {{true, 2}, {false, 2}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetTable();
+        table.betUnit = c.betUnit;
+        bet(slot::field, c.seat) = dollars(c.fieldStake);
+        bet(slot::big6, c.seat) = dollars(c.big6Stake);
+        rollTotal(c.total);
+        EXPECT_EQ(shownMarkers(table.layout), c.markers);
+    }
+}
+
+TEST_F(Settlement, AChargedCommissionShowsALossPileBesideTheWinPiles) {
+    placeBuy(2, dollars(20), dollars(1));
+    rollTotal(6);
+    EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 1}, {false, 1}, {true, 7}}));
+}
+
+TEST_F(Settlement, ResultsListTheLinesInLineOrder) {
+    rollTotal(5);
+    placePlace(0, dollars(10));
+    bet(slot::field) = dollars(5);
+    bet(slot::big6) = dollars(10);
+    bet(slot::hard4) = dollars(5);
+
+    rollTotal(4);
+
+    EXPECT_EQ(table.winnersText[human],
+              "Place the 4 ---- $18.00 (Bet - $10.00)\nField Bet ----- $5.00 (Bet - $5.00)\n");
+    EXPECT_EQ(table.losersText[human], "Hard 4 ----- $5.00\nBig Six -- $10.00\n");
+    EXPECT_EQ(table.winnersText[2], "No winners this roll.");
+    EXPECT_EQ(table.losersText[2], "No losers this roll.");
+}
+
+TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {
+    placeComeBox(dollars(10));
+    rollTotal(5);
+    table.placeBetsOff = true;
+    bet(slot::rightOdds + 1) = dollars(10);
+    table.cells.rFreeOddsBet[1] = "$ 10.00";
+    placePlace(0, dollars(10));
+    placePlace(2, dollars(6));
+    placeBuy(5, dollars(20), dollars(1)); // its commission is not charged yet
+    bet(slot::place + 4, 3) = dollars(5);
+    travelled(travelledPass(3), 3) = dollars(10);
+    for (int seat = 1; seat <= seatCount; ++seat) showChip(slot::field, seat);
+    showChip(slot::place);
+    showChip(slot::passLine);
+
+    const std::string call = rollTotal(7);
+
+    EXPECT_EQ(lossLine(slot::place + 0), "Place the 4 - $10.00");
+    EXPECT_EQ(lossLine(slot::place + 2), "Place the 6 - $6.00");
+    EXPECT_EQ(lossLine(slot::rightOdds + 1), "Right Odds on 5 - $10.00");
+    EXPECT_EQ(lossLine(52), "Bet on 5 ---- $10.00");
+    EXPECT_EQ(lossLine(slot::buy + 5), "Buy the 10 - $20.00");
+    EXPECT_EQ(lossLine(48), "");
+    EXPECT_EQ(lost(), dollars(56));
+    EXPECT_EQ(lossLine(slot::place + 4, 3), "Place the 9 - $5.00");
+    EXPECT_EQ(lossLine(54, 3), "Bet on 8 ---- $10.00");
+    EXPECT_EQ(lost(3), dollars(15));
+
+    for (int s = slot::rightOdds; s < slot::anySeven; ++s) EXPECT_EQ(bet(s), Money{}) << s;
+    EXPECT_EQ(travelled(travelledPass(1)), Money{});
+    EXPECT_EQ(travelled(travelledPass(3), 3), Money{});
+    const HumanCells& cells = table.cells;
+    EXPECT_EQ(cells.placeBetAmount[0], "");
+    EXPECT_EQ(cells.placeBetAmount[2], "");
+    EXPECT_EQ(cells.rFreeOddsBet[1], "");
+    EXPECT_EQ(cells.passCome[1], "");
+    EXPECT_EQ(cells.buyBetAmount[5], "");
+    EXPECT_EQ(cells.buyCommissionDue[5], "");
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int chip = 0; chip < chipCount; ++chip) EXPECT_FALSE(chipShown(chip, seat)) << seat << "/" << chip;
+        EXPECT_EQ(table.moneyOnTable[seat], Money{}) << seat;
+    }
+    EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 7}, {true, 10}, {false, 7}, {false, 10}}));
+    EXPECT_EQ(call, "Seven out, \\pau=600\\new shooter.\\pau=400\\  \\pau=400\\  You lost 56 dollars on that roll.");
+}
+
+TEST_F(Settlement, OddsComeBackOnAfterEverySettlement) {
+    table.oddsOffThisRoll = true;
+    table.statusLines[1] = statusText::oddsOff;
+    rollTotal(8);
+    EXPECT_FALSE(table.oddsOffThisRoll);
+    EXPECT_EQ(table.statusLines[1], "Free Odds Are On");
+}
+
+TEST_F(Settlement, MoneyOnTableCountsBetsAndTravelledBetsButNotTheSpareSlots) {
+    bet(slot::comeBox) = dollars(10);
+    bet(slot::place + 2) = dollars(6);
+    bet(slot::lay + 1) = money(37.5);
+    travelled(travelledPass(1)) = dollars(10);
+    travelled(travelledDont(4)) = dollars(5);
+    bet(49) = dollars(100);
+    bet(slot::field, 2) = dollars(7);
+
+    showMoneyOnTable(table);
+    EXPECT_EQ(table.moneyOnTable[human], money(68.5));
+    EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
+    EXPECT_EQ(table.cells.moneyOnTableCell, "$68.5.00");
+
+    table.currentSeat = 2;
+    showMoneyOnTable(table);
+    EXPECT_EQ(table.moneyOnTable[2], dollars(7));
+    EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
+}
+
+class CountingListener : public TableListener {
+public:
+    void bankrollWarning() override { ++warnings; }
+    int warnings = 0;
+};
+
+TEST_F(Settlement, BankrollWarningComesOnceBetweenRollsForTheHumanOnly) {
+    CountingListener listener;
+    table.listener = &listener;
+    table.sessionBankroll[human] = dollars(15);
+    bet(slot::field, 2) = dollars(100);
+    rollTotal(9);
+    EXPECT_EQ(listener.warnings, 0);
+
+    placeComeBox(dollars(20));
+    rollTotal(6);
+    EXPECT_EQ(listener.warnings, 1);
+
+    rollTotal(9);
+    EXPECT_EQ(listener.warnings, 2);
+
+    table.sessionBankroll[human] = dollars(20);
+    rollTotal(9);
+    EXPECT_EQ(listener.warnings, 2);
+}
+
+}  // namespace
+}  // namespace rollwell::engine_tests

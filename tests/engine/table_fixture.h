@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/bet_slots.h"
+#include "engine/money.h"
+#include "engine/random_source.h"
+#include "engine/roll_call.h"
+#include "engine/roll_cycle.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+inline void PrintTo(const Money& amount, std::ostream* os) { *os << "$" << amount.plainText(); }
+
+}  // namespace rollwell
+
+namespace rollwell::engine_tests {
+
+inline Money dollars(std::int64_t whole) { return Money::dollars(whole); }
+inline Money money(double amount) { return Money::fromDouble(amount); }
+
+// Hands out the uniform values it was given, in turn, starting over at the end.
+class ScriptedRandom final : public RandomSource {
+public:
+    explicit ScriptedRandom(std::vector<double> values) : values_(std::move(values)) {}
+    double uniform() override {
+        const double value = values_[next_ % values_.size()];
+        ++next_;
+        return value;
+    }
+
+private:
+    std::vector<double> values_;
+    std::size_t next_ = 0;
+};
+
+// Two dice for a total, never a pair, so hard ways stay out of the way.
+inline std::pair<int, int> easyDice(int total) {
+    switch (total) {
+    case 2: return {1, 1};
+    case 3: return {1, 2};
+    case 4: return {1, 3};
+    case 5: return {1, 4};
+    case 6: return {2, 4};
+    case 7: return {3, 4};
+    case 8: return {3, 5};
+    case 9: return {4, 5};
+    case 10: return {4, 6};
+    case 11: return {5, 6};
+    case 12: return {6, 6};
+    default: return {0, 0};
+    }
+}
+
+// A fresh table with seat 1 shooting and the human in seat 1.
+class TableTest : public ::testing::Test {
+protected:
+    static constexpr int human = 1;
+
+    TableTest() : owned_(std::make_unique<TableState>()), table(*owned_) { resetTable(); }
+
+    // A new table for each case of a case table.
+    void resetTable() {
+        table = std::move(*std::make_unique<TableState>());
+        ScriptedRandom firstSeat({0.0});
+        initTableState(table, firstSeat);
+        takeSeat(table, human);
+    }
+
+    // Bets and records the way the placement rules leave them.
+    Money& bet(int slot, int seat = human) { return table.betAmount[slot][seat]; }
+    Money& travelled(int index, int seat = human) { return table.travelledBet[index][seat]; }
+    void placeComeBox(Money amount) {
+        bet(slot::comeBox) = amount;
+        table.cells.passComeBetAmount = cellText(amount);
+    }
+    void placeDontBar(int barSlot, Money amount) {
+        bet(barSlot) = amount;
+        table.cells.dontPassComeAmount = cellText(amount);
+    }
+    void placePlace(int i, Money amount) {
+        bet(slot::place + i) = amount;
+        table.cells.placeBetAmount[i] = cellText(amount);
+    }
+    void placeBuy(int i, Money amount, Money commission) {
+        bet(slot::buy + i) = amount;
+        table.cells.buyBetAmount[i] = cellText(amount);
+        table.cells.buyCommissionDue[i] = cellText(commission);
+    }
+    void placeLay(int i, Money win, Money stake, Money commission) {
+        bet(slot::lay + i) = stake;
+        table.cells.layBetAmount[i] = cellText(stake);
+        table.cells.layWin[i] = cellText(win);
+        table.cells.layCommissionDue[i] = cellText(commission);
+    }
+    void showChip(int chipId, int seat = human) {
+        table.layout.showChip(seat, {100 + chipId, 200 + seat}, ChipKind::seatChip, chipId);
+    }
+    bool chipShown(int chipId, int seat = human) const { return table.layout.chip(seat, chipId).shown; }
+
+    // A whole roll; returns the dealer's call.
+    std::string roll(int die1, int die2) {
+        playRoll(table, die1, die2);
+        return table.rollCall;
+    }
+    std::string rollTotal(int total) {
+        const auto [d1, d2] = easyDice(total);
+        return roll(d1, d2);
+    }
+    // A whole roll with bets placed after the roll began, as the computer players place theirs.
+    std::string rollAfterBets(int total, const std::function<void()>& placeBets) {
+        beginRoll(table);
+        placeBets();
+        const auto [d1, d2] = easyDice(total);
+        throwDice(table, d1, d2);
+        diceCameToRest(table);
+        settleRoll(table);
+        callTheRoll(table);
+        finishRoll(table);
+        return table.rollCall;
+    }
+
+    Money won(int seat = human) const { return table.wonThisRoll[seat]; }
+    Money lost(int seat = human) const { return table.lostThisRoll[seat]; }
+    Money result(int seat = human) const { return table.rollResult[seat]; }
+    const std::string& winLine(int line, int seat = human) const { return table.winLine[line][seat]; }
+    const std::string& lossLine(int line, int seat = human) const { return table.lossLine[line][seat]; }
+
+private:
+    std::unique_ptr<TableState> owned_;
+
+protected:
+    TableState& table;
+};
+
+}  // namespace rollwell::engine_tests

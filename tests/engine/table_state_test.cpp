@@ -1,0 +1,176 @@
+#include "engine/table_state.h"
+
+#include <array>
+
+#include "table_fixture.h"
+
+namespace rollwell::engine_tests {
+namespace {
+
+TEST(ShooterDraw, SevenEqualChancesWithTheSeventhGoingToSeatOne) {
+    struct Case {
+        double uniform;
+        int seat;
+    };
+    const Case cases[] = {{0.0, 1},     {1.5 / 7, 2},     {2.5 / 7, 3}, {3.5 / 7, 4},          {4.5 / 7, 5},
+                          {5.5 / 7, 6}, {6.5 / 7, 1},     {0.9999999, 1}, {6.0 / 7 - 1e-9, 6}};
+    for (const Case& c : cases) {
+        ScriptedRandom random({c.uniform});
+        EXPECT_EQ(drawShooter(random), c.seat) << c.uniform;
+    }
+
+    std::array<int, seatCount + 1> drawn{};
+    ScriptedRandom everyValue({0.5 / 7, 1.5 / 7, 2.5 / 7, 3.5 / 7, 4.5 / 7, 5.5 / 7, 6.5 / 7});
+    for (int k = 0; k < 7; ++k) ++drawn[static_cast<std::size_t>(drawShooter(everyValue))];
+    EXPECT_EQ(drawn[1], 2);
+    for (int seat = 2; seat <= seatCount; ++seat) EXPECT_EQ(drawn[static_cast<std::size_t>(seat)], 1) << seat;
+}
+
+TEST(TableStateInit, StartsAtTheComeOutWithEverySwitchOn) {
+    auto table = std::make_unique<TableState>();
+    ScriptedRandom random({3.5 / 7});
+    initTableState(*table, random);
+    EXPECT_EQ(table->shooterSeat, 4);
+    EXPECT_TRUE(table->comeOut);
+    EXPECT_EQ(table->point, 0);
+    EXPECT_EQ(table->historyCapacity, 1000);
+    EXPECT_FALSE(table->placeBetsOff || table->oddsOffThisRoll || table->noBetsWorkOnComeOut || table->buyBetsOff);
+    EXPECT_EQ(statusLinesText(*table), "Place Bets Are On\n\nFree Odds Are On\n\n"
+                                       "The \"No\" Bets Do Not Play On The Come Out Roll\n\nBuy Bets Are On\n\n");
+}
+
+using TableStateReset = TableTest;
+
+TEST_F(TableStateReset, InitEmptiesEveryBetAndAccumulatorAndDrawsAShooter) {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        bet(slot::place, seat) = dollars(5);
+        bet(slot::lay + 5, seat) = dollars(5);
+        travelled(travelledDont(5), seat) = dollars(5);
+        table.wonAt[maxRollIndex][seat] = dollars(1);
+        table.lostAt[1][seat] = dollars(1);
+        table.winLine[62][seat] = "x";
+        table.lossLine[0][seat] = "x";
+        table.buyCommission[seat] = dollars(1);
+        table.computerBuyCommission[5][seat] = dollars(1);
+        table.commissionThisRoll[seat] = dollars(1);
+        table.wonThisRoll[seat] = dollars(1);
+        table.lostThisRoll[seat] = dollars(1);
+        table.rollResult[seat] = dollars(1);
+        table.overallResult[seat] = dollars(1);
+        table.previousOverall[seat] = dollars(1);
+        table.bigLosses[seat] = 1;
+        table.moneyOnTable[seat] = dollars(1);
+        table.dontComePlaced[seat] = dollars(1);
+    }
+    table.boxNumberAt[maxRollIndex] = 4;
+    table.freeOddsOnNoWin[5] = dollars(1);
+    table.keepHistory = true;
+
+    ScriptedRandom random({5.5 / 7});
+    initTableState(table, random);
+
+    EXPECT_EQ(table.shooterSeat, 6);
+    EXPECT_FALSE(table.keepHistory);
+    EXPECT_EQ(table.boxNumberAt[maxRollIndex], 0);
+    EXPECT_EQ(table.freeOddsOnNoWin[5], Money{});
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(bet(slot::place, seat), Money{});
+        EXPECT_EQ(bet(slot::lay + 5, seat), Money{});
+        EXPECT_EQ(travelled(travelledDont(5), seat), Money{});
+        EXPECT_EQ(table.wonAt[maxRollIndex][seat], Money{});
+        EXPECT_EQ(table.lostAt[1][seat], Money{});
+        EXPECT_EQ(table.winLine[62][seat], "");
+        EXPECT_EQ(table.lossLine[0][seat], "");
+        EXPECT_EQ(table.buyCommission[seat], Money{});
+        EXPECT_EQ(table.computerBuyCommission[5][seat], Money{});
+        EXPECT_EQ(table.commissionThisRoll[seat], Money{});
+        EXPECT_EQ(table.wonThisRoll[seat], Money{});
+        EXPECT_EQ(table.lostThisRoll[seat], Money{});
+        EXPECT_EQ(table.rollResult[seat], Money{});
+        EXPECT_EQ(table.overallResult[seat], Money{});
+        EXPECT_EQ(table.previousOverall[seat], Money{});
+        EXPECT_EQ(table.bigLosses[seat], 0);
+        EXPECT_EQ(table.moneyOnTable[seat], Money{});
+        EXPECT_EQ(table.dontComePlaced[seat], Money{});
+    }
+}
+
+TEST_F(TableStateReset, ComeOutResetBlanksTheNumberRecordsButLeavesThePoint) {
+    table.point = 8;
+    table.comeOut = false;
+    table.sevenOut = true;
+    table.rollsSinceLastPoint = 12;
+    table.boxNumberAt[3] = 8;
+    table.dontComePlaced[2] = dollars(5);
+    HumanCells& c = table.cells;
+    for (int i = 0; i < 6; ++i) {
+        c.rFreeOddsBet[i] = c.passCome[i] = c.dontPassCome[i] = "$ 10.00";
+        c.layBetAmount[i] = c.layWin[i] = c.layCommissionDue[i] = "$ 10.00";
+        c.placeBetAmount[i] = c.buyBetAmount[i] = "$ 10.00";
+    }
+
+    startComeOut(table);
+
+    EXPECT_EQ(table.point, 8);
+    EXPECT_TRUE(table.comeOut);
+    EXPECT_FALSE(table.sevenOut);
+    EXPECT_EQ(table.rollsSinceLastPoint, 0);
+    EXPECT_EQ(table.boxNumberAt[3], 0);
+    EXPECT_EQ(table.dontComePlaced[2], Money{});
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        for (const std::string* cell : {&c.rFreeOddsBet[i], &c.passCome[i], &c.dontPassCome[i], &c.layBetAmount[i],
+                                        &c.layWin[i], &c.layCommissionDue[i]})
+            EXPECT_EQ(*cell, "");
+        EXPECT_EQ(c.placeBetAmount[i], "$ 10.00");
+        EXPECT_EQ(c.buyBetAmount[i], "$ 10.00");
+    }
+}
+
+TEST(TakeSeat, TheHumansSeatIsAlsoTheDisplayedAndCurrentSeat) {
+    auto table = std::make_unique<TableState>();
+    takeSeat(*table, 5);
+    EXPECT_EQ(table->humanSeat, 5);
+    EXPECT_EQ(table->displaySeat, 5);
+    EXPECT_EQ(table->currentSeat, 5);
+    EXPECT_TRUE(table->isHuman());
+}
+
+TEST(BetSlots, NamesKeepTheGamesOwnSpellings) {
+    struct Case {
+        int betSlot;
+        const char* name;
+    };
+    const Case cases[] = {
+        {slot::passLine, "Pass\\Come Line Bet"}, {slot::comeBox, "Pass\\Come Line Bet"},
+        {slot::rightOdds + 5, "Right Odds Bet on 10"}, {slot::place, "Place Bet on 4"},
+        {slot::buy + 3, "Buy bet on 8"}, {slot::buy + 4, "Buy Bet on 9"},
+        {slot::yo, "Yo (11) Bet"}, {slot::two, "Two Aces Bet"}, {slot::three, "Three (2-1) Bet"},
+        {slot::big8, "Big 8 Bet"}, {slot::field, "Field Bet"}, {slot::dontCome, "Don't Pass\\Come Bet"},
+        {slot::freeOddsOnNo, "Free Odds on NO 4"}, {slot::freeOddsOnNo + 1, "Free odds on NO 5"},
+        {slot::lay + 1, "Place the N0 5"}, {slot::lay + 5, "Place the NO 10"}, {48, ""}, {50, ""},
+    };
+    for (const Case& c : cases) EXPECT_EQ(betName(c.betSlot), c.name) << c.betSlot;
+}
+
+TEST(BetSlots, FamilyCodesAddressEveryBetTheComputerSeatsCanMake) {
+    struct Case {
+        int betSlot;
+        int family;
+        int row;
+    };
+    const Case cases[] = {{1, 1, 0},  {2, 2, 0},  {7, 2, 5},  {8, 3, 0},  {13, 3, 5}, {14, 4, 0},
+                          {19, 4, 5}, {20, 5, 0}, {23, 5, 3}, {30, 5, 10}, {31, 6, 0}, {32, 6, 1},
+                          {33, 7, 0}, {34, 8, 0}, {35, 8, 1}};
+    for (const Case& c : cases) {
+        const auto familyRow = familyRowOfSlot(c.betSlot);
+        ASSERT_TRUE(familyRow.has_value()) << c.betSlot;
+        EXPECT_EQ(familyRow->family, c.family) << c.betSlot;
+        EXPECT_EQ(familyRow->row, c.row) << c.betSlot;
+    }
+    for (int s : {0, 36, 41, 42, 47}) EXPECT_FALSE(familyRowOfSlot(s).has_value()) << s;
+}
+
+}  // namespace
+}  // namespace rollwell::engine_tests
