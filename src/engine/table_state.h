@@ -50,6 +50,9 @@ public:
     // the roll history records them, and for the display seat the money
     // status and the purse follow.
     virtual void seatSettled(int /*seat*/) {}
+    // The dice of a new roll are thrown (`rollNumber` counted, `dice` set) and
+    // no bet is settled yet: the roll history records the dice and the bets in play.
+    virtual void diceThrown() {}
 };
 
 struct TableState {
