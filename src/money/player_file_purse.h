@@ -1,0 +1,39 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "engine/money.h"
+
+namespace rollwell {
+
+// A player's purse file: the purse as decimal text, the start date, then
+// the session number and the games won and lost.
+struct PurseRecord {
+    Money purse;
+    std::string startDate;
+    int sessionNumber = 0;
+    int sessionsWon = 0;
+    int sessionsLost = 0;
+};
+
+// Reads the five records into `record` in order, stopping at the first
+// damaged one with what was read so far. An empty purse text leaves the
+// purse as it was; other slots past the end of the file read as "" and 0.
+void decodePurseRecord(std::string_view bytes, PurseRecord& record);
+// The five slots, with `startDate` as the second.
+std::string encodePurseRecord(const PurseRecord& record, std::string_view startDate);
+
+// The start date written: the part of the date-and-time text before its first blank.
+std::string_view dateOf(std::string_view dateTimeText);
+
+// The purse file of `playerName` in the data folder. Reading creates it
+// empty when missing. Writing replaces it whole with `today` as the start
+// date, or with the date already stored when the purse was reset. Input and
+// output errors are swallowed.
+void readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record);
+void writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, const PurseRecord& record,
+                    std::string_view today, bool purseWasReset);
+
+}  // namespace rollwell

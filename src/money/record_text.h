@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace rollwell {
+
+// The player files keep text in Windows-1252; the game works in UTF-8.
+// A character the code page lacks (or a byte that is not UTF-8) is written
+// as "?"; a byte the code page leaves undefined reads as U+FFFD.
+std::string toWindows1252(std::string_view utf8);
+std::string fromWindows1252(std::string_view bytes);
+
+}  // namespace rollwell

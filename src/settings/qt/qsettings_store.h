@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+
+#include "settings/settings_store.h"
+
+namespace rollwell {
+
+// The game's settings in an INI file through QSettings. A damaged or
+// unreadable file reads as empty, so every reader takes its default.
+class QSettingsStore final : public SettingsStore {
+public:
+    // The user's store of "1 Rollwell Game" (~/.config/1 Rollwell Game.conf).
+    QSettingsStore();
+    explicit QSettingsStore(QString filePath);
+
+    std::string readSetting(std::string_view section, std::string_view key) const override;
+    void writeSetting(std::string_view section, std::string_view key, std::string_view value) override;
+
+private:
+    QString filePath_;
+};
+
+}  // namespace rollwell
