@@ -1,0 +1,79 @@
+#pragma once
+
+#include "lessons/lesson_host.h"
+
+namespace rollwell {
+
+// The lesson chooser's option buttons, in their order.
+namespace lesson {
+inline constexpr int placingABet = 0;
+inline constexpr int gameStats = 1;
+inline constexpr int gameBasics = 2;
+inline constexpr int rightAndWrongWayBets = 3;
+inline constexpr int moneyManager = 4;
+}  // namespace lesson
+
+// A run of lesson steps, first to last.
+struct LessonStepRange {
+    int first;
+    int last;
+};
+
+// What the lessons start from: the "Used Once" and "First Use" settings as
+// read at start, and the number of rolls the history keeps.
+struct LessonStart {
+    bool usedOnce = false;
+    bool firstUseGreeted = false;
+    int historyCapacity = 1000;
+};
+
+// The dealer's spoken lessons. A lesson runs only while the skip button is
+// visible: hiding it (the skip click, or Roll Dice) stops the lesson after the
+// step being said. "Placing a Bet" is pending while `betLessonDone` is false
+// and moves on with the player's own clicks; the other lessons are said in one go.
+class GuidedLessons {
+public:
+    GuidedLessons(LessonHost& host, const LessonStart& start);
+
+    bool betLessonDone() const { return betLessonDone_; }
+    bool firstUseGreeted() const { return firstUseGreeted_; }
+    bool skipButtonVisible() const { return skipVisible_; }
+
+    // Says one step through the dealer. Steps below 10 belong to "Placing a
+    // Bet" and are said only while that lesson is pending.
+    void sayLessonStep(int step, int waitTenths);
+    // A click on the chooser's option button `index` (see `lesson`).
+    void runLesson(int index);
+
+    // The human took a seat: starts the pending "Placing a Bet" lesson and
+    // returns true, or returns false when there is none (the dealer then
+    // invites the bets).
+    bool beginBetLessonIfPending();
+    // The clicks that move "Placing a Bet" on.
+    void propositionMenuOpened();
+    void propositionBoxClicked();
+    void betAmountClicked();
+
+    // The purse help button of the previous-session panel.
+    void purseHelpClicked();
+    void skipClicked();
+    // Roll Dice, after the dealer has been stopped: ends any lesson in progress.
+    void rollStarted();
+    // The "Game Lessons" button and the chooser's close button.
+    void openLessonChooser();
+    void closeLessonChooser();
+
+private:
+    void setSkipVisible(bool visible);
+    // Shows the skip button and says the steps in turn while it stays
+    // visible; true when every step was said.
+    bool sayStepsInTurn(LessonStepRange steps);
+
+    LessonHost& host_;
+    bool betLessonDone_;
+    bool firstUseGreeted_;
+    int historyCapacity_;
+    bool skipVisible_ = false;
+};
+
+}  // namespace rollwell

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "lessons/lesson_host.h"
+#include "lessons/lesson_steps.h"
+
+namespace rollwell {
+
+// Records what the lessons ask of the window and the dealer, one line per
+// request, with the lesson steps named by number. `whileSaying` runs inside a
+// speech, as the player's clicks do in the game.
+class FakeLessonHost final : public LessonHost {
+public:
+    std::vector<std::string> log;
+    std::function<void(int step)> whileSaying;
+    bool suspended = false;
+    int historyCapacity = 1000;
+
+    void sayDealerText(const std::string& text, int waitTenths) override {
+        const int step = stepOf(text);
+        log.push_back(describe(text, step) + " wait " + std::to_string(waitTenths));
+        if (whileSaying) whileSaying(step);
+    }
+    void stopDealer() override { log.push_back("stop dealer"); }
+    void showSkipButton(bool visible) override { log.push_back(visible ? "skip shown" : "skip hidden"); }
+    void showLessonChooser(bool visible) override { log.push_back(visible ? "chooser shown" : "chooser hidden"); }
+    void showMoneyManagerPlaceholder(bool visible) override {
+        log.push_back(visible ? "placeholder shown" : "placeholder hidden");
+    }
+    void playSoundEffect(int number) override { log.push_back("sound " + std::to_string(number)); }
+    void resumeBackgroundSound() override { log.push_back("resume background"); }
+    void stopBackgroundSound() override { log.push_back("stop background"); }
+    bool thoughtsSuspended() const override { return suspended; }
+    void setThoughtsSuspended(bool value) override {
+        suspended = value;
+        log.push_back(value ? "thoughts suspended" : "thoughts allowed");
+    }
+
+    // Only the steps said, in order.
+    std::vector<std::string> spoken() const {
+        std::vector<std::string> said;
+        for (const std::string& entry : log) {
+            if (entry.starts_with("say ")) said.push_back(entry);
+        }
+        return said;
+    }
+
+private:
+    int stepOf(const std::string& text) const {
+        for (int step = 1; step <= 70; ++step) {
+            for (const bool greeting : {false, true}) {
+                if (text == lessonStepText(step, greeting, historyCapacity)) return step;
+            }
+        }
+        return 0;
+    }
+    std::string describe(const std::string& text, int step) const {
+        if (step == 0) return "say unknown text";
+        const bool greeting = step == 1 && text.starts_with("Since this is your first time");
+        return "say " + std::to_string(step) + (greeting ? " with greeting" : "");
+    }
+};
+
+}  // namespace rollwell
