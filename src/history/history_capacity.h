@@ -1,0 +1,12 @@
+#pragma once
+
+namespace rollwell {
+
+struct TableState;
+class RollHistory;
+
+// The dealer warns five rolls before the history is full and at the last
+// roll it holds; the roll after that starts the history over.
+void guardHistoryCapacity(RollHistory& history, TableState& state);
+
+}  // namespace rollwell

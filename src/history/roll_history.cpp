@@ -1,0 +1,53 @@
+#include "history/roll_history.h"
+
+namespace rollwell {
+
+namespace {
+
+// The seat's result lines in line order, each ending in a line break. The
+// results panel's "No winners this roll." stays out: the history shows an
+// empty list for a seat without results.
+void copyLines(std::string& text, const std::array<PerSeat<std::string>, lineCount>& lines, int seat) {
+    text.clear();
+    for (const auto& line : lines) {
+        if (line[seat].empty()) continue;
+        text += line[seat];
+        text += '\n';
+    }
+}
+
+}  // namespace
+
+RollHistory::RollHistory(int capacity) : rolls_(static_cast<std::size_t>(capacity) + 3) {}
+
+void RollHistory::emptyRows() {
+    for (HistoryRoll& roll : rolls_) {
+        roll.dice = {};
+        for (int seat = 0; seat <= seatCount; ++seat) {
+            roll.betsInPlay[seat].clear();
+            roll.betsWon[seat].clear();
+            roll.betsLost[seat].clear();
+        }
+        roll.rollResult.fill({});
+        roll.total.fill({});
+    }
+}
+
+void recordDice(RollHistory& history, const TableState& state, bool redDice) {
+    if (HistoryRoll* roll = history.row(state.rollNumber)) roll->dice = {state.dice[1], state.dice[2], redDice};
+}
+
+void recordSeatResults(RollHistory& history, const TableState& state, int seat) {
+    HistoryRoll* roll = history.row(state.rollNumber);
+    if (!roll) return;
+    roll->rollResult[seat] = state.rollResult[seat];
+    copyLines(roll->betsWon[seat], state.winLine, seat);
+    copyLines(roll->betsLost[seat], state.lossLine, seat);
+}
+
+void clearHistory(RollHistory& history, TableState& state) {
+    history.emptyRows();
+    state.rollNumber = 0;
+}
+
+}  // namespace rollwell

@@ -1,0 +1,36 @@
+#include "money/money_check.h"
+
+#include "engine/table_state.h"
+#include "money/game_result.h"
+#include "money/money_manager.h"
+#include "settings/setting_values.h"
+
+namespace rollwell {
+
+GameVerdict moneyManagerVerdict(const MoneyManager& money, const TableState& state) {
+    if (money.skipMoneyManager) return GameVerdict::playOn;
+    const Money result = state.overallResult[state.humanSeat];
+    if (result > Money{} && result >= money.winGoalAmount) return GameVerdict::won;
+    if (result < Money{} && -result >= money.lossLimitAmount) return GameVerdict::lost;
+    return GameVerdict::playOn;
+}
+
+GameVerdict checkMoneyManager(MoneyManager& money, TableState& state) {
+    const GameVerdict verdict = moneyManagerVerdict(money, state);
+    if (verdict == GameVerdict::won) {
+        money.labels.winGoalColour = labelColour::blue;
+        showGameResult(money, state, true);
+    } else if (verdict == GameVerdict::lost) {
+        money.labels.lossLimitColour = labelColour::red;
+        showGameResult(money, state, false);
+    }
+    return verdict;
+}
+
+void setSkipMoneyManager(MoneyManager& money, bool skip) {
+    money.skipMoneyManager = skip;
+    money.events().dealerSays(skip ? "The Money Manager will not activate. " : "The Money Manager will activate.");
+    if (money.settings) writeSwitch(*money.settings, setting::skipMoneyManager, skip);
+}
+
+}  // namespace rollwell

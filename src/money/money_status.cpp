@@ -1,0 +1,44 @@
+#include "money/money_status.h"
+
+#include <string>
+
+#include "engine/table_state.h"
+#include "money/money_manager.h"
+
+namespace rollwell {
+
+void showMoneyStatus(MoneyManager& money, const TableState& state) {
+    const Money result = state.overallResult[state.displaySeat];
+    const Money size = result < Money{} ? -result : result;
+    MoneyLabels& labels = money.labels;
+    const char* sign = result > Money{} ? "+ $ " : result < Money{} ? "- $ " : "$ ";
+    labels.gameResult = sign + size.plainText() + ".00";
+    labels.winGoalColour = result > Money{} ? labelColour::green : labelColour::silver;
+    labels.lossLimitColour = result < Money{} ? labelColour::green : labelColour::silver;
+    money.gameResult = result;
+}
+
+void updatePurse(MoneyManager& money, TableState& state) {
+    const int seat = state.currentSeat;
+    state.cells.statsInfo[4] = state.bankroll[seat].dollarText();
+    state.cells.statsInfo[5] = state.overallResult[seat].dollarText();
+    state.cells.statsInfo[6] = state.rollResult[seat].dollarText();
+    money.purse += state.rollResult[state.humanSeat];
+    showPurse(money);
+}
+
+void showSettledMoney(MoneyManager& money, TableState& state, int seat) {
+    if (seat != state.displaySeat) return;
+    showMoneyStatus(money, state);
+    updatePurse(money, state);
+}
+
+void showPurse(MoneyManager& money) { money.labels.purse = "Your Purse " + money.purse.dollarText(); }
+
+void showSessionCounts(MoneyManager& money, const TableState& state) {
+    money.labels.session = "Session " + std::to_string(state.sessionNumber);
+    money.labels.won = "Won  " + std::to_string(state.sessionsWon);
+    money.labels.lost = "Lost " + std::to_string(state.sessionsLost);
+}
+
+}  // namespace rollwell

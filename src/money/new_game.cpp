@@ -1,0 +1,98 @@
+#include "money/new_game.h"
+
+#include <string>
+
+#include "engine/table_state.h"
+#include "history/roll_history.h"
+#include "money/bankroll_chooser.h"
+#include "money/bankroll_panel.h"
+#include "money/money_manager.h"
+#include "money/money_status.h"
+#include "money/room_rotation.h"
+
+namespace rollwell {
+
+namespace {
+
+void clearPointState(TableState& state) {
+    startComeOut(state);
+    state.point = 0;
+    state.layout.puck = Puck{};
+}
+
+void offerBankrollAgain(MoneyManager& money, const TableState& state) {
+    const Money bankroll = state.bankroll[state.currentSeat];
+    money.labels.chooserText = offeredBankrollText(bankroll);
+    MoneyListener& events = money.events();
+    events.dealerSays("Your bankroll has been reset to " + numberText(bankroll) +
+                      " dollars.  \\pau=600\\Select a different value if desired.");
+    events.waitForBankroll();
+}
+
+}  // namespace
+
+void startNewGame(const GameRecords& game) {
+    TableState& state = game.table;
+    MoneyManager& money = game.money;
+    MoneyListener& events = money.events();
+    const int seat = state.currentSeat;
+
+    state.rollsSinceLastPoint = 0;
+    state.rollsThisPlayer = 0;
+    if (!state.keepHistory) state.rollNumber = 0;
+    money.bankrollConfirmed = false;
+    state.bankroll[seat] = state.sessionBankroll[seat];
+
+    clearPointState(state);
+    state.layout.hideAllChips();
+    // Every panel text of the human goes, the commission cells too: an unpaid
+    // commission left behind would be charged for a bet that is gone.
+    state.cells = HumanCells{};
+    money.labels.gameResult.clear();
+    events.tableCleared();
+
+    fixGameBankroll(money, state);
+    if (!money.resultWindowLoaded) offerBankrollAgain(money, state);
+
+    money.resultWindowLoaded = false;
+    events.newGameReady();
+    money.labels.winGoalColour = labelColour::green;
+    money.labels.lossLimitColour = labelColour::green;
+    if (!state.keepHistory) clearHistory(game.history, state);
+    initTableState(state, game.random);
+    events.dealerSays("Place your bets, \\pau=500\\ then click the Roll Dice button.");
+}
+
+void closeGameResult(MoneyManager& money, GameRooms& rooms) {
+    money.events().gameResultClosed();
+    moveToNextRoom(money, rooms);
+}
+
+bool pressGameResultOk(const GameRecords& game, GameRooms& rooms) {
+    if (!game.money.resultWindowLoaded) return false;
+    TableState& state = game.table;
+    state.sessionNumber += 1;
+    closeGameResult(game.money, rooms);
+    showSessionCounts(game.money, state);
+    state.keepHistory = true;
+    startNewGame(game);
+    state.layout.hideMarkers();
+    return true;
+}
+
+void resetMoneyEffects(const GameRecords& game) {
+    TableState& state = game.table;
+    MoneyManager& money = game.money;
+    state.bankroll[state.currentSeat] = state.sessionBankroll[state.currentSeat];
+    money.purse = Money{};
+    money.purseWasReset = true;
+    showPurse(money);
+    startNewGame(game);
+    clearHistory(game.history, state);
+    state.sessionNumber = 1;
+    state.sessionsWon = 0;
+    state.sessionsLost = 0;
+    showSessionCounts(money, state);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,39 @@
+#include "money/previous_session.h"
+
+#include "engine/table_state.h"
+#include "money/click_sound.h"
+#include "money/money_manager.h"
+#include "money/money_status.h"
+
+namespace rollwell {
+
+void askPreviousSession(MoneyManager& money, const std::string& startDate) {
+    PreviousSessionPanel& panel = money.previousSession;
+    panel.heading = "Previous Game Session.\n\nKeep Purse or Reset Purse?";
+    panel.date = startDate;
+    panel.purse = money.purse.dollarText();
+    MoneyListener& events = money.events();
+    events.dealerSays("A previous game session is on record.  \\pau=800\\Click a button.");
+    events.waitForPreviousSessionAnswer();
+    if (money.previousGameAnswer != PreviousGameAnswer::keep) money.purse = Money{};
+    money.previousGameAnswer = PreviousGameAnswer::none;
+    showPurse(money);
+}
+
+void pressKeepPurse(MoneyManager& money, TableState& state) {
+    playClick(state);
+    money.previousGameAnswer = PreviousGameAnswer::keep;
+    money.purseWasReset = false;
+}
+
+void pressResetPurse(MoneyManager& money, TableState& state) {
+    playClick(state);
+    money.previousGameAnswer = PreviousGameAnswer::reset;
+    money.purse = Money{};
+    money.purseWasReset = true;
+    state.sessionNumber = 1;
+    state.sessionsWon = 0;
+    state.sessionsLost = 0;
+}
+
+}  // namespace rollwell

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace rollwell {
+
+struct MoneyManager;
+struct TableState;
+
+// The sign-in of a player whose stored purse is not zero: the prompt shows
+// the stored start date and purse and waits for "Keep Purse" or "Reset
+// Purse"; any answer but keep leaves the purse at zero.
+void askPreviousSession(MoneyManager& money, const std::string& startDate);
+void pressKeepPurse(MoneyManager& money, TableState& state);
+// Also starts the session counters over.
+void pressResetPurse(MoneyManager& money, TableState& state);
+
+}  // namespace rollwell

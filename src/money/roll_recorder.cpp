@@ -1,0 +1,19 @@
+#include "money/roll_recorder.h"
+
+#include "history/bets_in_play.h"
+#include "history/roll_history.h"
+#include "money/money_status.h"
+
+namespace rollwell {
+
+void RollRecorder::diceThrown() {
+    recordDice(history_, state_, redDice);
+    recordBetsInPlay(history_, state_);
+}
+
+void RollRecorder::seatSettled(int seat) {
+    recordSeatResults(history_, state_, seat);
+    showSettledMoney(money_, state_, seat);
+}
+
+}  // namespace rollwell
