@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QtGlobal>
+
+#include <functional>
+
+namespace rollwell {
+
+// The game's time and its one way of waiting. Every wait runs the event loop,
+// so clicks and timers keep working inside a roll. Everything that "finishes"
+// (a sound, a speech, a balloon) is timed on this clock, so a test that puts
+// the clock on virtual time sees every wait finish at once.
+class GameClock {
+public:
+    // Milliseconds since the clock started.
+    static qint64 now();
+    // Waits at least `milliseconds`, pumping events.
+    static void waitMilliseconds(int milliseconds);
+    // Pumps events until `done` holds or `limitMilliseconds` pass; returns done().
+    static bool waitUntil(const std::function<bool()>& done, int limitMilliseconds);
+    // Lets pending events run once.
+    static void pumpEvents();
+
+    // While alive, time is virtual: waits advance it at once instead of sleeping.
+    class VirtualTime {
+    public:
+        VirtualTime();
+        ~VirtualTime();
+        VirtualTime(const VirtualTime&) = delete;
+        VirtualTime& operator=(const VirtualTime&) = delete;
+        void advance(qint64 milliseconds);
+    };
+};
+
+}  // namespace rollwell
