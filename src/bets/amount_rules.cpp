@@ -1,0 +1,57 @@
+#include "bets/amount_rules.h"
+
+#include "bets/bet_families.h"
+#include "bets/sounds.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr std::int64_t dollarUnits = Money::unitsPerDollar;
+
+}  // namespace
+
+Money raiseToMultiple(Money amount, int dollars) {
+    const std::int64_t step = dollars * dollarUnits;
+    const std::int64_t units = amount.units();
+    const std::int64_t steps = units / step + (units % step > 0 ? 1 : 0);
+    return Money::fromUnits(steps * step);
+}
+
+std::string commissionText(std::int64_t wholeDollars) {
+    const std::int64_t hundredths = wholeDollars * 5;
+    std::int64_t commission = hundredths / 100;
+    const std::int64_t rest = hundredths % 100;
+    if (rest > 50 || (rest == 50 && commission % 2 == 1)) commission += 1;
+    return cellText(Money::dollars(commission));
+}
+
+Money computerCommission(Money amount) {
+    return Money::dollars(amount.units() * 5 / 100 / dollarUnits);
+}
+
+void roundPlaceBet(TableState& state, int seat, int slot) {
+    const int r = slot - slot::place;
+    if (!isNumberIndex(r)) return;
+    const bool human = seat == state.humanSeat;
+    std::string& cell = state.cells.placeBetAmount[static_cast<std::size_t>(r)];
+    const Money amount = human ? Money::dollars(cellDollarValue(cell)) : state.betAmount[slot][seat];
+    const Money raised = raiseToMultiple(amount, placeMultiples[static_cast<std::size_t>(r)]);
+    state.betAmount[slot][seat] = raised;
+    if (!human) return;
+    cell = cellText(raised);
+    if (raised != amount) playSound(state, sound::chosen);
+}
+
+void setBuyCommission(TableState& state, int seat, int slot) {
+    const int r = slot - slot::buy;
+    if (!isNumberIndex(r)) return;
+    const auto i = static_cast<std::size_t>(r);
+    if (seat == state.humanSeat)
+        state.cells.buyCommissionDue[i] = commissionText(cellDollarValue(state.cells.buyBetAmount[i]));
+    else
+        state.computerBuyCommission[i][seat] = computerCommission(state.betAmount[slot][seat]);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace rollwell {
+
+// The human's bet panels: which bet is being made and the panel texts the
+// rules read back (a label returns exactly the text last written).
+struct BetPanelState {
+    int openFamily = 0;    // family of the category panel opened last (1..10)
+    int openRow = 0;       // row of that family pointed at or clicked last
+    int oddsRow = 0;       // number index of the odds or lay row being set
+    int chosenAmount = 0;  // 1 + the amount label clicked last; 0 = none
+    int oddsMultiple = 1;  // the game odds, 1x or 2x
+    bool rightWay = true;
+
+    std::string unitText;   // the chosen entry of the unit list
+    bool buyUnits = false;  // the buy unit list stands in for the normal one
+    std::array<std::string, 5> amountLabels;
+    std::string oddsAmount;  // the odds panel's amount
+    int layWinChoice = 20;   // the win slider of the lay panel
+    std::string winAmount;   // the lay panel's win
+};
+
+}  // namespace rollwell

@@ -1,0 +1,15 @@
+#include "bets/game_odds.h"
+
+#include "bets/bet_panel_state.h"
+#include "bets/odds_sizing.h"
+
+namespace rollwell {
+
+bool chooseGameOdds(TableState& state, BetPanelState& panel, std::string_view text) {
+    if (text.empty() || (text.front() != '1' && text.front() != '2')) return false;
+    panel.oddsMultiple = text.front() - '0';
+    sizeRightOdds(state, panel);
+    return true;
+}
+
+}  // namespace rollwell

@@ -1,0 +1,73 @@
+#include "bets/human_placement.h"
+
+#include <optional>
+#include <string>
+
+#include "bets/amount_rules.h"
+#include "bets/amount_text.h"
+#include "bets/bet_chips.h"
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/bet_units.h"
+#include "bets/sounds.h"
+#include "engine/settlement.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+// Amount labels offer k times a listed unit; a buy bet is at least $20.
+constexpr std::int64_t largestAmount = 5 * betUnits.back();
+constexpr std::int64_t smallestBuy = buyUnits.front();
+
+bool offered(int f, std::int64_t amount) {
+    const std::int64_t smallest = f == family::buy ? smallestBuy : 1;
+    return amount >= smallest && amount <= largestAmount;
+}
+
+}  // namespace
+
+void openAmountPanel(TableState& state, BetPanelState& panel, int row, bool playClick) {
+    const bool lineFamily = panel.openFamily == family::passCome || panel.openFamily == family::dontPassCome;
+    panel.openRow = lineFamily ? 0 : row;
+    if (playClick) playSound(state, sound::min);
+    if (panel.openFamily == family::buy) useBuyUnits(state, panel);
+}
+
+Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k) {
+    if (k < 1 || k > static_cast<int>(panel.amountLabels.size())) return Refusal::noSuchBet;
+    state.layout.hideMarkers();
+    panel.chosenAmount = k;
+    playSound(state, sound::select);
+    return placeChosenAmount(state, panel, panel.amountLabels[static_cast<std::size_t>(k - 1)]);
+}
+
+Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::string_view labelText) {
+    const std::optional<std::int64_t> dollars = amountOfText(labelText);
+    if (!dollars) return Refusal::unreadableAmount;
+    const int f = panel.openFamily;
+    const int row = panel.openRow;
+    if (!isAmountFamily(f)) return Refusal::notFromAmountPanel;
+    const std::optional<int> s = familySlot(state, f, row);
+    if (!s) return Refusal::noSuchBet;
+    if (!offered(f, *dollars)) return Refusal::amountOutOfRange;
+
+    const int seat = state.currentSeat;
+    Money amount = Money::dollars(*dollars);
+    std::string shown(labelText.substr(labelText.find('$')));
+    if (*s == slot::horn) {
+        amount = amount * 4;
+        shown = cellText(amount);
+    }
+    *amountCellOf(state.cells, f, row) = shown;
+    state.betAmount[*s][seat] = amount;
+    if (f == family::place) roundPlaceBet(state, seat, *s);
+    if (f == family::buy) setBuyCommission(state, seat, *s);
+    if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = amount;
+    showBetChip(state, seat, f, row);
+    showMoneyOnTable(state);
+    return Refusal::none;
+}
+
+}  // namespace rollwell

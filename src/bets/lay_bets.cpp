@@ -1,0 +1,67 @@
+#include "bets/lay_bets.h"
+
+#include <optional>
+
+#include "bets/amount_rules.h"
+#include "bets/amount_text.h"
+#include "bets/bet_chips.h"
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/sounds.h"
+#include "engine/payoffs.h"
+#include "engine/settlement.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+bool isLayWin(std::int64_t win) {
+    return win >= smallestLayWin && win <= largestLayWin;
+}
+
+}  // namespace
+
+void openLayPanel(TableState& state, BetPanelState& panel, int i, bool playClick) {
+    if (!isNumberIndex(i)) return;
+    if (playClick) playSound(state, sound::min);
+    panel.winAmount = cellText(Money::dollars(panel.layWinChoice));
+    panel.oddsRow = i;
+}
+
+Refusal chooseLayWin(BetPanelState& panel, int win) {
+    if (!isLayWin(win)) return Refusal::winOutOfRange;
+    panel.layWinChoice = win;
+    panel.winAmount = cellText(Money::dollars(win));
+    return Refusal::none;
+}
+
+Refusal setWinAmount(TableState& state, BetPanelState& panel) {
+    const std::optional<std::int64_t> win = amountOfText(panel.winAmount);
+    if (!win) return Refusal::unreadableAmount;
+    if (!isLayWin(*win)) return Refusal::winOutOfRange;
+    const int i = panel.oddsRow;
+    if (!isNumberIndex(i)) return Refusal::noSuchBet;
+    const int s = slot::lay + i;
+    const int seat = state.currentSeat;
+    playSound(state, sound::select);
+    state.cells.layWin[i] = panel.winAmount;
+    setLayStake(state, seat, s);
+    state.layout.showChip(seat, numberRowPlace(seat, i, 20, -20), ChipKind::layMarker, s);
+    return Refusal::none;
+}
+
+void setLayStake(TableState& state, int seat, int s) {
+    const int r = s - slot::lay;
+    if (!isNumberIndex(r)) return;
+    HumanCells& cells = state.cells;
+    const std::int64_t win = cellDollarValue(cells.layWin[r]);
+    // A new win makes a new commission, even over one already paid.
+    cells.layCommissionDue[r] = commissionText(win);
+    const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
+    cells.layBetAmount[r] = cellText(stake);
+    state.betAmount[s][seat] = stake;
+    showMoneyOnTable(state);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,82 @@
+#include "bets/no_bets.h"
+
+#include <optional>
+#include <string>
+
+#include "bets/bet_chips.h"
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/sounds.h"
+#include "engine/settlement.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr const char* paid = "Paid";
+
+bool samePlace(Point a, Point b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
+
+void noBetAmount(TableState& state, BetPanelState& panel) {
+    panel.chosenAmount = 0;
+    const int f = panel.openFamily;
+    const int row = panel.openRow;
+    const int seat = state.currentSeat;
+    const std::optional<int> s = familySlot(state, f, row);
+    std::string* cell = amountCellOf(state.cells, f, row);
+    if (s && cell && state.betAmount[*s][seat] > Money{}) {
+        state.betAmount[*s][seat] = Money{};
+        state.layout.removeChip(seat, chipIdOf(state, *s));
+        cell->clear();
+        if (f == family::buy) state.cells.buyCommissionDue[row].clear();
+        // The don't come bet taken back no longer stands on the next roll's number.
+        if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = Money{};
+    }
+    playSound(state, sound::close);
+    showMoneyOnTable(state);
+}
+
+void noBetOdds(TableState& state, BetPanelState& panel) {
+    const int f = panel.openFamily;
+    const int r = panel.openRow;
+    const int seat = state.currentSeat;
+    if ((f == family::rightOdds || f == family::freeOddsOnNo) && isNumberIndex(r)) {
+        const bool right = f == family::rightOdds;
+        const int s = (right ? slot::rightOdds : slot::freeOddsOnNo) + r;
+        if (state.betAmount[s][seat] > Money{}) {
+            (right ? state.cells.rFreeOddsBet : state.cells.freeLayOddsBet)[r].clear();
+            state.betAmount[s][seat] = Money{};
+            const int chip = slot::rightOdds + r;
+            state.layout.removeChip(seat, chip);
+            // Odds on a come bet covered the come bet's chip, which has the
+            // same id; odds on the point stood beside the pass line instead.
+            const Point stood = state.layout.lastRemovedChip();
+            if (right && !samePlace(stood, besidePassLine(seat)))
+                state.layout.showChip(seat, stood, ChipKind::seatChip, chip);
+        }
+    }
+    playSound(state, sound::close);
+    showMoneyOnTable(state);
+}
+
+void noBetLay(TableState& state, BetPanelState& panel) {
+    const int r = panel.oddsRow;
+    const int seat = state.currentSeat;
+    if (isNumberIndex(r) && state.betAmount[slot::lay + r][seat] > Money{}) {
+        HumanCells& cells = state.cells;
+        if (cells.layCommissionDue[r] != paid) cells.layCommissionDue[r].clear();
+        cells.layBetAmount[r].clear();
+        cells.layWin[r].clear();
+        state.betAmount[slot::lay + r][seat] = Money{};
+        state.layout.removeChip(seat, slot::lay + r);
+    }
+    showMoneyOnTable(state);
+    playSound(state, sound::close);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,110 @@
+#include "bets/odds_sizing.h"
+
+#include <optional>
+#include <string>
+
+#include "bets/amount_rules.h"
+#include "bets/amount_text.h"
+#include "bets/bet_chips.h"
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/sounds.h"
+#include "engine/payoffs.h"
+#include "engine/settlement.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr int dontPassPlace = 3;
+
+// Odds go behind a line bet on the number, and only while a point is on.
+// The panel cell the odds are sized from must show it too.
+Refusal oddsRefusal(const TableState& state, int i, bool rightWay) {
+    if (!isNumberIndex(i)) return Refusal::noSuchBet;
+    if (state.comeOut) return Refusal::comeOutRoll;
+    const int line = rightWay ? travelledPass(i) : travelledDont(i);
+    const std::string& sizedFrom = rightWay ? state.cells.passCome[i] : state.cells.freeLayOddsWin[i];
+    if (state.travelledBet[line][state.currentSeat] <= Money{} || sizedFrom.empty()) return Refusal::noLineBet;
+    return Refusal::none;
+}
+
+}  // namespace
+
+void showLayOddsRows(TableState& state, const BetPanelState& panel) {
+    const int seat = state.currentSeat;
+    HumanCells& cells = state.cells;
+    for (int i = 0; i < 6; ++i) {
+        const Money dont = state.travelledBet[travelledDont(i)][seat];
+        if (dont <= Money{}) continue;
+        cells.dontPassCome[i] = dont.dollarText() + ".00";
+        // Odds already behind the number keep the win they were staked for,
+        // whatever the game odds are now.
+        if (state.betAmount[slot::freeOddsOnNo + i][seat] > Money{}) continue;
+        const Money win = raiseToMultiple(dont * panel.oddsMultiple, oddsMultiples[i]);
+        state.freeOddsOnNoWin[i] = win;
+        cells.freeLayOddsWin[i] = cellText(win);
+    }
+}
+
+Refusal openRightOddsRow(TableState& state, BetPanelState& panel, int i) {
+    const Refusal refusal = oddsRefusal(state, i, true);
+    if (refusal != Refusal::none) return refusal;
+    playSound(state, sound::min);
+    panel.openRow = i;
+    panel.oddsRow = i;
+    sizeRightOdds(state, panel);
+    return Refusal::none;
+}
+
+Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
+    const Refusal refusal = oddsRefusal(state, i, false);
+    if (refusal != Refusal::none) return refusal;
+    playSound(state, sound::min);
+    panel.openRow = i;
+    panel.oddsRow = i;
+    const Money win = Money::dollars(cellDollarValue(state.cells.freeLayOddsWin[i]));
+    panel.oddsAmount = cellText(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
+    return Refusal::none;
+}
+
+void sizeRightOdds(TableState& state, BetPanelState& panel) {
+    const int i = panel.oddsRow;
+    if (!isNumberIndex(i)) return;
+    const std::string& line = state.cells.passCome[i];
+    if (line.empty()) return;
+    const Money base = Money::dollars(cellDollarValue(line)) * panel.oddsMultiple;
+    const Money odds = raiseToMultiple(base, oddsMultiples[i]);
+    panel.oddsAmount = cellText(odds);
+    if (odds != base) playSound(state, sound::chosen);
+}
+
+Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
+    const int i = panel.oddsRow;
+    const Refusal refusal = oddsRefusal(state, i, panel.rightWay);
+    if (refusal != Refusal::none) return refusal;
+    const std::optional<std::int64_t> dollars = amountOfText(panel.oddsAmount);
+    if (!dollars) return Refusal::unreadableAmount;
+
+    const int seat = state.currentSeat;
+    const bool onThePoint = boxNumbers[i] == state.point;
+    Point place;
+    if (panel.rightWay) {
+        playSound(state, sound::select);
+        state.cells.rFreeOddsBet[i] = panel.oddsAmount;
+        state.betAmount[slot::rightOdds + i][seat] = Money::dollars(*dollars);
+        place = onThePoint ? besidePassLine(seat) : numberRowPlace(seat, i, 20, -2);
+    } else {
+        state.cells.freeLayOddsBet[i] = panel.oddsAmount;
+        state.betAmount[slot::freeOddsOnNo + i][seat] = Money::dollars(*dollars);
+        const Point dontPass = chipPlace(seat, dontPassPlace);
+        place = onThePoint ? Point{dontPass.x, dontPass.y - 2} : numberRowPlace(seat, i, 20, -18);
+    }
+    // Both odds show the odds chip of the number's right odds.
+    state.layout.showChip(seat, place, ChipKind::oddsChip, slot::rightOdds + i);
+    showMoneyOnTable(state);
+    return Refusal::none;
+}
+
+}  // namespace rollwell

@@ -1,0 +1,22 @@
+#include "bets/seat_placement.h"
+
+#include <optional>
+
+#include "bets/amount_rules.h"
+#include "bets/bet_chips.h"
+#include "bets/bet_families.h"
+#include "bets/lay_bets.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+void placeSeatBet(TableState& state, int seat, int f, int row) {
+    const std::optional<int> s = familySlot(state, f, row);
+    if (!s || seat < 1 || seat > seatCount) return;
+    if (f == family::place) roundPlaceBet(state, seat, *s);
+    if (f == family::buy) setBuyCommission(state, seat, *s);
+    if (f == family::layNo) setLayStake(state, seat, *s);
+    showBetChip(state, seat, f, row);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,57 @@
+#include "bets/take_downs.h"
+
+#include <initializer_list>
+
+#include "bets/sounds.h"
+#include "engine/settlement.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+namespace {
+
+using CellRow = HumanCells::Row HumanCells::*;
+
+// Empties the human's cells and bets of a number group; `chipOf` names the
+// chip of number index i that goes with the bet, or -1 for none.
+template <class ChipOf>
+void takeDown(TableState& state, int firstSlot, std::initializer_list<CellRow> cellRows, ChipOf chipOf) {
+    playSound(state, sound::min);
+    const int seat = state.currentSeat;
+    for (int i = 0; i < 6; ++i) {
+        for (CellRow row : cellRows) (state.cells.*row)[i].clear();
+        const int chip = chipOf(i);
+        if (chip >= 0) state.layout.removeChip(seat, chip);
+        state.betAmount[firstSlot + i][seat] = Money{};
+    }
+    showMoneyOnTable(state);
+}
+
+}  // namespace
+
+void takePlaceBetsDown(TableState& state) {
+    takeDown(state, slot::place, {&HumanCells::placeBetAmount}, [](int i) { return slot::place + i; });
+}
+
+void takeBuyBetsDown(TableState& state) {
+    takeDown(state, slot::buy, {&HumanCells::buyBetAmount, &HumanCells::buyCommissionDue},
+             [](int i) { return slot::buy + i; });
+}
+
+void takeLayBetsDown(TableState& state) {
+    takeDown(state, slot::lay, {&HumanCells::layBetAmount, &HumanCells::layWin, &HumanCells::layCommissionDue},
+             [](int i) { return slot::lay + i; });
+}
+
+void takeDontBetsDown(TableState& state) {
+    // The odds on "No" show the number's odds chip; chip 36 + i belongs to a
+    // don't come bet, which stays up.
+    const int seat = state.currentSeat;
+    auto oddsChip = [&state, seat](int i) {
+        return state.betAmount[slot::freeOddsOnNo + i][seat] > Money{} ? slot::rightOdds + i : -1;
+    };
+    takeDown(state, slot::freeOddsOnNo,
+             {&HumanCells::dontPassCome, &HumanCells::freeLayOddsBet, &HumanCells::freeLayOddsWin}, oddsChip);
+}
+
+}  // namespace rollwell

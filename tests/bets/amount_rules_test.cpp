@@ -1,0 +1,85 @@
+#include "bets/amount_rules.h"
+
+#include "bets_fixture.h"
+
+namespace rollwell {
+namespace {
+
+using AmountRules = BetsTest;
+
+TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffFromTheirCell) {
+    struct Case {
+        int row;
+        int chosen;
+        int placed;
+    };
+    // The five amounts of a $2 unit on each number, and the largest amount.
+    const Case cases[] = {
+        {0, 2, 5}, {0, 4, 5}, {0, 6, 10}, {0, 8, 10}, {0, 10, 10}, {1, 2, 5},     {4, 8, 10},    {5, 10, 10},
+        {2, 2, 6}, {2, 4, 6}, {2, 6, 6},  {3, 8, 12}, {3, 10, 12}, {5, 250, 250}, {3, 250, 252}, {5, 1, 5},
+    };
+    for (const Case& c : cases) {
+        seatHuman(1);
+        const int s = slot::place + c.row;
+        bet(s) = dollars(99);  // the cell, not the slot, says what was chosen
+        table.cells.placeBetAmount[c.row] = cellText(dollars(c.chosen));
+        roundPlaceBet(table, human, s);
+        EXPECT_EQ(bet(s), dollars(c.placed)) << c.row << " " << c.chosen;
+        EXPECT_EQ(table.cells.placeBetAmount[c.row], cellText(dollars(c.placed)));
+        const std::vector<int> chosenSound{1};
+        EXPECT_EQ(sounds.played, c.placed != c.chosen ? chosenSound : std::vector<int>{}) << c.row << " " << c.chosen;
+    }
+}
+
+TEST_F(AmountRules, ComputerPlaceBetsAreRaisedSilentlyLeavingTheHumansCell) {
+    table.betAmount[slot::place + 2][3] = dollars(10);
+    table.betAmount[slot::place + 0][4] = dollars(30);
+    roundPlaceBet(table, 3, slot::place + 2);
+    roundPlaceBet(table, 4, slot::place + 0);
+    EXPECT_EQ(table.betAmount[slot::place + 2][3], dollars(12));
+    EXPECT_EQ(table.betAmount[slot::place + 0][4], dollars(30));
+    EXPECT_TRUE(table.cells.placeBetAmount[2].empty());
+    EXPECT_TRUE(sounds.played.empty());
+}
+
+TEST_F(AmountRules, HumanBuyCommissionIsFivePercentToTheNearestDollarTiesToEven) {
+    struct Case {
+        int amount;
+        const char* commission;
+    };
+    const Case cases[] = {{20, "$ 1.00"}, {25, "$ 1.00"}, {30, "$ 2.00"},  {50, "$ 2.00"},  {70, "$ 4.00"},
+                          {75, "$ 4.00"}, {90, "$ 4.00"}, {110, "$ 6.00"}, {150, "$ 8.00"}, {250, "$ 12.00"}};
+    for (const Case& c : cases) {
+        table.cells.buyBetAmount[4] = cellText(dollars(c.amount));
+        table.cells.buyCommissionDue[4] = "Paid";  // a new buy bet carries a new commission
+        setBuyCommission(table, human, slot::buy + 4);
+        EXPECT_EQ(table.cells.buyCommissionDue[4], c.commission) << c.amount;
+    }
+}
+
+TEST_F(AmountRules, ComputerBuyCommissionIsCutDownToAWholeDollarForTheRoll) {
+    struct Case {
+        int amount;
+        int commission;
+    };
+    for (const Case c : {Case{10, 0}, Case{20, 1}, Case{30, 1}, Case{40, 2}, Case{50, 2}}) {
+        table.betAmount[slot::buy + 1][5] = dollars(c.amount);
+        setBuyCommission(table, 5, slot::buy + 1);
+        EXPECT_EQ(table.computerBuyCommission[1][5], dollars(c.commission)) << c.amount;
+    }
+    EXPECT_TRUE(table.cells.buyCommissionDue[1].empty());
+}
+
+TEST_F(AmountRules, LayCommissionTextFollowsTheSameRounding) {
+    struct Case {
+        int win;
+        const char* commission;
+    };
+    for (const Case c : {Case{20, "$ 1.00"}, Case{30, "$ 2.00"}, Case{50, "$ 2.00"}, Case{70, "$ 4.00"},
+                         Case{90, "$ 4.00"}, Case{200, "$ 10.00"}}) {
+        EXPECT_EQ(commissionText(c.win), c.commission) << c.win;
+    }
+}
+
+}  // namespace
+}  // namespace rollwell

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <utility>
+#include <vector>
+
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/bet_units.h"
+#include "bets/human_placement.h"
+#include "engine/random_source.h"
+#include "engine/roll_cycle.h"
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+inline void PrintTo(const Money& amount, std::ostream* os) {
+    *os << "$" << amount.plainText();
+}
+inline void PrintTo(const Refusal& refusal, std::ostream* os) {
+    *os << "Refusal(" << refusalText(refusal) << ")";
+}
+
+// Hears the sound effects the rules play.
+class SoundLog final : public TableListener {
+public:
+    void soundEffect(int number) override { played.push_back(number); }
+    std::vector<int> played;
+};
+
+// A table with the human seated, the unit at $2 and the bet panels at rest.
+class BetsTest : public ::testing::Test {
+protected:
+    BetsTest() : owned_(std::make_unique<TableState>()), table(*owned_) { seatHuman(1); }
+
+    // Starts over with the human in this seat.
+    void seatHuman(int seat) {
+        *owned_ = std::move(*std::make_unique<TableState>());
+        SeededRandom random(1);
+        initTableState(table, random);
+        takeSeat(table, seat);
+        human = seat;
+        table.listener = &sounds;
+        panel = BetPanelState{};
+        chooseBetUnit(table, panel, defaultUnitText);
+        sounds.played.clear();
+    }
+
+    Money& bet(int slot) { return table.betAmount[slot][human]; }
+    Money& travelled(int index) { return table.travelledBet[index][human]; }
+    const ChipPicture& chip(int id) const { return table.layout.chip(human, id); }
+
+    // The amount panel of a family's row, then an amount as its label shows it.
+    Refusal placeAmount(int family, int row, int dollars) {
+        panel.openFamily = family;
+        openAmountPanel(table, panel, row, false);
+        const Refusal refusal = placeChosenAmount(table, panel, amountLabelText(1, dollars));
+        restoreBetUnits(table, panel, defaultUnitText);
+        return refusal;
+    }
+
+    void rollTotal(int total) {
+        const auto [d1, d2] = easyDice(total);
+        playRoll(table, d1, d2);
+    }
+    // A roll with bets made after it began, as the computer players make theirs.
+    void rollAfter(int total, const std::function<void()>& placeBets) {
+        beginRoll(table);
+        placeBets();
+        const auto [d1, d2] = easyDice(total);
+        throwDice(table, d1, d2);
+        diceCameToRest(table);
+        settleRoll(table);
+        finishRoll(table);
+    }
+
+    Money result(int seat = 0) const { return table.rollResult[seat == 0 ? human : seat]; }
+    const std::string& winLine(int line) const { return table.winLine[line][human]; }
+    const std::string& lossLine(int line) const { return table.lossLine[line][human]; }
+
+    // Two dice for a total, never a pair, so the hard ways stay out of it.
+    static std::pair<int, int> easyDice(int total) {
+        static constexpr std::pair<int, int> dice[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4},
+                                                       {3, 5}, {4, 5}, {4, 6}, {5, 6}, {6, 6}};
+        return dice[total - 2];
+    }
+
+private:
+    std::unique_ptr<TableState> owned_;
+
+protected:
+    TableState& table;
+    BetPanelState panel;
+    SoundLog sounds;
+    int human = 1;
+};
+
+inline Money dollars(std::int64_t whole) {
+    return Money::dollars(whole);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,317 @@
+#include "bets/human_placement.h"
+
+#include "bets/no_bets.h"
+#include "bets_fixture.h"
+
+namespace rollwell {
+namespace {
+
+using HumanPlacement = BetsTest;
+
+struct FamilyCase {
+    const char* name;
+    int family;
+    int row;
+    int label;  // amount label clicked, unit $2 (a buy row offers $20 a unit)
+    int slot;
+    int amount;  // on the slot after the amount rules
+    std::string (*cell)(const HumanCells&);
+    const char* shown;
+    int chipId;
+    Point chipAt;  // seat 1
+    ChipKind kind;
+};
+
+void expectPlaced(const FamilyCase& c, const TableState& table, int seat) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(table.betAmount[c.slot][seat], dollars(c.amount));
+    EXPECT_EQ(c.cell(table.cells), c.shown);
+    const ChipPicture& chip = table.layout.chip(seat, c.chipId);
+    EXPECT_TRUE(chip.shown);
+    EXPECT_EQ(chip.x, c.chipAt.x);
+    EXPECT_EQ(chip.y, c.chipAt.y);
+    EXPECT_EQ(chip.kind, c.kind);
+    EXPECT_EQ(table.moneyOnTable[seat], dollars(c.amount));
+}
+
+TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
+    const FamilyCase cases[] = {
+        {"pass line",
+         1,
+         0,
+         3,
+         1,
+         6,
+         [](const HumanCells& c) { return c.passComeBetAmount; },
+         "$ 6.00",
+         0,
+         {279, 572},
+         ChipKind::seatChip},
+        {"place 4 raised",
+         3,
+         0,
+         3,
+         8,
+         10,
+         [](const HumanCells& c) { return c.placeBetAmount[0]; },
+         "$ 10.00",
+         8,
+         {331, 539},
+         ChipKind::placeMarker},
+        {"place 6 kept",
+         3,
+         2,
+         3,
+         10,
+         6,
+         [](const HumanCells& c) { return c.placeBetAmount[2]; },
+         "$ 6.00",
+         10,
+         {371, 539},
+         ChipKind::placeMarker},
+        {"buy 10",
+         4,
+         5,
+         1,
+         19,
+         20,
+         [](const HumanCells& c) { return c.buyBetAmount[5]; },
+         "$ 20.00",
+         19,
+         {431, 539},
+         ChipKind::buyMarker},
+        {"hard 8",
+         5,
+         6,
+         2,
+         26,
+         4,
+         [](const HumanCells& c) { return c.propBetAmnt[6]; },
+         "$ 4.00",
+         26,
+         {515, 524},
+         ChipKind::seatChip},
+        {"horn four times",
+         5,
+         3,
+         1,
+         23,
+         8,
+         [](const HumanCells& c) { return c.propBetAmnt[3]; },
+         "$ 8.00",
+         23,
+         {506, 604},
+         ChipKind::seatChip},
+        {"big 8",
+         6,
+         1,
+         5,
+         32,
+         10,
+         [](const HumanCells& c) { return c.big6_8BetAmount[1]; },
+         "$ 10.00",
+         32,
+         {304, 586},
+         ChipKind::seatChip},
+        {"field",
+         7,
+         0,
+         2,
+         33,
+         4,
+         [](const HumanCells& c) { return c.fieldBetAmount; },
+         "$ 4.00",
+         33,
+         {318, 578},
+         ChipKind::seatChip},
+        {"don't pass",
+         8,
+         0,
+         4,
+         34,
+         8,
+         [](const HumanCells& c) { return c.dontPassComeAmount; },
+         "$ 8.00",
+         34,
+         {294, 540},
+         ChipKind::seatChip},
+    };
+    for (const FamilyCase& c : cases) {
+        seatHuman(1);
+        panel.openFamily = c.family;
+        openAmountPanel(table, panel, c.row, false);
+        EXPECT_EQ(clickAmountLabel(table, panel, c.label), Refusal::none) << c.name;
+        EXPECT_EQ(panel.chosenAmount, c.label);
+        expectPlaced(c, table, human);
+        EXPECT_EQ(table.cells.moneyOnTableCell, "$" + dollars(c.amount).plainText() + ".00");
+    }
+}
+
+TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
+    const FamilyCase cases[] = {
+        {"come",
+         1,
+         0,
+         2,
+         1,
+         4,
+         [](const HumanCells& c) { return c.passComeBetAmount; },
+         "$ 4.00",
+         1,
+         {310, 562},
+         ChipKind::seatChip},
+        {"don't come",
+         8,
+         0,
+         5,
+         35,
+         10,
+         [](const HumanCells& c) { return c.dontPassComeAmount; },
+         "$ 10.00",
+         35,
+         {300, 523},
+         ChipKind::seatChip},
+    };
+    for (const FamilyCase& c : cases) {
+        seatHuman(1);
+        rollTotal(9);
+        ASSERT_FALSE(table.comeOut);
+        panel.openFamily = c.family;
+        openAmountPanel(table, panel, 0, false);
+        clickAmountLabel(table, panel, c.label);
+        expectPlaced(c, table, human);
+    }
+    EXPECT_EQ(table.dontComePlaced[human], dollars(10));
+}
+
+TEST_F(HumanPlacement, ChipsGoToTheHumansOwnSeat) {
+    seatHuman(4);
+    ASSERT_EQ(placeAmount(family::place, 5, 10), Refusal::none);
+    const ChipPicture& marker = chip(slot::place + 5);
+    EXPECT_TRUE(marker.shown);
+    EXPECT_EQ(marker.x, 584 + 100);
+    EXPECT_EQ(marker.y, 530 + 5);
+    EXPECT_FALSE(table.layout.chip(1, slot::place + 5).shown);
+}
+
+TEST_F(HumanPlacement, TheHornTakesFourTimesTheChosenAmount) {
+    chooseBetUnit(table, panel, "  $ 5.00");
+    panel.openFamily = family::proposition;
+    openAmountPanel(table, panel, 3, false);
+    clickAmountLabel(table, panel, 1);
+    EXPECT_EQ(bet(slot::horn), dollars(20));
+    EXPECT_EQ(table.cells.propBetAmnt[3], "$ 20.00");
+}
+
+TEST_F(HumanPlacement, ASecondAmountReplacesTheFirst) {
+    panel.openFamily = family::field;
+    openAmountPanel(table, panel, 0, false);
+    clickAmountLabel(table, panel, 2);
+    clickAmountLabel(table, panel, 5);
+    EXPECT_EQ(bet(slot::field), dollars(10));
+    EXPECT_EQ(table.cells.fieldBetAmount, "$ 10.00");
+    EXPECT_EQ(table.cells.statsInfo[3], "$10");
+}
+
+TEST_F(HumanPlacement, RaisingAPlaceBetSoundsChosenAfterTheClick) {
+    panel.openFamily = family::place;
+    openAmountPanel(table, panel, 0, true);
+    clickAmountLabel(table, panel, 1);
+    EXPECT_EQ(sounds.played, (std::vector<int>{7, 8, 1}));
+    sounds.played.clear();
+    openAmountPanel(table, panel, 2, false);
+    clickAmountLabel(table, panel, 3);
+    EXPECT_EQ(sounds.played, std::vector<int>{8});
+}
+
+TEST_F(HumanPlacement, AmountsThePanelsDoNotOfferAndUnreadableTextsChangeNothing) {
+    struct Case {
+        int family;
+        int row;
+        const char* label;
+        Refusal refusal;
+    };
+    const Case cases[] = {
+        {family::field, 0, "$ 0.00", Refusal::amountOutOfRange},
+        {family::field, 0, " 5 Bet Units  =  $ 251.00", Refusal::amountOutOfRange},
+        {family::proposition, 3, "$ 251.00", Refusal::amountOutOfRange},
+        {family::buy, 0, "$ 19.00", Refusal::amountOutOfRange},
+        {family::place, 1, "5 Bet Units = 10.00", Refusal::unreadableAmount},
+        {family::place, 1, " 5 Bet Units  =  $ 10", Refusal::unreadableAmount},
+        {family::rightOdds, 1, "$ 10.00", Refusal::notFromAmountPanel},
+        {family::freeOddsOnNo, 1, "$ 10.00", Refusal::notFromAmountPanel},
+        {family::layNo, 1, "$ 20.00", Refusal::notFromAmountPanel},
+        {family::place, 6, "$ 10.00", Refusal::noSuchBet},
+    };
+    for (const Case& c : cases) {
+        seatHuman(1);
+        panel.openFamily = c.family;
+        panel.openRow = c.row;
+        EXPECT_EQ(placeChosenAmount(table, panel, c.label), c.refusal) << c.label;
+        for (int s = 0; s < betSlotLimit; ++s) EXPECT_EQ(bet(s), Money{}) << c.label << " slot " << s;
+        for (int id = 0; id < chipCount; ++id) EXPECT_FALSE(chip(id).shown) << c.label << " chip " << id;
+        EXPECT_TRUE(table.cells.statsInfo[3].empty()) << c.label;
+    }
+    panel.openFamily = family::buy;
+    panel.openRow = 0;
+    EXPECT_EQ(placeChosenAmount(table, panel, "$ 250.00"), Refusal::none);
+    EXPECT_EQ(table.cells.buyCommissionDue[0], "$ 12.00");
+}
+
+TEST_F(HumanPlacement, ABuyCommissionIsChargedOnceOnTheFirstRoll) {
+    ASSERT_EQ(placeAmount(family::buy, 2, 20), Refusal::none);
+    EXPECT_EQ(table.cells.buyCommissionDue[2], "$ 1.00");
+
+    rollTotal(8);  // the point: the buy 6 stands, its commission is charged
+    EXPECT_EQ(result(), dollars(-1));
+    EXPECT_EQ(lossLine(48), "Buy Commissions --- $1");
+    EXPECT_EQ(table.cells.buyCommissionDue[2], "Paid");
+
+    rollTotal(5);
+    EXPECT_EQ(result(), Money{});
+    EXPECT_TRUE(lossLine(48).empty());
+
+    rollTotal(6);  // 6 to 5 on $20, and the paid commission goes with the bet
+    EXPECT_EQ(result(), dollars(24));
+    EXPECT_EQ(winLine(slot::buy + 2), "Buy the 6 - $24.00 (Bet - $20.00)");
+    EXPECT_TRUE(table.cells.buyCommissionDue[2].empty());
+    EXPECT_EQ(table.overallResult[human], dollars(23));
+}
+
+TEST_F(HumanPlacement, ABuyBetWinningOnItsFirstRollStillPaysItsCommission) {
+    placeAmount(family::buy, 2, 50);
+    rollTotal(6);
+    EXPECT_EQ(result(), dollars(60 - 2));
+    EXPECT_EQ(lossLine(48), "Buy Commissions --- $2");
+}
+
+TEST_F(HumanPlacement, ARaisedPlaceBetPaysWholeDollars) {
+    rollTotal(6);
+    placeAmount(family::place, 0, 2);  // $2 on the 4 becomes $5
+    rollTotal(4);
+    EXPECT_EQ(result(), dollars(9));
+    EXPECT_EQ(winLine(slot::place), "Place the 4 ---- $9.00 (Bet - $5.00)");
+    EXPECT_TRUE(table.cells.placeBetAmount[0].empty());
+}
+
+// A don't come bet taken back must not keep the chip of an older don't bet
+// on the number when that bet loses.
+TEST_F(HumanPlacement, ADontComeTakenBackLeavesNoChipOnALostDontBet) {
+    rollTotal(6);
+    placeAmount(family::dontPassCome, 0, 4);
+    rollTotal(8);
+    ASSERT_EQ(travelled(travelledDont(3)), dollars(4));
+    ASSERT_TRUE(chip(slot::freeOddsOnNo + 3).shown);
+
+    placeAmount(family::dontPassCome, 0, 2);
+    EXPECT_EQ(table.dontComePlaced[human], dollars(2));
+    noBetAmount(table, panel);
+    EXPECT_EQ(table.dontComePlaced[human], Money{});
+
+    rollTotal(8);
+    EXPECT_EQ(lossLine(36 + 3), "Don't on 8 - $4.00");
+    EXPECT_FALSE(chip(slot::freeOddsOnNo + 3).shown);
+}
+
+}  // namespace
+}  // namespace rollwell

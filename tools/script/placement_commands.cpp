@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <array>
+
+#include "bets/bet_families.h"
+#include "bets/bet_units.h"
+#include "bets/human_placement.h"
+#include "bets/lay_bets.h"
+#include "bets/odds_sizing.h"
+#include "script/script_commands.h"
+#include "script/script_menu.h"
+
+namespace rollwell {
+
+namespace {
+
+// The amount panel of a family's row, with A chosen as if an amount label
+// showed it. A buy row borrows the buy unit list, which is given back.
+void placeAmount(ScriptContext& c, int f, int row, const std::string& amountText) {
+    const int dollars = dollarsArg(amountText);
+    openCategory(c.panel, f);
+    openAmountPanel(c.table, c.panel, row, true);
+    reportRefusal(c, placeChosenAmount(c.table, c.panel, amountLabelText(1, dollars)));
+    if (c.panel.buyUnits) restoreBetUnits(c.table, c.panel, c.savedUnitText);
+}
+
+void line(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "pass A | come A");
+    placeAmount(c, family::passCome, 0, args[0]);
+}
+
+void dont(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "dont A");
+    placeAmount(c, family::dontPassCome, 0, args[0]);
+}
+
+void place(ScriptContext& c, const Args& args) {
+    expectArgs(args, 2, "place N A");
+    placeAmount(c, family::place, numberIndexArg(args[0]), args[1]);
+}
+
+void buy(ScriptContext& c, const Args& args) {
+    expectArgs(args, 2, "buy N A");
+    placeAmount(c, family::buy, numberIndexArg(args[0]), args[1]);
+}
+
+void prop(ScriptContext& c, const Args& args) {
+    expectArgs(args, 2, "prop NAME A");
+    // In the proposition panel's row order.
+    static constexpr std::array<std::string_view, 11> names{"any7",  "anycraps", "yo",  "horn",  "hard4", "hard6",
+                                                            "hard8", "hard10",   "two", "three", "twelve"};
+    const auto found = std::find(names.begin(), names.end(), args[0]);
+    if (found == names.end())
+        throw ScriptError(
+            "proposition must be any7, anycraps, yo, horn, hard4, hard6, hard8, hard10, two, three or "
+            "twelve, not '" +
+            args[0] + "'");
+    placeAmount(c, family::proposition, static_cast<int>(found - names.begin()), args[1]);
+}
+
+void big6(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "big6 A");
+    placeAmount(c, family::bigSixEight, 0, args[0]);
+}
+
+void big8(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "big8 A");
+    placeAmount(c, family::bigSixEight, 1, args[0]);
+}
+
+void field(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "field A");
+    placeAmount(c, family::field, 0, args[0]);
+}
+
+void odds(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "odds N");
+    const int i = numberIndexArg(args[0]);
+    openCategory(c.panel, family::rightOdds);
+    Refusal refusal = openRightOddsRow(c.table, c.panel, i);
+    if (refusal == Refusal::none) refusal = clickOddsAmount(c.table, c.panel);
+    reportRefusal(c, refusal);
+}
+
+void layOdds(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "layodds N");
+    const int i = numberIndexArg(args[0]);
+    openCategory(c.panel, family::freeOddsOnNo);
+    showLayOddsRows(c.table, c.panel);
+    Refusal refusal = openLayOddsRow(c.table, c.panel, i);
+    if (refusal == Refusal::none) refusal = clickOddsAmount(c.table, c.panel);
+    reportRefusal(c, refusal);
+}
+
+void lay(ScriptContext& c, const Args& args) {
+    expectArgs(args, 2, "lay N WIN");
+    const int i = numberIndexArg(args[0]);
+    const int win = dollarsArg(args[1]);
+    openCategory(c.panel, family::layNo);
+    openLayPanel(c.table, c.panel, i, true);
+    Refusal refusal = chooseLayWin(c.panel, win);
+    if (refusal == Refusal::none) refusal = setWinAmount(c.table, c.panel);
+    reportRefusal(c, refusal);
+}
+
+constexpr std::array<ScriptCommand, 12> commands{{
+    {"pass", line},
+    {"come", line},
+    {"dont", dont},
+    {"place", place},
+    {"buy", buy},
+    {"prop", prop},
+    {"big6", big6},
+    {"big8", big8},
+    {"field", field},
+    {"odds", odds},
+    {"layodds", layOdds},
+    {"lay", lay},
+}};
+
+}  // namespace
+
+std::span<const ScriptCommand> placementCommands() {
+    return commands;
+}
+
+}  // namespace rollwell

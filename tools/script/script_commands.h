@@ -1,0 +1,41 @@
+#pragma once
+
+#include <ostream>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "bets/bet_panel_state.h"
+#include "bets/refusal.h"
+#include "engine/table_state.h"
+#include "script/script_words.h"
+
+namespace rollwell {
+
+// What the commands act on: the table, the human's bet panels and the output.
+struct ScriptContext {
+    std::ostream& out;
+    TableState& table;
+    BetPanelState& panel;
+    std::string savedUnitText;  // the unit list's text, brought back after a buy row
+    std::string line;           // the command being run, named when the rules refuse it
+};
+
+struct ScriptCommand {
+    std::string_view name;
+    void (*run)(ScriptContext& context, const Args& args);
+};
+
+// Seats, dice and what the table shows.
+std::span<const ScriptCommand> tableCommands();
+// The human's bets, made through the panels' rules.
+std::span<const ScriptCommand> placementCommands();
+// Game odds, switches, take-downs and "No Bet".
+std::span<const ScriptCommand> switchCommands();
+
+// A bet the rules turned away is told on standard output, not as an error.
+inline void reportRefusal(ScriptContext& context, Refusal refusal) {
+    if (refusal != Refusal::none) context.out << "refused: " << context.line << " (" << refusalText(refusal) << ")\n";
+}
+
+}  // namespace rollwell

@@ -1,0 +1,123 @@
+#include <algorithm>
+#include <array>
+
+#include "bets/bet_units.h"
+#include "engine/roll_cycle.h"
+#include "script/script_commands.h"
+
+namespace rollwell {
+
+namespace {
+
+void printLines(std::ostream& out, const std::array<PerSeat<std::string>, lineCount>& lines, int seat, const char* kind,
+                const char* none) {
+    out << "seat " << seat << ' ' << kind << ' ';
+    bool any = false;
+    for (const auto& row : lines) {
+        if (row[seat].empty()) continue;
+        if (any) out << " | ";
+        out << row[seat];
+        any = true;
+    }
+    if (!any) out << none;
+    out << '\n';
+}
+
+void printRoll(std::ostream& out, const TableState& t) {
+    out << "roll " << t.rollNumber << " dice " << t.dice[1] << ' ' << t.dice[2] << " total " << t.total() << '\n';
+    out << "point " << t.point << " comeout " << (t.comeOut ? "yes" : "no") << '\n';
+    out << "call " << t.rollCall << '\n';
+    out << "sentence " << t.rollResultText << '\n';
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        out << "seat " << seat << " result " << t.rollResult[seat].plainText() << " overall "
+            << t.overallResult[seat].plainText() << " table " << t.moneyOnTable[seat].plainText() << '\n';
+        printLines(out, t.winLine, seat, "won", "No winners this roll.");
+        printLines(out, t.lossLine, seat, "lost", "No losers this roll.");
+    }
+}
+
+void seat(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "seat N");
+    takeSeat(c.table, wholeNumber(args[0], 1, seatCount, "seat"));
+}
+
+void shooter(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "shooter N");
+    c.table.shooterSeat = wholeNumber(args[0], 1, seatCount, "shooter");
+}
+
+void unit(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "unit N");
+    const int value = wholeNumber(args[0], 1, 50, "unit");
+    if (std::find(betUnits.begin(), betUnits.end(), value) == betUnits.end())
+        throw ScriptError("unit must be 1 to 10, 15, 20, 25 or 50, not '" + args[0] + "'");
+    c.savedUnitText = unitEntryText(value);
+    chooseBetUnit(c.table, c.panel, c.savedUnitText);
+}
+
+void bet(ScriptContext& c, const Args& args) {
+    expectArgs(args, 3, "bet SEAT SLOT AMOUNT");
+    const int seat = wholeNumber(args[0], 1, seatCount, "seat");
+    const int s = wholeNumber(args[1], 1, betSlotLimit - 1, "slot");
+    const auto amount = parseMoney(args[2]);
+    if (!amount || *amount < Money{})
+        throw ScriptError("amount must be a dollar amount of at least 0, not '" + args[2] + "'");
+    c.table.betAmount[s][seat] = *amount;
+}
+
+void roll(ScriptContext& c, const Args& args) {
+    expectArgs(args, 2, "roll D1 D2");
+    const int d1 = wholeNumber(args[0], 1, 6, "die");
+    const int d2 = wholeNumber(args[1], 1, 6, "die");
+    playRoll(c.table, d1, d2);
+    printRoll(c.out, c.table);
+}
+
+void show(ScriptContext& c, const Args& args) {
+    expectArgs(args, 0, "show");
+    const TableState& t = c.table;
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int s = 0; s < slotCount; ++s) {
+            if (!t.betAmount[s][seat].isZero())
+                c.out << "seat " << seat << " slot " << s << ' ' << t.betAmount[s][seat].plainText() << '\n';
+        }
+        for (int k = 1; k < travelledCount; ++k) {
+            if (!t.travelledBet[k][seat].isZero())
+                c.out << "seat " << seat << " travelled " << k << ' ' << t.travelledBet[k][seat].plainText() << '\n';
+        }
+    }
+}
+
+// The human's per-number records that the settlement reads back.
+void cells(ScriptContext& c, const Args& args) {
+    expectArgs(args, 0, "cells");
+    const HumanCells& h = c.table.cells;
+    const std::pair<const char*, const HumanCells::Row*> rows[] = {
+        {"buyCommissionDue", &h.buyCommissionDue}, {"layWin", &h.layWin}, {"layCommissionDue", &h.layCommissionDue}};
+    for (const auto& [name, row] : rows) {
+        for (int i = 0; i < 6; ++i)
+            if (!(*row)[i].empty()) c.out << "cell " << name << '(' << i << ") " << (*row)[i] << '\n';
+    }
+    for (int i = 0; i < 6; ++i) {
+        const Money win = c.table.freeOddsOnNoWin[i];
+        if (!win.isZero()) c.out << "cell freeOddsOnNoWin(" << i << ") " << win.plainText() << '\n';
+    }
+}
+
+constexpr std::array<ScriptCommand, 7> commands{{
+    {"seat", seat},
+    {"shooter", shooter},
+    {"unit", unit},
+    {"bet", bet},
+    {"roll", roll},
+    {"show", show},
+    {"cells", cells},
+}};
+
+}  // namespace
+
+std::span<const ScriptCommand> tableCommands() {
+    return commands;
+}
+
+}  // namespace rollwell
