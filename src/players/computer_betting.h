@@ -1,0 +1,21 @@
+#pragma once
+
+#include <array>
+
+#include "engine/table_state.h"
+
+namespace rollwell {
+
+class RandomSource;
+
+// What the computer players remember between rolls: a flag per seat and
+// slot for the place and buy bets each has taken since the last come-out.
+struct ComputerBetting {
+    std::array<PerSeat<bool>, 20> numberBetMarker{}; // [slot 1..19][seat]
+};
+
+// Before every roll each computer seat places one new bet of 10 to 50 dollars,
+// drawn at random: line, place and buy on some numbers, centre, big 6/8, field.
+void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random);
+
+}  // namespace rollwell
