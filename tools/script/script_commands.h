@@ -7,16 +7,28 @@
 
 #include "bets/bet_panel_state.h"
 #include "bets/refusal.h"
+#include "engine/random_source.h"
 #include "engine/table_state.h"
+#include "history/roll_history.h"
+#include "money/money_manager.h"
+#include "money/new_game.h"
+#include "money/room_rotation.h"
+#include "players/computer_betting.h"
 #include "script/script_words.h"
 
 namespace rollwell {
 
-// What the commands act on: the table, the human's bet panels and the output.
+// What the commands act on: the game's records, the human's bet panels and the output.
 struct ScriptContext {
     std::ostream& out;
     TableState& table;
     BetPanelState& panel;
+    MoneyManager& money;
+    GameRecords game;
+    GameRooms& rooms;
+    SeededRandom& random;
+    ComputerBetting& computers;
+    bool computersOn = false;
     std::string savedUnitText;  // the unit list's text, brought back after a buy row
     std::string line;           // the command being run, named when the rules refuse it
 };
@@ -32,6 +44,12 @@ std::span<const ScriptCommand> tableCommands();
 std::span<const ScriptCommand> placementCommands();
 // Game odds, switches, take-downs and "No Bet".
 std::span<const ScriptCommand> switchCommands();
+// The computer players, the random source and the money manager.
+std::span<const ScriptCommand> gameCommands();
+
+// After each roll: the money manager's verdict and, when a goal or limit is
+// met, the game result, its OK and the new game.
+void reportMoneyManager(ScriptContext& context);
 
 // A bet the rules turned away is told on standard output, not as an error.
 inline void reportRefusal(ScriptContext& context, Refusal refusal) {

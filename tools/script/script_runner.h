@@ -7,6 +7,11 @@
 #include "bets/bet_panel_state.h"
 #include "engine/random_source.h"
 #include "engine/table_state.h"
+#include "history/roll_history.h"
+#include "money/money_manager.h"
+#include "money/roll_recorder.h"
+#include "money/room_rotation.h"
+#include "players/computer_betting.h"
 #include "script/script_commands.h"
 
 namespace rollwell {
@@ -24,6 +29,11 @@ private:
     SeededRandom random_;
     std::unique_ptr<TableState> state_;
     BetPanelState panel_;
+    MoneyManager money_;
+    RollHistory history_;
+    RollRecorder recorder_;
+    GameRooms rooms_;
+    ComputerBetting computers_;
     ScriptContext context_;
 };
 

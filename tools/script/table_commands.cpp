@@ -2,6 +2,7 @@
 #include <array>
 
 #include "bets/bet_units.h"
+#include "engine/roll_call.h"
 #include "engine/roll_cycle.h"
 #include "script/script_commands.h"
 
@@ -69,8 +70,15 @@ void roll(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "roll D1 D2");
     const int d1 = wholeNumber(args[0], 1, 6, "die");
     const int d2 = wholeNumber(args[1], 1, 6, "die");
-    playRoll(c.table, d1, d2);
+    beginRoll(c.table);
+    if (c.computersOn) placeComputerBets(c.table, c.computers, c.random);
+    throwDice(c.table, d1, d2);
+    diceCameToRest(c.table);
+    settleRoll(c.table);
+    callTheRoll(c.table);
+    finishRoll(c.table);
     printRoll(c.out, c.table);
+    reportMoneyManager(c);
 }
 
 void show(ScriptContext& c, const Args& args) {
