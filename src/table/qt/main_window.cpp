@@ -1,14 +1,273 @@
 #include "table/qt/main_window.h"
 
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <initializer_list>
+#include <limits>
+
+#include "bets/sounds.h"
+#include "engine/roll_cycle.h"
+#include "engine/table_state.h"
+#include "money/money_labels.h"
+#include "table/qt/game_clock.h"
+#include "table/qt/panels/bet_menu_panel.h"
+#include "table/qt/panels/legend_panel.h"
+#include "table/qt/panels/money_display_panel.h"
+#include "table/qt/panels/money_out_panel.h"
+#include "table/qt/panels/periphery_panel.h"
+#include "table/qt/panels/purse_panel.h"
+#include "table/qt/panels/results_panel.h"
+#include "table/qt/panels/statistics_panel.h"
+#include "table/qt/panels/table_places.h"
+#include "table/qt/panels/table_surface.h"
+#include "table/qt/panels/yes_no_panel.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/picture_holder.h"
+#include "table/qt/widgets/shape_button.h"
+#include "table/qt/widgets/text_box.h"
+#include "table/qt/widgets/text_label.h"
+
 namespace rollwell {
 
+namespace {
+
+constexpr int answerYes = 1;
+constexpr int answerNo = 2;
+// The old form saw three size events while it started; Qt sends fewer, so
+// the window counts the rest once it is first shown.
+constexpr int startUpSizeEvents = 3;
+constexpr int lastSizeEvent = 10;
+
+const char* const gameReady = "The game is ready.";
+const char* const resetQuestion = "This will reset your game parameters, OK?";
+const char* const resetSpeech =
+    "This will reset your bankroll to its last setting, \\pau=400\\start the game history over, \\pau=400\\set your "
+    "purse to zero, \\pau=400\\ set the game session to 1, \\pau=400\\and reset the dice for a come out roll.  "
+    "\\pau=600\\Do you want to do this?";
+
+QString shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
+QColor shown(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
+
+}  // namespace
+
 MainWindow::MainWindow(QWidget* parent)
-    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
-    setObjectName("frm_crapsMain");
-    setWindowTitle("1 Rollwell Game");
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
+      surface_(new TableSurface(this)) {
+    setObjectName(gameName("frm_crapsMain"));
+    setWindowTitle(QStringLiteral("1 Rollwell Game"));
     setFixedSize(tableWidth, tableHeight);
-    setStyleSheet("QMainWindow { background-color: rgb(0, 96, 48); }");
+    setCentralWidget(surface_);
+
+    betMenu_ = new BetMenuPanel(surface_);
+    moneyOut_ = new MoneyOutPanel(surface_);
+    moneyDisplay_ = new MoneyDisplayPanel(surface_);
+    periphery_[0] = new PeripheryPanel(0, QStringLiteral("History"), tablePlaces::historyPlace, surface_);
+    periphery_[1] = new PeripheryPanel(1, QStringLiteral("Reset"), tablePlaces::resetPlace, surface_);
+    statistics_ = new StatisticsPanel(surface_);
+    legend_ = new LegendPanel(surface_);
+    purse_ = new PursePanel(surface_);
+    smallTableSign_ = new PictureHolder(gameName("img_smallTableSign"), surface_);
+    placeSmallTableSign();
+    titles_ = addTableTitles(surface_);
+
+    results_ = new ResultsPanel(surface_);
+    yesNo_ = new YesNoPanel(surface_);
+    skipLesson_ = new Button3D(gameName("ssc_skipLesson"), QStringLiteral("Skip this lesson"), surface_);
+    skipLesson_->resize(tablePlaces::skipLessonSize);
+    setDealerHome(tablePlaces::defaultDealerHome);
+    // The purse and money panels come with the sign-in, "History" and
+    // "Reset" with the first bankroll, the others when they are needed.
+    for (QWidget* later : std::initializer_list<QWidget*>{purse_, moneyOut_, moneyDisplay_, periphery_[0],
+                                                          periphery_[1], results_, yesNo_, skipLesson_})
+        later->hide();
+
+    connectCommands();
+    connectPeripheryLooks();
+}
+
+void MainWindow::attach(TableState& table, TableWindowServices& services) {
+    table_ = &table;
+    services_ = &services;
+}
+
+void MainWindow::connectCommands() {
+    connect(&statistics_->end(), &Button3D::clicked, this, &MainWindow::pressEnd);
+    connect(&periphery_[1]->button(), &ShapeButton::clicked, this, &MainWindow::pressReset);
+    connect(yesNo_, &YesNoPanel::answered, this, &MainWindow::answerYesNo);
+    connect(&yesNo_->noWarning(), &QCheckBox::clicked, this, &MainWindow::changeNoBetWarning);
+    connect(&results_->closeButton(), &Button3D::clicked, this, &MainWindow::hideResults);
+    connect(&legend_->offButton(), &Button3D::clicked, this, &MainWindow::turnLegendOff);
+    connect(&legend_->hideButton(), &Button3D::clicked, this, &MainWindow::hideLegend);
+    connect(titles_.gameName[0], &TextLabel::clicked, this, &MainWindow::takeTitleAway);
+}
+
+// "History" and "Reset" turn white under the pointer; the bare table brings
+// both back to pink and raised, the money display back to pink.
+void MainWindow::connectPeripheryLooks() {
+    for (PeripheryPanel* panel : periphery_) {
+        connect(surface_, &TableSurface::pointerOverBackground, panel, &PeripheryPanel::showAtRest);
+        connect(moneyDisplay_, &MoneyDisplayPanel::pointerEntered, panel, &PeripheryPanel::showPink);
+    }
+}
+
+void MainWindow::setBackgroundPicture(const QPixmap& picture) {
+    surface_->setPicture(picture);
+}
+
+void MainWindow::setDealerHome(QPoint home) {
+    dealerHome_ = home;
+    yesNo_->move(tablePlaces::yesNoPlace(home));
+    skipLesson_->move(tablePlaces::skipLessonPlace(home, skipLesson_->width()));
+}
+
+void MainWindow::placeSmallTableSign() {
+    smallTableSign_->move(tablePlaces::centredLeft(smallTableSign_->pictureWidth()), tablePlaces::smallTableSignTop);
+}
+
+void MainWindow::showTable(const TableState& state) {
+    for (int i = 0; i < StatisticsPanel::valueCount; ++i)
+        statistics_->value(i).setText(shown(state.cells.statsInfo[static_cast<std::size_t>(i)]));
+    moneyOut_->amount().setText(shown(state.cells.moneyOnTableCell));
+    legend_->statusLines().setText(shown(statusLinesText(state)));
+}
+
+void MainWindow::showResults(const TableState& state) {
+    const auto seat = static_cast<std::size_t>(state.humanSeat);
+    results_->winners().setText(shown(state.winnersText[seat]));
+    results_->losers().setText(shown(state.losersText[seat]));
+    results_->move(tablePlaces::centredLeft(results_->width()), smallTableSign_->y());
+    results_->show();
+    results_->raise();
+    smallTableSign_->hide();
+}
+
+void MainWindow::showMoney(const MoneyLabels& labels) {
+    purse_->purse().setText(shown(labels.purse));
+    purse_->session().setText(shown(labels.session));
+    purse_->winLoss(0).setText(shown(labels.won));
+    purse_->winLoss(1).setText(shown(labels.lost));
+    moneyDisplay_->gameResult().setText(shown(labels.gameResult));
+    moneyDisplay_->goal(0).setBackgroundColour(shown(labels.winGoalColour));
+    moneyDisplay_->goal(1).setBackgroundColour(shown(labels.lossLimitColour));
+    moneyDisplay_->figure(0).setText(shown(labels.winGoalFigure));
+    moneyDisplay_->figure(1).setText(shown(labels.lossLimitFigure));
+}
+
+void MainWindow::askYesNo(const QString& question, int panelHeight) {
+    yesNoAnswer_ = 0;
+    yesNo_->ask(question, panelHeight);
+}
+
+int MainWindow::waitForYesNoAnswer() {
+    GameClock::waitUntil([this] { return yesNoAnswer_ != 0 || closing_; }, std::numeric_limits<int>::max());
+    return yesNoAnswer_;
+}
+
+void MainWindow::pressEnd() {
+    services().playSoundEffect(sound::min);
+    close();
+}
+
+void MainWindow::pressReset() {
+    services().playSoundEffect(sound::min);
+    periphery_[1]->button().setPressedLook(true);
+    services().stopDealer();
+    if (table_ == nullptr || table_->rollNumber == 0) {
+        services().dealerSays(gameReady, false);
+        return;
+    }
+    services().dealerSays(resetSpeech, false);
+    askYesNo(QString::fromLatin1(resetQuestion), tablePlaces::yesNoShortHeight);
+    const int answer = waitForYesNoAnswer();
+    clearYesNoAnswer();
+    if (answer != answerYes) return;
+    yesNo_->hide();
+    yesNo_->resize(tablePlaces::yesNoSize);
+    services().closeBetPanels();
+    services().resetGame();
+}
+
+void MainWindow::answerYesNo(int index) {
+    services().playSoundEffect(sound::min);
+    betMenu_->showNormalColours();
+    services().stopDealer();
+    services().closeOptionsPanel();
+    yesNoAnswer_ = index;
+    yesNo_->hide();
+    if (index == answerNo && table_ != nullptr) abandonRoll(*table_);
+}
+
+void MainWindow::changeNoBetWarning(bool checked) {
+    services().noBetWarningChanged(checked);
+    services().closeOptionsPanel();
+}
+
+void MainWindow::hideResults() {
+    services().playSoundEffect(sound::min);
+    results_->hide();
+    GameClock::pumpEvents();
+    smallTableSign_->show();
+}
+
+void MainWindow::turnLegendOff() {
+    legend_->hide();
+    services().turnLegendOptionOff();
+}
+
+void MainWindow::hideLegend() {
+    services().uncheckLegendBox();
+    legend_->hide();
+    services().playSoundEffect(sound::min);
+}
+
+void MainWindow::takeTitleAway() {
+    titles_.diceTray->hide();
+    for (TextLabel* title : titles_.gameName) title->hide();
+    // The ON puck belongs to the dice and chips; it may not be on the table yet.
+    if (auto* puckOn = findChild<QWidget*>(QStringLiteral("fxi_on"))) puckOn->raise();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    if (!closing_) {
+        closing_ = true;
+        services().closeProgram();
+    }
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange) noteSizeEvent();
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    noteSizeEvent();
+}
+
+void MainWindow::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    sizeEvents_ = qMax(sizeEvents_, startUpSizeEvents);
+}
+
+void MainWindow::noteSizeEvent() {
+    if (sizeEvents_ < startUpSizeEvents) {
+        ++sizeEvents_;
+        return;
+    }
+    sizeEvents_ = sizeEvents_ >= lastSizeEvent ? startUpSizeEvents : sizeEvents_ + 1;
+    if (isMinimized()) {
+        services().windowMinimised();
+        return;
+    }
+    services().windowRestored();
+    yesNo_->move(tablePlaces::yesNoPlace(dealerHome_));
 }
 
 }  // namespace rollwell

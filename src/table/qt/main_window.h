@@ -1,10 +1,37 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
+#include <array>
+
+#include "table/qt/panels/table_titles.h"
+#include "table/qt/table_window_services.h"
 
 namespace rollwell {
 
-// The game's one main window: a fixed 1024 by 768 table.
+struct MoneyLabels;
+struct TableState;
+class BetMenuPanel;
+class Button3D;
+class LegendPanel;
+class MoneyDisplayPanel;
+class MoneyOutPanel;
+class PeripheryPanel;
+class PictureHolder;
+class PursePanel;
+class ResultsPanel;
+class StatisticsPanel;
+class TableSurface;
+class YesNoPanel;
+
+// The game's one main window, `frm_crapsMain`: a fixed 1024 by 768 table with
+// every panel at its place. It shows the rule layer's model, runs its own
+// commands (End, Reset, the yes/no answer, closing the results and the
+// legend, the title, minimising and restoring) and asks the rest of the game
+// for everything else through TableWindowServices. It is built as the
+// start-up leaves it: the bet menu, the statistics and the legend showing,
+// the purse and money panels, "History", "Reset", the results, the yes/no
+// question and "Skip this lesson" hidden until their time comes.
 class MainWindow : public QMainWindow {
     Q_OBJECT
 
@@ -13,6 +40,96 @@ public:
     static constexpr int tableHeight = 768;
 
     explicit MainWindow(QWidget* parent = nullptr);
+
+    // The table record the commands read and the services they call. Until
+    // attached the window answers its commands on its own.
+    void attach(TableState& table, TableWindowServices& services);
+
+    // The room picture; a null picture brings back the dark green.
+    void setBackgroundPicture(const QPixmap& picture);
+    // The dealer's place, by which the yes/no panel and "Skip this lesson" stand.
+    void setDealerHome(QPoint home);
+    QPoint dealerHome() const { return dealerHome_; }
+    // The small table sign centred across the table under the purse.
+    void placeSmallTableSign();
+
+    // The statistics values, the money on the table and the status lines.
+    void showTable(const TableState& state);
+    // The human's winners and losers of the roll, in the results panel shown
+    // where the small table sign stands; the sign hides behind it.
+    void showResults(const TableState& state);
+    // The purse, the session counts and the money display.
+    void showMoney(const MoneyLabels& labels);
+
+    // The shared yes/no question: shown in a panel of this height (79, or 63
+    // without the "Don't show this warning" box) with no answer yet.
+    void askYesNo(const QString& question, int panelHeight);
+    // 0 while unanswered, 1 Yes, 2 No.
+    int yesNoAnswer() const { return yesNoAnswer_; }
+    void clearYesNoAnswer() { yesNoAnswer_ = 0; }
+    // Lets events run until the question is answered or the window closes; the answer.
+    int waitForYesNoAnswer();
+
+    // Size events seen: the start-up's three, then 3 to 10 round and round.
+    int sizeEventCount() const { return sizeEvents_; }
+
+    BetMenuPanel& betMenu() { return *betMenu_; }
+    MoneyOutPanel& moneyOut() { return *moneyOut_; }
+    MoneyDisplayPanel& moneyDisplay() { return *moneyDisplay_; }
+    PeripheryPanel& periphery(int index) { return *periphery_.at(static_cast<std::size_t>(index)); }
+    StatisticsPanel& statistics() { return *statistics_; }
+    LegendPanel& legend() { return *legend_; }
+    PursePanel& purse() { return *purse_; }
+    ResultsPanel& results() { return *results_; }
+    YesNoPanel& yesNo() { return *yesNo_; }
+    Button3D& skipLesson() { return *skipLesson_; }
+    PictureHolder& smallTableSign() { return *smallTableSign_; }
+    const TableTitles& titles() const { return titles_; }
+
+public slots:
+    void pressEnd();
+    void pressReset();
+    void answerYesNo(int index);
+    void changeNoBetWarning(bool checked);
+    void hideResults();
+    void turnLegendOff();
+    void hideLegend();
+    void takeTitleAway();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void connectCommands();
+    void connectPeripheryLooks();
+    void noteSizeEvent();
+    TableWindowServices& services() { return *services_; }
+
+    TableWindowServices ownServices_;
+    TableWindowServices* services_ = &ownServices_;
+    TableState* table_ = nullptr;
+
+    TableSurface* surface_;
+    BetMenuPanel* betMenu_;
+    MoneyOutPanel* moneyOut_;
+    MoneyDisplayPanel* moneyDisplay_;
+    std::array<PeripheryPanel*, 2> periphery_{};
+    StatisticsPanel* statistics_;
+    LegendPanel* legend_;
+    PursePanel* purse_;
+    PictureHolder* smallTableSign_;
+    ResultsPanel* results_;
+    YesNoPanel* yesNo_;
+    Button3D* skipLesson_;
+    TableTitles titles_;
+
+    QPoint dealerHome_;
+    int yesNoAnswer_ = 0;
+    int sizeEvents_ = 0;
+    bool closing_ = false;
 };
 
 }  // namespace rollwell

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "table/qt/display/display_mode.h"
+
+namespace rollwell {
+
+// The platform's display settings as the mode guard uses them.
+class DisplayBackend {
+public:
+    virtual ~DisplayBackend() = default;
+    // The screen the game runs on, in device pixels.
+    virtual DisplayMode currentMode() const = 0;
+    // The modes the screen can take, numbered from 0 in the platform's order;
+    // empty where the platform cannot change modes.
+    virtual std::vector<DisplayMode> displayModes() const = 0;
+    // Switches to mode `number` of that list and keeps it.
+    virtual ModeChangeResult applyMode(std::size_t number) = 0;
+    // Shows or hides the desktop's taskbar; nothing where there is none.
+    virtual void setTaskbarVisible(bool visible) = 0;
+};
+
+}  // namespace rollwell

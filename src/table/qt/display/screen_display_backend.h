@@ -1,0 +1,17 @@
+#pragma once
+
+#include "table/qt/display/display_backend.h"
+
+namespace rollwell {
+
+// The screen as Qt sees it, where the platform offers no mode change
+// (Wayland, offscreen): the mode can be read, never changed.
+class ScreenDisplayBackend final : public DisplayBackend {
+public:
+    DisplayMode currentMode() const override;
+    std::vector<DisplayMode> displayModes() const override { return {}; }
+    ModeChangeResult applyMode(std::size_t) override { return ModeChangeResult::notSupported; }
+    void setTaskbarVisible(bool) override {}
+};
+
+}  // namespace rollwell

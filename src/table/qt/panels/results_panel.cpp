@@ -1,0 +1,50 @@
+#include "table/qt/panels/results_panel.h"
+
+#include "table/qt/panels/panel_looks.h"
+#include "table/qt/panels/table_places.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/table_font.h"
+#include "table/qt/widgets/text_box.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr int boxTop = 46;
+constexpr int boxWidth = 209;
+
+struct ListLook {
+    const char* name;
+    const char* captionName;
+    const char* caption;
+    QColor text;
+    QColor background;
+};
+
+TextBox* addList(QWidget* panel, const ListLook& look, int left) {
+    TextLabel* heading = addCaption(panel, gameName(look.captionName), look.caption, QRect(left, 27, boxWidth, 18));
+    heading->setFont(tableFont(12, QFont::Bold));
+    heading->setTextColour(look.text);
+    auto* list = new TextBox(gameName(look.name), panel);
+    list->setGeometry(left, boxTop, boxWidth, panel->height() - boxTop - 7);
+    list->setColours(look.text, look.background);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return list;
+}
+
+}  // namespace
+
+ResultsPanel::ResultsPanel(QWidget* parent) : Panel3D(gameName("ssp_results"), parent) {
+    resize(tablePlaces::resultsSize);
+    addHeading(this, gameName("lbl_resultsHeading"), "Results This Roll", QRect(30, 5, width() - 60, 21));
+    close_ = addButton(this, gameName("ssc_hideResults"), "X", QRect(width() - 29, 6, 22, 20));
+    // Light green on dark green, light red on dark red.
+    winners_ =
+        addList(this, {"txt_resultsWinner", "lbl_winners", "Winners", QColor(144, 255, 144), QColor(0, 64, 0)}, 8);
+    losers_ = addList(this, {"txt_resultsLoser", "lbl_losers", "Losers", QColor(255, 168, 168), QColor(96, 0, 0)},
+                      width() - 8 - boxWidth);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,55 @@
+#include "table/qt/panels/statistics_panel.h"
+
+#include "table/qt/panels/panel_looks.h"
+#include "table/qt/panels/table_places.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/table_font.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+
+struct StatisticsRow {
+    const char* title;
+    int value;
+};
+
+// Top to bottom; the value indexes are the model's.
+constexpr std::array<StatisticsRow, StatisticsPanel::valueCount> rows{{
+    {"Rolls Since Last Point", 0},
+    {"Rolls This Player", 7},
+    {"Point to Make", 1},
+    {"Point This Roll", 2},
+    {"Bank Roll", 4},
+    {"Money On the Table", 3},
+    {"Results Overall", 5},
+    {"ResultsThis Roll", 6},
+}};
+
+constexpr int rowTop = 28;
+constexpr int rowPitch = 24;
+
+}  // namespace
+
+StatisticsPanel::StatisticsPanel(QWidget* parent) : Panel3D(gameName("ssp_crapsStats"), parent) {
+    setGeometry(QRect(tablePlaces::statisticsPlace, tablePlaces::statisticsSize));
+    heading_ = addHeading(this, gameName("fxl_crapsStatasHeader"), "Game Stats", QRect(6, 5, 163, 21));
+
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int top = rowTop + static_cast<int>(i) * rowPitch;
+        TextLabel* title =
+            addCaption(this, gameName("fxl_title", rows[i].value), rows[i].title, QRect(6, top - 1, 93, rowPitch));
+        title->setFont(tableFont(10, QFont::Normal, QFont::Condensed));
+        title->setWordWrap(true);
+        title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        values_[static_cast<std::size_t>(rows[i].value)] =
+            addFigureCell(this, gameName("fxl_statsInfo", rows[i].value), QRect(101, top, 68, rowPitch - 2));
+    }
+
+    bankRoll_ = addButton(this, gameName("ssc_bankRoll"), "Bank Roll", QRect(6, 222, 81, 22));
+    end_ = addButton(this, gameName("ssc_done"), "End", QRect(88, 222, 81, 22));
+}
+
+}  // namespace rollwell

@@ -1,0 +1,43 @@
+#include "table/qt/panels/yes_no_panel.h"
+
+#include <QCheckBox>
+
+#include "table/qt/panels/panel_looks.h"
+#include "table/qt/panels/table_places.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/table_font.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName("ssp_yesNo"), parent) {
+    resize(tablePlaces::yesNoSize);
+    setFaceColour(QColor(24, 56, 96));
+    question_ = addCaption(this, gameName("lbl_yesNo"), QString(), QRect(5, 3, 135, 28));
+    question_->setFont(tableFont(11, QFont::Bold));
+    question_->setAlignment(Qt::AlignCenter);
+    question_->setWordWrap(true);
+    yes_ = addButton(this, gameName("ssc_yesNo", 1), "Yes", QRect(30, 32, 40, 24));
+    no_ = addButton(this, gameName("ssc_yesNo", 2), "No", QRect(75, 32, 40, 24));
+    connect(yes_, &Button3D::clicked, this, [this] { emit answered(1); });
+    connect(no_, &Button3D::clicked, this, [this] { emit answered(2); });
+
+    noWarning_ = new QCheckBox(QStringLiteral("Don't show this warning"), this);
+    noWarning_->setObjectName(gameName("chk_noWarning"));
+    // Just below a short panel's edge, so the reset question leaves it out.
+    noWarning_->setGeometry(8, tablePlaces::yesNoShortHeight, 132, 13);
+    noWarning_->setFont(tableFont(10));
+    QPalette light = noWarning_->palette();
+    light.setColor(QPalette::WindowText, panelColour::caption);
+    noWarning_->setPalette(light);
+}
+
+void YesNoPanel::ask(const QString& question, int height) {
+    question_->setText(question);
+    resize(width(), height);
+    show();
+    raise();
+}
+
+}  // namespace rollwell

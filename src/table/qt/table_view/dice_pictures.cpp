@@ -1,0 +1,69 @@
+#include "table/qt/table_view/dice_pictures.h"
+
+#include "table/qt/table_view/picture_shelf.h"
+#include "table/qt/table_view/placed_picture.h"
+#include "table/qt/widgets/picture_holder.h"
+
+namespace rollwell {
+
+namespace {
+
+// The big dice lie side by side in the middle, die 2 a little lower.
+constexpr std::array<Point, 2> bigDicePlaces{{{512, 338}, {472, 348}}};
+
+}  // namespace
+
+DicePictures::DicePictures(QWidget* parent, PictureShelf& shelf) : shelf_(shelf) {
+    bigDice_ = {hiddenPicture(QStringLiteral("fxi_bigdice1_0"), parent),
+                hiddenPicture(QStringLiteral("fxi_bigDice2_0"), parent)};
+    rollingDice_ = {hiddenPicture(QStringLiteral("img_smallDice1_0"), parent),
+                    hiddenPicture(QStringLiteral("img_smallDice2_0"), parent)};
+    restingDice_ = {hiddenPicture(QStringLiteral("fxi_smallDice1"), parent),
+                    hiddenPicture(QStringLiteral("fxi_smallDice2"), parent)};
+}
+
+const QPixmap& DicePictures::face(DiceFaceSet set, int value) {
+    return shelf_.picture(diceFacePicture(set, redDice_, value));
+}
+
+void DicePictures::showBigDice(std::array<int, 2> faces) {
+    for (std::size_t die = 0; die < 2; ++die) {
+        PictureHolder& holder = *bigDice_[die];
+        if (faces[die] == 0) {
+            holder.hide();
+            continue;
+        }
+        showPictureAt(holder, face(DiceFaceSet::big, faces[die]), bigDicePlaces[die]);
+        holder.raise();
+    }
+}
+
+void DicePictures::showRollingDice(const DiceFrame& frame) {
+    for (std::size_t die = 0; die < 2; ++die) {
+        const DieSight& sight = frame.dice[die];
+        const DiceFaceSet set = sight.look == DieLook::rolling ? DiceFaceSet::rolling : DiceFaceSet::small;
+        showPictureAt(*rollingDice_[die], face(set, sight.face), sight.place);
+    }
+}
+
+void DicePictures::showRestingDice(const std::array<Point, 2>& places, std::array<int, 2> faces) {
+    for (std::size_t die = 0; die < 2; ++die) {
+        showPictureAt(*restingDice_[die], face(DiceFaceSet::medium, faces[die]), places[die]);
+        restingDice_[die]->raise();
+        rollingDice_[die]->hide();
+    }
+}
+
+void DicePictures::showDiceBeforeThrow(const std::array<Point, 2>& places, std::array<int, 2> faces) {
+    for (std::size_t die = 0; die < 2; ++die)
+        showPictureAt(*rollingDice_[die], face(DiceFaceSet::small, faces[die]), places[die]);
+}
+
+void DicePictures::hideSmallDice() {
+    for (std::size_t die = 0; die < 2; ++die) {
+        rollingDice_[die]->hide();
+        restingDice_[die]->hide();
+    }
+}
+
+}  // namespace rollwell

@@ -1,0 +1,49 @@
+#include "table/qt/table_view/layout_pictures.h"
+
+#include "table/qt/table_view/picture_names.h"
+#include "table/qt/table_view/picture_shelf.h"
+#include "table/qt/table_view/placed_picture.h"
+#include "table/qt/widgets/picture_holder.h"
+
+namespace rollwell {
+
+LayoutPictures::LayoutPictures(QWidget* parent, PictureShelf& shelf) : shelf_(shelf) {
+    for (int seat = 1; seat <= seatCount; ++seat)
+        for (int chip = 0; chip < chipCount; ++chip)
+            chips_[seat][chip] = hiddenPicture(QStringLiteral("fxi_dollarPile%1_%2").arg(seat).arg(chip), parent);
+    for (int i = 1; i <= 12; ++i) {
+        primaryMarkers_[i] = hiddenPicture(QStringLiteral("fxi_winPrimary_%1").arg(i), parent);
+        alternateMarkers_[i] = hiddenPicture(QStringLiteral("fxi_winAlternate_%1").arg(i), parent);
+    }
+    puckOff_ = hiddenPicture(QStringLiteral("fxi_off"), parent);
+    puckOn_ = hiddenPicture(QStringLiteral("fxi_on"), parent);
+}
+
+void LayoutPictures::show(const TableLayout& layout) {
+    for (int seat = 1; seat <= seatCount; ++seat)
+        for (int id = 0; id < chipCount; ++id) {
+            const ChipPicture& chip = layout.chip(seat, id);
+            PictureHolder& holder = *chips_[seat][id];
+            if (chip.shown)
+                showPictureAt(holder, shelf_.picture(chipPicture(seat, chip.kind)), {chip.x, chip.y});
+            else
+                holder.hide();
+        }
+    for (int i = 1; i <= 12; ++i) {
+        showMarker(*primaryMarkers_[i], layout.primaryMarker(i));
+        showMarker(*alternateMarkers_[i], layout.alternateMarker(i));
+    }
+    PictureHolder& shownPuck = layout.puck.on ? *puckOn_ : *puckOff_;
+    PictureHolder& hiddenPuck = layout.puck.on ? *puckOff_ : *puckOn_;
+    hiddenPuck.hide();
+    showPictureAt(shownPuck, shelf_.picture(layout.puck.on ? puckOnPicture : puckOffPicture), layout.puck.place());
+}
+
+void LayoutPictures::showMarker(PictureHolder& holder, const WinLossMarker& marker) {
+    if (marker.shown)
+        showPictureAt(holder, shelf_.picture(chipPilePicture(marker.seatPicture)), marker.place);
+    else
+        holder.hide();
+}
+
+}  // namespace rollwell

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <array>
+
+#include "engine/table_layout.h"
+
+class QWidget;
+
+namespace rollwell {
+
+class PictureHolder;
+class PictureShelf;
+
+// The pictures the table layout model holds: every seat's 51 chips
+// (`fxi_dollarPile1_0` ... `fxi_dollarPile6_50`), the 24 win and loss piles
+// (`fxi_winPrimary_1..12`, `fxi_winAlternate_1..12`) and the puck
+// (`fxi_off`, `fxi_on`).
+class LayoutPictures {
+public:
+    LayoutPictures(QWidget* parent, PictureShelf& shelf);
+
+    // Shows exactly what the model shows, where it shows it.
+    void show(const TableLayout& layout);
+
+private:
+    void showMarker(PictureHolder& holder, const WinLossMarker& marker);
+
+    PictureShelf& shelf_;
+    std::array<std::array<PictureHolder*, chipCount>, seatCount + 1> chips_{};
+    std::array<PictureHolder*, 13> primaryMarkers_{};
+    std::array<PictureHolder*, 13> alternateMarkers_{};
+    PictureHolder* puckOff_ = nullptr;
+    PictureHolder* puckOn_ = nullptr;
+};
+
+}  // namespace rollwell

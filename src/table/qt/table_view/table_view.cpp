@@ -1,0 +1,40 @@
+#include "table/qt/table_view/table_view.h"
+
+#include "engine/table_state.h"
+#include "table/dice_throw.h"
+#include "table/qt/game_clock.h"
+#include "table/qt/panels/table_places.h"
+#include "table/qt/sound/sound_effect_player.h"
+
+namespace rollwell {
+
+TableView::TableView(QWidget* parent, RandomSource& random, SoundEffectPlayer& sound, const QString& picturesFolder)
+    : QWidget(parent), random_(random), sound_(sound), shelf_(picturesFolder), layout_(this, shelf_), dice_(this, shelf_) {
+    setObjectName(QStringLiteral("tableView"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setGeometry(0, 0, tablePlaces::tableWidth, tablePlaces::tableHeight);
+}
+
+void TableView::refresh(const TableState& state) {
+    layout_.show(state.layout);
+    dice_.showBigDice(state.layout.bigDiceFaces);
+}
+
+void TableView::rollDiceAnimation(TableState& state) {
+    sound_.playSoundEffect(diceRollSoundEffect);
+    const DiceThrow diceThrow = throwDiceAcrossTable(state, random_);
+    dice_.showBigDice(state.layout.bigDiceFaces);
+    for (const DiceFrame& frame : diceThrow.frames) {
+        dice_.showRollingDice(frame);
+        GameClock::waitMilliseconds(frame.waitMilliseconds);
+    }
+    dice_.showRestingDice(diceThrow.finalPlaces, {state.dice[1], state.dice[2]});
+}
+
+void TableView::placeDiceAtShooter(TableState& state) {
+    const std::array<Point, 2> places = bringDiceBackToShooter(state);
+    dice_.showBigDice(state.layout.bigDiceFaces);
+    dice_.showDiceBeforeThrow(places, {state.dice[1], state.dice[2]});
+}
+
+}  // namespace rollwell

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+
+namespace rollwell {
+
+// The table's command button: a bevelled key that sinks when pressed. Besides
+// its click it reports the pointer moving over it, which the Roll Dice and
+// "Game Options" buttons use to drop the bet menu's hover highlight.
+class Button3D : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    Button3D(const QString& name, const QString& caption, QWidget* parent);
+
+    void setFaceColour(const QColor& colour);
+    const QColor& faceColour() const { return face_; }
+    void setTextColour(const QColor& colour);
+    const QColor& textColour() const { return textColour_; }
+
+    QSize sizeHint() const override;
+
+signals:
+    void pointerMoved();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    QColor face_{222, 196, 128};
+    QColor textColour_{52, 24, 8};
+    bool hovered_ = false;
+};
+
+}  // namespace rollwell

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QPlainTextEdit>
+
+namespace rollwell {
+
+// A read-only box of plain text lines: the results lists and the status lines.
+// Its text reads back exactly as it was set.
+class TextBox : public QPlainTextEdit {
+    Q_OBJECT
+
+public:
+    TextBox(const QString& name, QWidget* parent);
+
+    void setText(const QString& text) { setPlainText(text); }
+    QString text() const { return toPlainText(); }
+
+    void setColours(const QColor& text, const QColor& background);
+    QColor textColour() const;
+    QColor backgroundColour() const;
+};
+
+}  // namespace rollwell

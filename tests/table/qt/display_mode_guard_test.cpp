@@ -1,0 +1,139 @@
+#include "table/qt/display/display_mode_guard.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "table/qt/fake_display_backend.h"
+
+namespace rollwell {
+namespace {
+
+using testing::FakeDisplayBackend;
+using Steps = std::vector<std::string>;
+
+// A guard over a fake screen; every step lands in one log, messages too.
+struct GuardedScreen {
+    GuardedScreen(DisplayMode start, std::vector<DisplayMode> modes)
+        : backend(start, std::move(modes), steps), guard(backend, [this](const ModeChangeRefusal& refusal) {
+              steps.push_back(refusal.icon == ModeChangeRefusal::Icon::question ? "question" : "error");
+              messages.emplace_back(refusal.text);
+          }) {}
+
+    // The steps of one call of the guard.
+    template <typename Call>
+    Steps stepsOf(Call call) {
+        steps.clear();
+        call(guard);
+        return steps;
+    }
+
+    Steps steps;
+    std::vector<std::string> messages;
+    FakeDisplayBackend backend;
+    DisplayModeGuard guard;
+};
+
+const std::vector<DisplayMode> wideScreenModes{
+    {1280, 1024, 32}, {1024, 768, 16}, {1024, 768, 32}, {1024, 768, 32}, {800, 600, 32}};
+
+TEST(DisplayModeGuard, AScreen1024WideIsNeverSwitchedWhateverItsHeightOrDepth) {
+    for (DisplayMode start : {DisplayMode{1024, 768, 32}, DisplayMode{1024, 600, 16}, DisplayMode{1024, 1280, 0}}) {
+        GuardedScreen screen(start, wideScreenModes);
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), Steps{"taskbar hidden"});
+        EXPECT_FALSE(screen.guard.displayModeChanged());
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
+    }
+}
+
+TEST(DisplayModeGuard, AWiderScreenTakesTheFirstGameModeAndGetsItsOwnBack) {
+    GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
+    EXPECT_TRUE(screen.guard.displayModeChanged());
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST(DisplayModeGuard, ANarrowerScreenIsSwitchedToo) {
+    GuardedScreen screen({800, 600, 32}, wideScreenModes);
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 4 800x600x32", "taskbar shown"}));
+}
+
+TEST(DisplayModeGuard, WithoutAGameModeNothingIsSaidAndTheExitStillGivesBack) {
+    GuardedScreen screen({1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 16}});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), Steps{"taskbar hidden"});
+    EXPECT_TRUE(screen.guard.displayModeChanged());
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_TRUE(screen.messages.empty());
+}
+
+TEST(DisplayModeGuard, APlatformWithoutModesLeavesTheScreenAlone) {
+    GuardedScreen screen({1920, 1080, 24}, {});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
+}
+
+TEST(DisplayModeGuard, AScreenReportingNoDepthCountsAs32Bits) {
+    GuardedScreen screen({1280, 1024, 0}, wideScreenModes);
+    screen.guard.start();
+    EXPECT_EQ(screen.guard.displayModeAtStart(), (DisplayMode{1280, 1024, 32}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+}
+
+TEST(DisplayModeGuard, ARefusedChangeIsToldAndTheGameGoesOn) {
+    const std::pair<ModeChangeResult, const char*> refusals[] = {
+        {ModeChangeResult::restartNeeded, "question"}, {ModeChangeResult::invalidFlags, "error"},
+        {ModeChangeResult::storingFailed, "error"},    {ModeChangeResult::notSupported, "error"},
+        {ModeChangeResult::driverFailed, "error"},
+    };
+    for (const auto& [result, icon] : refusals) {
+        GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
+        screen.backend.results = {result};
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), (Steps{"mode 2 1024x768x32", icon, "taskbar hidden"}));
+        ASSERT_EQ(screen.messages.size(), 1u);
+        EXPECT_EQ(screen.messages[0], refusalFor(result)->text);
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    }
+}
+
+TEST(DisplayModeGuard, AFailedGiveBackIsToldToo) {
+    GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
+    screen.guard.start();
+    screen.backend.results = {ModeChangeResult::driverFailed};
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "error", "taskbar shown"}));
+}
+
+TEST(DisplayModeGuard, TheModeIsGivenBackOnlyOnceAndNothingFollowsTheExit) {
+    GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
+    screen.guard.start();
+    screen.guard.exit();
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{});
+}
+
+TEST(ModeChangeRefusal, OnlyASuccessGoesUntold) {
+    EXPECT_EQ(refusalFor(ModeChangeResult::success), std::nullopt);
+    const ModeChangeResult refused[] = {ModeChangeResult::restartNeeded, ModeChangeResult::invalidFlags,
+                                        ModeChangeResult::storingFailed, ModeChangeResult::notSupported,
+                                        ModeChangeResult::driverFailed};
+    std::vector<std::string_view> texts;
+    for (ModeChangeResult result : refused) {
+        const auto refusal = refusalFor(result);
+        ASSERT_TRUE(refusal.has_value());
+        EXPECT_NE(refusal->text.find("1024x768 pixels, 16 bit color is required."), std::string_view::npos);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), refusal->text), 0);
+        texts.push_back(refusal->text);
+    }
+}
+
+}  // namespace
+}  // namespace rollwell

@@ -1,0 +1,274 @@
+// The window's own commands: End, Reset with its question, the yes/no
+// answer and its wait, the results and legend buttons, the title, and
+// minimising and restoring.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QResizeEvent>
+#include <QTimer>
+
+#include "table/qt/game_clock.h"
+#include "table/qt/main_window.h"
+#include "table/qt/main_window_fixture.h"
+#include "table/qt/panels/bet_menu_panel.h"
+#include "table/qt/panels/periphery_panel.h"
+#include "table/qt/panels/yes_no_panel.h"
+#include "table/qt/pointer_events.h"
+#include "table/qt/widgets/picture_holder.h"
+#include "table/qt/widgets/shape_button.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+namespace {
+
+using testing::click;
+using Calls = std::vector<std::string>;
+
+const std::string resetSpeech =
+    "say: This will reset your bankroll to its last setting, \\pau=400\\start the game history over, "
+    "\\pau=400\\set your purse to zero, \\pau=400\\ set the game session to 1, \\pau=400\\and reset the dice for "
+    "a come out roll.  \\pau=600\\Do you want to do this?";
+
+class WindowCommandsTest : public testing::MainWindowTest {
+protected:
+    GameClock::VirtualTime virtualTime;
+
+    QWidget& yesNo() { return control("ssp_yesNo"); }
+
+    // Clicks the control as soon as the window waits, noting what the yes/no panel showed then.
+    void clickWhenAsked(const QString& name) {
+        QTimer::singleShot(0, &window, [this, name] {
+            askedVisible = yesNo().isVisible();
+            askedHeight = yesNo().height();
+            askedQuestion = control<TextLabel>("lbl_yesNo").text();
+            warningBoxInSight = control("chk_noWarning").geometry().top() < askedHeight;
+            click(control(name));
+        });
+    }
+
+    bool askedVisible = false;
+    int askedHeight = 0;
+    QString askedQuestion;
+    bool warningBoxInSight = true;
+};
+
+TEST_F(WindowCommandsTest, EndClicksAndShutsTheProgramDownOnce) {
+    click(control("ssc_done"));
+    EXPECT_EQ(services.calls, (Calls{"sound 7", "close program"}));
+    EXPECT_FALSE(window.isVisible());
+    window.close();
+    EXPECT_EQ(services.calls.size(), 2u);
+}
+
+TEST_F(WindowCommandsTest, TheCloseBoxShutsTheProgramDownToo) {
+    window.close();
+    EXPECT_EQ(services.calls, (Calls{"close program"}));
+}
+
+class ResetTest : public WindowCommandsTest {
+protected:
+    void SetUp() override {
+        WindowCommandsTest::SetUp();
+        window.periphery(1).show();  // "Reset" comes with the first bankroll
+    }
+    ShapeButton& reset() { return control<ShapeButton>("fxs_periferals_1"); }
+};
+
+TEST_F(ResetTest, BeforeTheFirstRollTheGameIsReady) {
+    table->rollNumber = 0;
+    ASSERT_TRUE(reset().isVisible());
+    click(reset());
+    EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", "say: The game is ready."}));
+    EXPECT_TRUE(reset().hasPressedLook());
+    EXPECT_FALSE(yesNo().isVisible());
+}
+
+TEST_F(ResetTest, AnsweredNoChangesNothing) {
+    table->rollNumber = 12;
+    clickWhenAsked("ssc_yesNo_2");
+    click(reset());
+
+    EXPECT_TRUE(askedVisible);
+    EXPECT_EQ(askedHeight, 63);
+    EXPECT_FALSE(warningBoxInSight);
+    EXPECT_EQ(askedQuestion, "This will reset your game parameters, OK?");
+    EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech,
+                                     // the answer
+                                     "sound 7", "stop dealer", "close options"}));
+    EXPECT_EQ(window.yesNoAnswer(), 0);
+    EXPECT_FALSE(yesNo().isVisible());
+}
+
+TEST_F(ResetTest, AnsweredYesResetsTheGameAndGivesThePanelBackItsHeight) {
+    table->rollNumber = 12;
+    clickWhenAsked("ssc_yesNo_1");
+    click(reset());
+
+    EXPECT_TRUE(askedVisible);
+    EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech, "sound 7", "stop dealer", "close options",
+                                     "close bet panels", "reset game"}));
+    EXPECT_EQ(window.yesNoAnswer(), 0);
+    EXPECT_FALSE(yesNo().isVisible());
+    EXPECT_EQ(yesNo().height(), 79);
+}
+
+TEST_F(ResetTest, TheButtonTurnsWhiteUnderThePointerAndPinkAgainOverTheTable) {
+    PeripheryPanel& history = window.periphery(0);
+    PeripheryPanel& resetPanel = window.periphery(1);
+    testing::pointerEnters(reset());
+    EXPECT_TRUE(resetPanel.isHighlighted());
+    EXPECT_EQ(reset().fillColour(), QColor(255, 255, 255));
+
+    reset().setPressedLook(true);
+    testing::pointerEnters(control("ssp_generic_1"));  // the money display: pink, still pressed
+    EXPECT_EQ(reset().fillColour(), QColor(255, 192, 192));
+    EXPECT_TRUE(reset().hasPressedLook());
+
+    testing::pointerEnters(reset());
+    testing::movePointer(*window.centralWidget());  // the bare table: pink and raised
+    EXPECT_FALSE(resetPanel.isHighlighted());
+    EXPECT_FALSE(history.isHighlighted());
+    EXPECT_FALSE(reset().hasPressedLook());
+}
+
+TEST_F(ResetTest, LettingGoOfTheButtonRaisesIt) {
+    reset().setPressedLook(true);
+    testing::release(reset(), testing::middleOf(reset()));
+    EXPECT_FALSE(reset().hasPressedLook());
+}
+
+class YesNoTest : public WindowCommandsTest {};
+
+TEST_F(YesNoTest, TheWaitEndsWithTheAnswer) {
+    window.askYesNo("No bets, roll the dice anyway?", 79);
+    ASSERT_TRUE(yesNo().isVisible());
+    EXPECT_EQ(window.yesNoAnswer(), 0);
+    clickWhenAsked("ssc_yesNo_1");
+    EXPECT_EQ(window.waitForYesNoAnswer(), 1);
+    EXPECT_EQ(askedHeight, 79);
+    EXPECT_TRUE(warningBoxInSight);
+    EXPECT_FALSE(yesNo().isVisible());
+}
+
+TEST_F(YesNoTest, TheWaitEndsUnansweredWhenTheWindowCloses) {
+    window.askYesNo("No bets, roll the dice anyway?", 79);
+    QTimer::singleShot(0, &window, [this] { window.close(); });
+    EXPECT_EQ(window.waitForYesNoAnswer(), 0);
+}
+
+struct Answer {
+    const char* button;
+    int index;
+    bool rollGoesOn;
+};
+
+TEST_F(YesNoTest, AnAnswerClicksCalmsTheTableAndIsKept) {
+    const Answer answers[] = {{"ssc_yesNo_1", 1, true}, {"ssc_yesNo_2", 2, false}};
+    for (const Answer& answer : answers) {
+        services.calls.clear();
+        table->rollInProgress = true;
+        window.askYesNo("No bets, roll the dice anyway?", 79);
+        window.betMenu().row(3).setBackgroundColour(QColor(255, 0, 0));
+
+        click(control(answer.button));
+
+        EXPECT_EQ(window.yesNoAnswer(), answer.index);
+        EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", "close options"}));
+        EXPECT_EQ(window.betMenu().row(3).backgroundColour(), QColor(128, 0, 0));
+        EXPECT_FALSE(yesNo().isVisible());
+        EXPECT_EQ(table->rollInProgress, answer.rollGoesOn) << answer.button;
+    }
+}
+
+TEST_F(YesNoTest, TheNoWarningBoxIsPassedOn) {
+    window.askYesNo("No bets, roll the dice anyway?", 79);
+    auto& box = control<QCheckBox>("chk_noWarning");
+    ASSERT_TRUE(box.isVisible());
+    box.click();
+    box.click();
+    EXPECT_EQ(services.calls, (Calls{"no bet warning on", "close options", "no bet warning off", "close options"}));
+}
+
+TEST_F(WindowCommandsTest, TheResultsCloseBackToTheTableSign) {
+    window.showResults(*table);
+    click(control("ssc_hideResults"));
+    EXPECT_EQ(services.calls, (Calls{"sound 7"}));
+    EXPECT_FALSE(control("ssp_results").isVisible());
+    EXPECT_TRUE(window.smallTableSign().isVisible());
+}
+
+TEST_F(WindowCommandsTest, TheLegendsXTurnsTheOptionOff) {
+    click(control("ssc_off"));
+    EXPECT_EQ(services.calls, (Calls{"legend option off"}));
+    EXPECT_FALSE(control("ssp_showFlags").isVisible());
+}
+
+TEST_F(WindowCommandsTest, TheLegendsSOnlyHidesIt) {
+    click(control("ssc_hideShowFlags"));
+    EXPECT_EQ(services.calls, (Calls{"legend box unchecked", "sound 7"}));
+    EXPECT_FALSE(control("ssp_showFlags").isVisible());
+}
+
+TEST_F(WindowCommandsTest, AClickOnTheTitleTakesItAwayAndBringsThePuckForward) {
+    PictureHolder puckOn("fxi_on", window.centralWidget());
+    puckOn.show();
+    control("ssp_menu").raise();
+    ASSERT_TRUE(control("fxl_gameName_0").isVisible());
+
+    click(control("fxl_gameName_0"));
+
+    for (const char* name : {"fxl_gameName_0", "fxl_gameName_1", "fxi_diceTray"})
+        EXPECT_FALSE(control(name).isVisible()) << name;
+    EXPECT_EQ(window.centralWidget()->children().last(), &puckOn);
+}
+
+class SizeEventsTest : public WindowCommandsTest {
+protected:
+    void minimise() { window.setWindowState(Qt::WindowMinimized); }
+    void restore() { window.setWindowState(Qt::WindowNoState); }
+};
+
+TEST_F(SizeEventsTest, MinimisingAndRestoringReachTheServices) {
+    ASSERT_EQ(window.sizeEventCount(), 3);  // the start-up's events are behind us
+    minimise();
+    restore();
+    EXPECT_EQ(services.calls, (Calls{"minimised", "restored"}));
+}
+
+TEST_F(SizeEventsTest, RestoringPutsTheQuestionBackByTheDealer) {
+    window.setDealerHome(QPoint(520, 390));
+    yesNo().move(10, 10);
+    minimise();
+    restore();
+    EXPECT_EQ(yesNo().pos(), QPoint(530, 316));
+}
+
+TEST_F(SizeEventsTest, TheCounterRunsFromThreeToTenAndRoundAgain) {
+    std::vector<int> counts;
+    for (int i = 0; i < 9; ++i) {
+        i % 2 == 0 ? minimise() : restore();
+        counts.push_back(window.sizeEventCount());
+    }
+    EXPECT_EQ(counts, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 3, 4}));
+    EXPECT_EQ(services.calls.size(), 9u);
+}
+
+TEST(SizeEventsAtStartUp, TheFirstThreeAreIgnored) {
+    testing::FakeTableServices services;
+    MainWindow window;
+    auto table = std::make_unique<TableState>();
+    window.attach(*table, services);
+    const auto sizeEvent = [&window] {
+        QResizeEvent resized(window.size(), window.size());
+        QApplication::sendEvent(&window, &resized);
+    };
+    for (int i = 0; i < 3; ++i) sizeEvent();
+    EXPECT_TRUE(services.calls.empty());
+    EXPECT_EQ(window.sizeEventCount(), 3);
+    sizeEvent();
+    EXPECT_EQ(services.calls, (Calls{"restored"}));
+}
+
+}  // namespace
+}  // namespace rollwell

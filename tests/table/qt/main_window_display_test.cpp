@@ -1,0 +1,100 @@
+// The window shows the rule layer's model exactly as it is written.
+#include <gtest/gtest.h>
+
+#include "engine/table_state.h"
+#include "money/money_labels.h"
+#include "table/qt/main_window.h"
+#include "table/qt/main_window_fixture.h"
+#include "table/qt/widgets/picture_holder.h"
+#include "table/qt/widgets/text_box.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+namespace {
+
+class ModelShownTest : public testing::MainWindowTest {
+protected:
+    QString labelText(const QString& name) { return control<TextLabel>(name).text(); }
+    QColor labelColour(const QString& name) { return control<TextLabel>(name).backgroundColour(); }
+    TextBox& box(const QString& name) { return control<TextBox>(name); }
+};
+
+TEST_F(ModelShownTest, TheStatisticsShowTheirCellsAsWritten) {
+    table->cells.statsInfo = {"Seven", "", "7", "$0", "$300", "$-12.5", "$20", " Out "};
+    window.showTable(*table);
+    for (int i = 0; i < 8; ++i)
+        EXPECT_EQ(labelText(QStringLiteral("fxl_statsInfo_%1").arg(i)),
+                  QString::fromStdString(table->cells.statsInfo[static_cast<std::size_t>(i)]))
+            << i;
+}
+
+TEST_F(ModelShownTest, TheMoneyOnTheTableAndTheStatusLinesFollowTheModel) {
+    table->cells.moneyOnTableCell = "$22.00";
+    table->statusLines[0] = statusText::placeOffComeOut;
+    window.showTable(*table);
+    EXPECT_EQ(labelText("fxl_generic_0"), "$22.00");
+    EXPECT_EQ(box("txt_showFlags").text(),
+              "Place Bets Off on come out\n\nFree Odds Are On\n\n"
+              "The \"No\" Bets Do Not Play On The Come Out Roll\n\nBuy Bets Are On\n\n");
+}
+
+TEST_F(ModelShownTest, TheResultsOfTheHumansSeatShowWhereTheTableSignStands) {
+    table->humanSeat = 4;
+    table->winnersText[4] = "Big Six -- $5.00 (Bet - $5.00)\n";
+    table->losersText[4] = "No losers this roll.";
+    table->winnersText[1] = "someone else's win\n";
+    window.smallTableSign().setPicture(QPixmap(240, 52));
+    window.placeSmallTableSign();
+
+    window.showResults(*table);
+
+    EXPECT_EQ(box("txt_resultsWinner").text(), "Big Six -- $5.00 (Bet - $5.00)\n");
+    EXPECT_EQ(box("txt_resultsLoser").text(), "No losers this roll.");
+    const QRect results = placeOf("ssp_results");
+    EXPECT_TRUE(control("ssp_results").isVisible());
+    EXPECT_EQ(results.top(), 63);
+    EXPECT_EQ(results.left() + results.width() / 2, 512);
+    EXPECT_FALSE(window.smallTableSign().isVisible());
+}
+
+TEST_F(ModelShownTest, TheResultsListsAreLightOnDark) {
+    struct List {
+        const char* name;
+        int (QColor::*own)() const;
+    };
+    for (const List list : {List{"txt_resultsWinner", &QColor::green}, List{"txt_resultsLoser", &QColor::red}}) {
+        const QColor text = box(list.name).textColour();
+        const QColor ground = box(list.name).backgroundColour();
+        EXPECT_GT(text.lightness(), 160) << list.name;
+        EXPECT_LT(ground.lightness(), 60) << list.name;
+        EXPECT_EQ(std::max({text.red(), text.green(), text.blue()}), (text.*list.own)()) << list.name;
+        EXPECT_EQ(std::max({ground.red(), ground.green(), ground.blue()}), (ground.*list.own)()) << list.name;
+    }
+    EXPECT_EQ(box("txt_resultsWinner").backgroundColour(), QColor(0, 64, 0));
+}
+
+TEST_F(ModelShownTest, ThePurseAndTheMoneyDisplayShowTheMoneyLabels) {
+    MoneyLabels labels;
+    labels.purse = "Your Purse $0";
+    labels.session = "Session 1";
+    labels.won = "Won  0";
+    labels.lost = "Lost 0";
+    labels.gameResult = "- $ 25.00";
+    labels.winGoalColour = labelColour::silver;
+    labels.lossLimitColour = labelColour::red;
+    labels.winGoalFigure = "$150";
+    labels.lossLimitFigure = "$225";
+
+    window.showMoney(labels);
+
+    const std::pair<const char*, const char*> texts[] = {
+        {"fxl_register", "Your Purse $0"}, {"fxl_sessions", "Session 1"},  {"fxl_winLoss_0", "Won  0"},
+        {"fxl_winLoss_1", "Lost 0"},       {"fxl_generic_1", "- $ 25.00"}, {"fxl_mmFigure_0", "$150"},
+        {"fxl_mmFigure_1", "$225"}};
+    for (const auto& [name, text] : texts) EXPECT_EQ(labelText(name), text) << name;
+    EXPECT_EQ(labelColour("fxl_moneyMan_0"), QColor(192, 192, 192));
+    EXPECT_EQ(labelColour("fxl_moneyMan_1"), QColor(255, 0, 0));
+}
+
+}  // namespace
+}  // namespace rollwell

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QApplication>
+#include <QEnterEvent>
+#include <QMouseEvent>
+#include <QWidget>
+
+namespace rollwell::testing {
+
+// What the mouse does, sent straight to a widget. Like a real mouse it does
+// nothing to a disabled widget; unlike one it also reaches a hidden widget,
+// so tests check visibility themselves.
+inline void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
+    QApplication::sendEvent(&widget, &event);
+}
+
+inline QPointF middleOf(const QWidget& widget) {
+    return QRectF(widget.rect()).center();
+}
+
+inline void press(QWidget& widget, QPointF at) {
+    sendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+}
+inline void release(QWidget& widget, QPointF at) {
+    sendMouse(widget, QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+}
+inline void click(QWidget& widget) {
+    press(widget, middleOf(widget));
+    release(widget, middleOf(widget));
+}
+inline void movePointer(QWidget& widget) {
+    sendMouse(widget, QEvent::MouseMove, middleOf(widget), Qt::NoButton, Qt::NoButton);
+}
+inline void pointerEnters(QWidget& widget) {
+    const QPointF at = middleOf(widget);
+    QEnterEvent event(at, at, widget.mapToGlobal(at));
+    QApplication::sendEvent(&widget, &event);
+}
+
+}  // namespace rollwell::testing

@@ -1,0 +1,305 @@
+#include "table/qt/table_view/table_view.h"
+
+#include <QElapsedTimer>
+#include <QMoveEvent>
+#include <QPushButton>
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "assets/qt/asset_folders.h"
+#include "engine/random_source.h"
+#include "engine/table_state.h"
+#include "table/dice_throw.h"
+#include "table/qt/game_clock.h"
+#include "table/qt/sound/sound_effect_player.h"
+#include "table/qt/widgets/picture_holder.h"
+
+namespace rollwell {
+namespace {
+
+class RecordedSounds final : public SoundEffectPlayer {
+public:
+    std::vector<int> played;
+    void playSoundEffect(int number) override { played.push_back(number); }
+};
+
+QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
+
+QImage pictureFile(const QString& name) {
+    return comparable(QImage(testing::besideTheGame("pictures/" + name)));
+}
+
+// The table window with the view over it, shown offscreen.
+class TableViewTest : public ::testing::Test {
+protected:
+    static constexpr std::uint64_t seed = 41;
+
+    TableViewTest() {
+        window.resize(1024, 768);
+        window.show();
+    }
+
+    PictureHolder& picture(const QString& name) {
+        auto* holder = view.findChild<PictureHolder*>(name);
+        if (holder == nullptr) ADD_FAILURE() << "no picture " << name.toStdString();
+        return holder != nullptr ? *holder : noSuchPicture;
+    }
+
+    void expectShows(const QString& name, const QString& file, Point place) {
+        SCOPED_TRACE(name.toStdString());
+        PictureHolder& holder = picture(name);
+        EXPECT_TRUE(holder.isVisible());
+        EXPECT_EQ(holder.pos(), QPoint(place.x, place.y));
+        ASSERT_FALSE(pictureFile(file).isNull()) << file.toStdString();
+        EXPECT_EQ(comparable(holder.picture().toImage()), pictureFile(file)) << "expected " << file.toStdString();
+    }
+
+    QWidget window;
+    PictureHolder noSuchPicture{"noSuchPicture", nullptr};
+    SeededRandom random{seed};
+    RecordedSounds sounds;
+    TableView view{&window, random, sounds, testing::besideTheGame("pictures")};
+    TableState state;
+};
+
+TEST_F(TableViewTest, ChipsShowTheirKindInTheSeatsColourAtTheModelsPlaces) {
+    struct Case {
+        int seat;
+        int chipId;
+        ChipKind kind;
+        Point place;
+        const char* file;
+    };
+    const Case cases[] = {
+        {1, 0, ChipKind::seatChip, {279, 572}, "chip_seat_1.png"},
+        {4, 33, ChipKind::seatChip, {700, 578}, "chip_seat_4.png"},
+        {6, 35, ChipKind::seatChip, {315, 540}, "chip_seat_6.png"},
+        {3, 9, ChipKind::placeMarker, {595, 528}, "place_marker.png"},
+        {3, 14, ChipKind::buyMarker, {575, 528}, "buy_marker.png"},
+        {2, 4, ChipKind::oddsChip, {381, 528}, "odds_chip.png"},
+        {5, 50, ChipKind::layMarker, {685, 515}, "lay_marker.png"},
+    };
+    for (const Case& c : cases) state.layout.showChip(c.seat, c.place, c.kind, c.chipId);
+    view.refresh(state);
+
+    for (const Case& c : cases) expectShows(QString("fxi_dollarPile%1_%2").arg(c.seat).arg(c.chipId), c.file, c.place);
+    int chipsShown = 0;
+    for (int seat = 1; seat <= seatCount; ++seat)
+        for (int id = 0; id < chipCount; ++id) chipsShown += picture(QString("fxi_dollarPile%1_%2").arg(seat).arg(id)).isVisible();
+    EXPECT_EQ(chipsShown, static_cast<int>(std::size(cases)));
+}
+
+TEST_F(TableViewTest, ChipsLeaveAndMoveWithTheModel) {
+    state.layout.showChip(2, chipPlace(2, 1), ChipKind::seatChip, slot::comeBox);
+    state.layout.showChip(2, {401, 528}, ChipKind::placeMarker, slot::place + 3);
+    view.refresh(state);
+
+    state.layout.hideChip(2, slot::comeBox);
+    state.layout.showChip(2, {421, 523}, ChipKind::seatChip, slot::rightOdds + 4);
+    state.layout.removeChip(2, slot::place + 3);
+    view.refresh(state);
+    EXPECT_FALSE(picture("fxi_dollarPile2_1").isVisible());
+    EXPECT_FALSE(picture("fxi_dollarPile2_11").isVisible());
+    expectShows("fxi_dollarPile2_6", "chip_seat_2.png", {421, 523});
+
+    // A chip id reused by a bet of another kind takes that kind's picture.
+    state.layout.showChip(2, {421, 528}, ChipKind::oddsChip, slot::rightOdds + 4);
+    view.refresh(state);
+    expectShows("fxi_dollarPile2_6", "odds_chip.png", {421, 528});
+
+    state.layout.hideAllChips();
+    view.refresh(state);
+    EXPECT_FALSE(picture("fxi_dollarPile2_6").isVisible());
+}
+
+TEST_F(TableViewTest, WinAndLossPilesFollowTheModel) {
+    state.layout.showWinMarkers(2);
+    state.layout.showLossMarkers(4, 2);
+    state.layout.showLossMarkers(6, 1);
+    view.refresh(state);
+    for (int i = 1; i <= 12; ++i) {
+        for (bool primary : {true, false}) {
+            const WinLossMarker& m = primary ? state.layout.primaryMarker(i) : state.layout.alternateMarker(i);
+            const QString name = QString(primary ? "fxi_winPrimary_%1" : "fxi_winAlternate_%1").arg(i);
+            if (m.shown)
+                expectShows(name, QString("chip_pile_seat_%1.png").arg(m.seatPicture), m.place);
+            else
+                EXPECT_FALSE(picture(name).isVisible()) << name.toStdString();
+        }
+    }
+    EXPECT_TRUE(picture("fxi_winAlternate_11").isVisible());
+    EXPECT_TRUE(picture("fxi_winPrimary_2").isVisible());
+
+    state.layout.hideMarkers();
+    view.refresh(state);
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_FALSE(picture(QString("fxi_winPrimary_%1").arg(i)).isVisible()) << i;
+        EXPECT_FALSE(picture(QString("fxi_winAlternate_%1").arg(i)).isVisible()) << i;
+    }
+}
+
+TEST_F(TableViewTest, ThePuckShowsOffAtRestOrOnOverThePoint) {
+    view.refresh(state);
+    expectShows("fxi_off", "puck_off.png", {315, 510});
+    EXPECT_FALSE(picture("fxi_on").isVisible());
+
+    const int lefts[] = {338, 358, 378, 398, 418, 438};
+    for (int n = 0; n < 6; ++n) {
+        state.layout.puck = Puck{true, n};
+        view.refresh(state);
+        expectShows("fxi_on", "puck_on.png", {lefts[n], 508});
+        EXPECT_FALSE(picture("fxi_off").isVisible());
+    }
+
+    state.layout.puck = Puck{};
+    view.refresh(state);
+    EXPECT_TRUE(picture("fxi_off").isVisible());
+    EXPECT_FALSE(picture("fxi_on").isVisible());
+}
+
+TEST_F(TableViewTest, BigDiceShowTheModelsFacesInTheChosenColour) {
+    state.layout.bigDiceFaces = {3, 5};
+    view.refresh(state);
+    expectShows("fxi_bigdice1_0", "dice_big_blue_3.png", {512, 338});
+    expectShows("fxi_bigDice2_0", "dice_big_blue_5.png", {472, 348});
+
+    view.setRedDice(true);
+    view.refresh(state);
+    expectShows("fxi_bigdice1_0", "dice_big_red_3.png", {512, 338});
+    expectShows("fxi_bigDice2_0", "dice_big_red_5.png", {472, 348});
+
+    state.layout.bigDiceFaces = {0, 0};
+    view.refresh(state);
+    EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
+    EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
+}
+
+TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
+    state.shooterSeat = 4;
+    state.dice = {0, 2, 5};
+    state.layout.bigDiceFaces = {6, 6};
+    view.refresh(state);
+    SeededRandom sameRandom(seed);
+    const DiceThrow expected = planDiceThrow(4, {2, 5}, sameRandom);
+    int waits = 0;
+    for (const DiceFrame& f : expected.frames) waits += f.waitMilliseconds;
+
+    GameClock::VirtualTime virtualTime;
+    const qint64 start = GameClock::now();
+    QElapsedTimer real;
+    real.start();
+    view.rollDiceAnimation(state);
+
+    EXPECT_EQ(GameClock::now() - start, waits);
+    EXPECT_LT(real.elapsed(), waits / 2);
+    EXPECT_EQ(sounds.played, std::vector<int>{diceRollSoundEffect});
+    expectShows("fxi_smallDice1", "dice_medium_blue_2.png", expected.finalPlaces[0]);
+    expectShows("fxi_smallDice2", "dice_medium_blue_5.png", expected.finalPlaces[1]);
+    EXPECT_FALSE(picture("img_smallDice1_0").isVisible());
+    EXPECT_FALSE(picture("img_smallDice2_0").isVisible());
+    EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
+    EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
+    EXPECT_EQ(state.layout.bigDiceFaces, (std::array<int, 2>{0, 0}));
+}
+
+// Keeps every place a picture is moved to while it shows.
+class MoveRecorder final : public QObject {
+public:
+    std::vector<QPoint> places;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Move) places.push_back(static_cast<QMoveEvent*>(event)->pos());
+        return false;
+    }
+};
+
+TEST_F(TableViewTest, EveryFrameOfTheThrowIsShown) {
+    state.shooterSeat = 1;
+    state.dice = {0, 6, 6};
+    SeededRandom sameRandom(seed);
+    const DiceThrow expected = planDiceThrow(1, {6, 6}, sameRandom);
+    std::array<MoveRecorder, 2> recorders;
+    picture("img_smallDice1_0").installEventFilter(&recorders[0]);
+    picture("img_smallDice2_0").installEventFilter(&recorders[1]);
+
+    GameClock::VirtualTime virtualTime;
+    view.rollDiceAnimation(state);
+
+    for (std::size_t die = 0; die < 2; ++die) {
+        std::vector<QPoint> framePlaces;
+        for (const DiceFrame& f : expected.frames) {
+            const QPoint p(f.dice[die].place.x, f.dice[die].place.y);
+            if (framePlaces.empty() || framePlaces.back() != p) framePlaces.push_back(p);
+        }
+        EXPECT_EQ(recorders[die].places, framePlaces) << "die " << die + 1;
+    }
+}
+
+TEST_F(TableViewTest, DiceGoBackInFrontOfTheShooterWithTheirSmallFaces) {
+    for (int shooter : {2, 5}) {
+        SCOPED_TRACE(shooter);
+        state.shooterSeat = shooter;
+        state.dice = {0, 4, 1};
+        state.layout.bigDiceFaces = {4, 1};
+        view.refresh(state);
+        view.placeDiceAtShooter(state);
+        const std::array<Point, 2> places = diceBeforeShooter(shooter);
+        expectShows("img_smallDice1_0", "dice_small_blue_4.png", places[0]);
+        expectShows("img_smallDice2_0", "dice_small_blue_1.png", places[1]);
+        EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
+        EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
+    }
+}
+
+TEST_F(TableViewTest, TheDiceOfThePreviousRollLeaveTheTable) {
+    state.dice = {0, 3, 3};
+    GameClock::VirtualTime virtualTime;
+    view.rollDiceAnimation(state);
+    view.placeDiceAtShooter(state);
+    ASSERT_TRUE(picture("fxi_smallDice1").isVisible());
+    ASSERT_TRUE(picture("img_smallDice1_0").isVisible());
+    view.hideSmallDice();
+    for (const char* name : {"img_smallDice1_0", "img_smallDice2_0", "fxi_smallDice1", "fxi_smallDice2"})
+        EXPECT_FALSE(picture(name).isVisible()) << name;
+}
+
+TEST_F(TableViewTest, ClicksPassThroughThePictures) {
+    auto* underneath = new QPushButton(&window);
+    underneath->setGeometry(270, 560, 40, 30);
+    underneath->show();
+    view.raise();
+    state.layout.showChip(1, {279, 572}, ChipKind::seatChip, slot::passLine);
+    view.refresh(state);
+    ASSERT_TRUE(picture("fxi_dollarPile1_0").isVisible());
+    EXPECT_EQ(window.childAt(283, 576), underneath);
+}
+
+TEST(TableViewWithoutPictures, TheGameGoesOnAndNothingIsDrawn) {
+    QWidget window;
+    window.resize(1024, 768);
+    window.show();
+    SeededRandom random(3);
+    RecordedSounds sounds;
+    TableView view(&window, random, sounds, "/nonexistent/pictures");
+    TableState state;
+    state.layout.showChip(3, {600, 540}, ChipKind::buyMarker, slot::buy);
+    state.layout.bigDiceFaces = {1, 2};
+    state.dice = {0, 1, 2};
+    view.refresh(state);
+    GameClock::VirtualTime virtualTime;
+    view.rollDiceAnimation(state);
+
+    auto* chip = view.findChild<PictureHolder*>("fxi_dollarPile3_14");
+    auto* resting = view.findChild<PictureHolder*>("fxi_smallDice1");
+    ASSERT_NE(chip, nullptr);
+    ASSERT_NE(resting, nullptr);
+    EXPECT_TRUE(chip->picture().isNull());
+    EXPECT_TRUE(resting->picture().isNull());
+    EXPECT_EQ(sounds.played, std::vector<int>{diceRollSoundEffect});
+}
+
+}  // namespace
+}  // namespace rollwell
