@@ -1,10 +1,10 @@
 #include <QApplication>
 
-#include "table/qt/main_window.h"
+#include "table/qt/table_game.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    rollwell::MainWindow window;
-    window.show();
+    rollwell::TableGame game;
+    game.start();
     return app.exec();
 }

@@ -1,0 +1,133 @@
+#include "table/qt/roll/roll_controller.h"
+
+#include "characters/qt/character_service.h"
+#include "engine/random_source.h"
+#include "engine/roll_call.h"
+#include "engine/roll_cycle.h"
+#include "engine/table_state.h"
+#include "money/money_check.h"
+#include "money/money_manager.h"
+#include "money/money_status.h"
+#include "players/computer_betting.h"
+#include "table/qt/game_clock.h"
+#include "table/qt/main_window.h"
+#include "table/qt/panels/bet_menu_panel.h"
+#include "table/qt/panels/results_panel.h"
+#include "table/qt/panels/yes_no_panel.h"
+#include "table/qt/sound/sound_service.h"
+#include "table/qt/table_view/table_view.h"
+#include "table/qt/table_window_services.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/picture_holder.h"
+
+namespace rollwell {
+
+namespace {
+constexpr int twang = 5;
+constexpr int click = 7;
+constexpr int dealer = 7;
+constexpr int yes = 1;
+constexpr int yesNoHeight = 79;
+const char* const noBetsQuestion = "No bets, roll the dice anyway?";
+const char* const noBetsSpeech = "You have no bets established, \\pau=400\\do you want to roll the dice anyway?";
+}  // namespace
+
+RollController::RollController(RollParts parts) : p_(parts) {}
+
+void RollController::rollDice() {
+    if (p_.table.rollInProgress) {
+        p_.sound.playSoundEffect(twang);
+        return;
+    }
+    showSessionCounts(p_.money, p_.table);
+    p_.window.showMoney(p_.money.labels);
+    p_.characters.suspendThoughts(true);
+    beginRoll(p_.table);
+    p_.view.refresh(p_.table);
+    p_.window.betMenu().rollDice().setEnabled(false);
+    p_.sound.playSoundEffect(click);
+    p_.services.closeOptionsPanel();
+    p_.characters.showCharacter(1);
+    if (!humanMayRoll()) return; // Roll Dice stays off until a bet is placed
+    p_.window.clearYesNoAnswer();
+    p_.characters.stopCharacter(dealer);
+
+    throwTheDice();
+    settleAndShow();
+    callTheRollAloud();
+
+    if (p_.options.playerThoughts) p_.characters.suspendThoughts(false);
+    finishRoll(p_.table);
+    p_.window.betMenu().rollDice().setEnabled(true);
+}
+
+// With no bets on the table the human is asked first, unless told not to be.
+bool RollController::humanMayRoll() {
+    if (p_.options.noBetWarning) {
+        p_.window.yesNo().hide();
+        return true;
+    }
+    const std::string& moneyOnTable = p_.table.cells.statsInfo[3];
+    if (!moneyOnTable.empty() && moneyOnTable != "$0") {
+        p_.window.yesNo().hide();
+        return true;
+    }
+    p_.window.askYesNo(noBetsQuestion, yesNoHeight);
+    p_.characters.stopCharacter(dealer);
+    p_.characters.dealerSays(noBetsSpeech, false);
+    if (p_.window.waitForYesNoAnswer() == yes) return true;
+    abandonRoll(p_.table);
+    return false;
+}
+
+void RollController::throwTheDice() {
+    TableState& t = p_.table;
+    for (int seat = 1; seat <= seatCount; ++seat)
+        if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
+    placeComputerBets(t, p_.computers, p_.random);
+    p_.view.refresh(t);
+    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat);
+
+    p_.window.results().hide();
+    GameClock::pumpEvents();
+    p_.window.smallTableSign().show();
+
+    const int die1 = p_.random.pickRandom(6);
+    const int die2 = p_.random.pickRandom(6);
+    throwDice(t, die1, die2);
+    p_.window.showTable(t);
+    p_.characters.playDiceGesture(t.shooterSeat, "getDice", true);
+    p_.view.hideSmallDice();
+    p_.services.closeBetPanels();
+    p_.window.betMenu().showNormalColours();
+    p_.characters.playDiceGesture(t.shooterSeat, "throwDice", true);
+    p_.view.rollDiceAnimation(t);
+    p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
+    diceCameToRest(t);
+    p_.view.refresh(t);
+}
+
+void RollController::settleAndShow() {
+    settleRoll(p_.table);
+    p_.view.refresh(p_.table);
+    p_.window.showTable(p_.table);
+    p_.window.showResults(p_.table);
+}
+
+// The dealer calls the roll; a call that ends the game is heard out before
+// the money manager shows the result.
+void RollController::callTheRollAloud() {
+    callTheRoll(p_.table);
+    const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
+    if (!p_.options.noDealerResults) {
+        p_.characters.stopCharacter(dealer);
+        p_.characters.dealerSays(p_.table.rollCall, verdict != GameVerdict::playOn);
+        if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
+    }
+    checkMoneyManager(p_.money, p_.table);
+    p_.view.refresh(p_.table);
+    p_.window.showTable(p_.table);
+    p_.window.showMoney(p_.money.labels);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QObject>
+
+namespace rollwell {
+
+class CharacterService;
+class MainWindow;
+class RandomSource;
+class SoundService;
+class TableView;
+class TableWindowServices;
+struct ComputerBetting;
+struct MoneyManager;
+struct TableState;
+
+// Switches of the options that a roll reads.
+struct RollOptions {
+    bool noBetWarning = false;    // roll without asking when the human has no bets
+    bool noDealerResults = false; // the dealer does not call the rolls
+    bool playerThoughts = true;
+};
+
+// Everything a roll works with.
+struct RollParts {
+    TableState& table;
+    MoneyManager& money;
+    ComputerBetting& computers;
+    RandomSource& random;
+    MainWindow& window;
+    TableView& view;
+    SoundService& sound;
+    CharacterService& characters;
+    TableWindowServices& services;
+    RollOptions& options;
+};
+
+// The one command that moves the game: Roll Dice, whoever the shooter is.
+// It runs the table's rule steps in order with the characters' gestures,
+// the question when no bets are down, the dice animation, the results and
+// the dealer's call in between. Its waits pump events; a second Roll Dice
+// during a roll only twangs.
+class RollController : public QObject {
+    Q_OBJECT
+
+public:
+    explicit RollController(RollParts parts);
+
+public slots:
+    void rollDice();
+
+private:
+    bool humanMayRoll();
+    void throwTheDice();
+    void settleAndShow();
+    void callTheRollAloud();
+
+    RollParts p_;
+};
+
+}  // namespace rollwell

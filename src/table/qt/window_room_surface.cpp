@@ -1,0 +1,42 @@
+#include "table/qt/window_room_surface.h"
+
+#include "table/qt/main_window.h"
+#include "table/qt/panels/purse_panel.h"
+#include "table/qt/panels/results_panel.h"
+#include "table/qt/table_view/table_view.h"
+#include "table/qt/widgets/picture_holder.h"
+#include "table/qt/widgets/text_box.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+QColor shown(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+const QColor winnersText(128, 255, 128);
+}  // namespace
+
+void WindowRoomSurface::hideDiceAndPucks() { view_.hideSmallDice(); }
+
+// The sign-in and money-manager panels take their colours when they open.
+void WindowRoomSurface::setElementColour(RoomElement element, Rgb colour) {
+    switch (element) {
+    case RoomElement::purseLabel: window_.purse().purse().setBackgroundColour(shown(colour)); break;
+    case RoomElement::wonAndLostCounters:
+        for (int i = 0; i < 2; ++i) window_.purse().winLoss(i).setTextColour(shown(colour));
+        break;
+    case RoomElement::resultsWinners: window_.results().winners().setColours(winnersText, shown(colour)); break;
+    default: break;
+    }
+}
+
+void WindowRoomSurface::setBackground(const QPixmap& picture) { window_.setBackgroundPicture(picture); }
+
+void WindowRoomSurface::setTableSign(const QPixmap& picture, int left) {
+    PictureHolder& sign = window_.smallTableSign();
+    sign.setPicture(picture);
+    sign.move(left, sign.y());
+}
+
+void WindowRoomSurface::showPuck() { view_.refresh(table_); }
+
+}  // namespace rollwell
