@@ -40,11 +40,13 @@ std::uint64_t timeOfDaySeed() { return static_cast<std::uint64_t>(QDateTime::cur
 
 }  // namespace
 
-TableGame::TableGame()
+TableGame::TableGame(const QString& settingsFile)
     : random_(timeOfDaySeed()),
       table_(std::make_unique<TableState>()),
       history_(table_->historyCapacity),
       recorder_(*table_, history_, money_),
+      settingsStore_(settingsFile.isEmpty() ? std::make_unique<QSettingsStore>()
+                                            : std::make_unique<QSettingsStore>(settingsFile)),
       view_(nullptr),
       roomPictures_(QCoreApplication::applicationDirPath()) {
     view_ = new TableView(&window_, random_, sound_);
@@ -53,7 +55,7 @@ TableGame::TableGame()
                                                        characters_, *this, rollOptions_});
     table_->listener = this;
     money_.listener = this;
-    money_.settings = &settingsStore_;
+    money_.settings = settingsStore_.get();
     window_.attach(*table_, *this);
     connect(&window_.betMenu().rollDice(), &Button3D::clicked, roll_.get(), &RollController::rollDice);
 }
@@ -86,8 +88,8 @@ void TableGame::start() {
 }
 
 void TableGame::readSettings() {
-    settings_ = readStartupSettings(settingsStore_);
-    if (auto position = sound_.applyGameVolume(settings_.gameVolume)) (void)position;
+    settings_ = readStartupSettings(*settingsStore_);
+    sound_.applyGameVolume(settings_.gameVolume);
     rollOptions_.noBetWarning = settings_.noBetWarning;
     rollOptions_.noDealerResults = settings_.noDealerResults;
     rollOptions_.playerThoughts = settings_.playerThoughtsOn;
@@ -154,7 +156,7 @@ void TableGame::stopDealer() { characters_.stopCharacter(dealer); }
 void TableGame::noBetWarningChanged(bool checked) {
     rollOptions_.noBetWarning = checked;
     characters_.showCharacter(1);
-    writeSwitch(settingsStore_, setting::noBetWarning, checked);
+    writeSwitch(*settingsStore_, setting::noBetWarning, checked);
 }
 
 void TableGame::resetGame() {
@@ -181,7 +183,7 @@ void TableGame::closeProgram() {
     if (closed_) return;
     closed_ = true;
     settings_.gameVolume = sound_.outputVolume();
-    writeExitSettings(settingsStore_, settings_);
+    writeExitSettings(*settingsStore_, settings_);
     sound_.restoreStartVolume();
     if (displayGuard_) displayGuard_->exit();
 }

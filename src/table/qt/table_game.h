@@ -38,7 +38,8 @@ class TableGame final : public QObject,
     Q_OBJECT
 
 public:
-    TableGame();
+    // The settings live in the player's settings store, or in `settingsFile` when given.
+    explicit TableGame(const QString& settingsFile = QString());
     ~TableGame() override;
 
     // The start-up: display mode, sound, settings, rooms, the opening title,
@@ -84,7 +85,7 @@ private:
     ComputerBetting computers_;
     GameRooms rooms_;
     RoomChooser roomChooser_;
-    QSettingsStore settingsStore_;
+    std::unique_ptr<QSettingsStore> settingsStore_;
     GameSettings settings_;
     RollOptions rollOptions_;
     WaveSoundService sound_;

@@ -1,0 +1,65 @@
+// rollwell-shots OUTDIR: plays a short game on the real window and saves
+// what a player sees: the table at start, after a bet and after rolls.
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <cstdio>
+#include <string>
+
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
+#include "engine/table_state.h"
+#include "table/qt/game_clock.h"
+#include "table/qt/table_game.h"
+
+namespace {
+
+using namespace rollwell;
+
+void placeAmount(TableState& table, int family, int row, int dollars) {
+    BetPanelState panel;
+    panel.openFamily = family;
+    panel.openRow = row;
+    placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
+}
+
+bool save(QWidget& window, const QDir& folder, const char* name) {
+    GameClock::pumpEvents();
+    const QString path = folder.filePath(name);
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: rollwell-shots OUTDIR\n");
+        return 2;
+    }
+    QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(".");
+    QTemporaryDir scratch;
+    GameClock::VirtualTime virtualTime;
+    TableGame game(scratch.filePath("settings.conf"));
+    game.start();
+    MainWindow& window = game.window();
+    TableState& table = game.table();
+    bool ok = save(window, out, "table_start.png");
+    window.takeTitleAway();
+
+    for (int roll = 0; roll < 4; ++roll) {
+        placeAmount(table, family::passCome, 0, 10);
+        placeAmount(table, family::place, 2, 12);
+        placeAmount(table, family::field, 0, 5);
+        placeAmount(table, family::proposition, 6, 5);
+        game.roll().rollDice();
+    }
+    ok = save(window, out, "table_after_rolls.png") && ok;
+    return ok ? 0 : 1;
+}
