@@ -106,5 +106,13 @@ TEST_F(GameOnTheTable, ASecondRollDiceDuringARollChangesNothing) {
     EXPECT_FALSE(game.table().rollInProgress);
 }
 
+TEST_F(GameOnTheTable, ClosingTheWindowStoresTheVolumeAndTheStartMarks) {
+    game.window().close();
+    QSettingsStore stored(folder.filePath("settings.conf"));
+    EXPECT_EQ(stored.readSetting("parameters", "Game Volume"), "45000");
+    EXPECT_EQ(stored.readSetting("parameters", "Used Once"), "True");
+    EXPECT_EQ(stored.readSetting("parameters", "First Use"), "True");
+}
+
 }  // namespace
 }  // namespace rollwell
