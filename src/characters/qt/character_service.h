@@ -16,8 +16,8 @@ public:
     virtual void playBetGesture(int /*seat*/) {}
     // The shooter's gesture ("getDice", "throwDice", "throwNot"); `wait`: until it has played.
     virtual void playDiceGesture(int /*seat*/, const std::string& /*animation*/, bool /*wait*/) {}
-    // A computer shooter may say a line before the throw.
-    virtual void shooterChatter(int /*seat*/) {}
+    // A computer shooter may say a line fitting the point (0 on a come-out roll) before the throw.
+    virtual void shooterChatter(int /*seat*/, int /*point*/) {}
     // The dealer says a text (tags and alternatives as written); `wait`: until it is said.
     virtual void dealerSays(const std::string& /*text*/, bool /*wait*/) {}
     virtual void stopCharacter(int /*slot*/) {}

@@ -86,7 +86,7 @@ void RollController::throwTheDice() {
         if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
     placeComputerBets(t, p_.computers, p_.random);
     p_.view.refresh(t);
-    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat);
+    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat, t.point);
 
     p_.window.results().hide();
     GameClock::pumpEvents();

@@ -1,0 +1,88 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+#include "characters/character_definition.h"
+#include "characters/qt/animated_character.h"
+#include "characters/qt/character_request_queue.h"
+
+namespace rollwell {
+
+class CharacterBalloon;
+class CharacterFigureWidget;
+class CharacterSpeech;
+class CharacterUtterance;
+
+// One character over the table: its figure, its two balloons and its
+// request queue, all timed on the game clock. The figure and balloons are
+// children of `stage` (the window the characters stand in); the character
+// starts hidden at the stage's top-left corner.
+class CharacterActor : public QObject, public AnimatedCharacter {
+    Q_OBJECT
+
+public:
+    CharacterActor(int slot, QString id, CharacterDefinition definition, CharacterSpeech& speech, QWidget* stage);
+    ~CharacterActor() override;
+
+    QString id() const override { return id_; }
+    RequestHandle show() override;
+    RequestHandle hide(bool fast) override;
+    RequestHandle moveTo(QPoint topLeft) override;
+    RequestHandle play(const QString& animation) override;
+    RequestHandle speak(const QString& text) override;
+    RequestHandle think(const QString& text) override;
+    void stopAll() override;
+    int speed() const override { return definition_.voice.speed; }
+    void setSoundEffectsOn(bool on) override { soundEffectsOn_ = on; }
+    bool soundEffectsOn() const { return soundEffectsOn_; }
+    bool visible() const override;
+    QPoint position() const override;
+
+    int slot() const { return slot_; }
+    CharacterFigureWidget& figure() const { return *figure_; }
+    CharacterBalloon& wordBalloon() const { return *words_; }
+    CharacterBalloon& thoughtBalloon() const { return *thought_; }
+    // Milliseconds between frames; 0 moves on at every pass of the event loop,
+    // which is what a test on virtual time wants.
+    void setFrameInterval(int milliseconds) { frames_.setInterval(milliseconds); }
+
+    static constexpr int walkingPixelsPerSecond = 160;
+    static constexpr int wordsLingerMilliseconds = 1500;
+
+signals:
+    // The user started dragging the character: it is already hidden.
+    void dragStarted(int slot);
+    // The drag ended: the character wants to go home and be shown.
+    void dragCompleted(int slot);
+
+private:
+    RequestHandle enqueue(CharacterJob job);
+    void step();
+    void startAnimation(const CharacterAnimation* animation, qint64 now, bool looping = false);
+    bool animationOver(qint64 now) const;
+    void endAnimation();
+    void showPose(qint64 now);
+    void hideWordBalloon();
+
+    int slot_;
+    QString id_;
+    CharacterDefinition definition_;
+    CharacterSpeech& speech_;
+    CharacterFigureWidget* figure_;
+    CharacterBalloon* words_;
+    CharacterBalloon* thought_;
+    CharacterRequestQueue queue_;
+    QTimer frames_;
+    bool soundEffectsOn_ = true;
+
+    const CharacterAnimation* animation_ = nullptr;
+    qint64 animationStart_ = 0;
+    bool animationLoops_ = false;
+    std::unique_ptr<CharacterUtterance> utterance_;
+    qint64 wordsHideAt_ = -1;
+};
+
+}  // namespace rollwell

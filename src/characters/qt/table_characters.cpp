@@ -1,0 +1,192 @@
+#include "characters/qt/table_characters.h"
+
+#include <QDir>
+
+#include "engine/table_state.h"
+#include "table/qt/game_clock.h"
+#include "table/qt/sound/sound_service.h"
+
+namespace rollwell {
+
+namespace {
+constexpr int idleGestureMilliseconds = 4000;
+constexpr int thoughtMilliseconds = 10000;
+constexpr int defaultSpeechRate = 180;
+constexpr int noTimeLimit = 24 * 60 * 60 * 1000;
+
+std::string trimmed(const std::string& text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+}  // namespace
+
+TableCharacters::TableCharacters(const TableState& table, SoundService& sound, RandomSource& random, Loader loader)
+    : table_(table), sound_(sound), random_(random), loader_(std::move(loader)), chatter_(random) {
+    for (QTimer* timer : {&crewTimer_, &firstThreeTimer_, &secondThreeTimer_}) timer->setInterval(idleGestureMilliseconds);
+    connect(&crewTimer_, &QTimer::timeout, this, [this] { playIdle(idle_.nextCrew(random_)); });
+    connect(&firstThreeTimer_, &QTimer::timeout, this,
+            [this] { playIdle(idle_.nextFirstThree(random_, table_.shooterSeat)); });
+    connect(&secondThreeTimer_, &QTimer::timeout, this,
+            [this] { playIdle(idle_.nextSecondThree(random_, table_.shooterSeat)); });
+    thoughtsTimer_.setInterval(thoughtMilliseconds);
+    connect(&thoughtsTimer_, &QTimer::timeout, this, [this] {
+        if (thoughts_) thoughts_->timerTick();
+    });
+}
+
+TableCharacters::~TableCharacters() = default;
+
+bool TableCharacters::load(const QString& playersFolder, std::string_view roster, const CharacterOptions& options) {
+    options_ = options;
+    const int fileCount = static_cast<int>(QDir(playersFolder).entryList({"*.acs"}, QDir::Files).size());
+    const auto entries = readRoster(roster, fileCount);
+    if (!entries) return false;
+    for (const RosterEntry& entry : *entries) {
+        if (entry.slot == 0) continue;
+        auto character = loader_(entry, QDir(playersFolder).filePath(QString::fromStdString(entry.fileName)));
+        if (!character) continue;
+        character->setSoundEffectsOn(options.soundEffectsOn);
+        const SlotHome& home = slotHome(entry.slot);
+        character->moveTo(QPoint(home.x, home.y));
+        if (entry.slot == walkingDealerSlot) character->show();
+        displayNames_[static_cast<std::size_t>(entry.slot)] = entry.displayName;
+        characters_[static_cast<std::size_t>(entry.slot)] = std::move(character);
+    }
+    return true;
+}
+
+void TableCharacters::walkIn() {
+    if (AnimatedCharacter* walker = character(walkingDealerSlot)) {
+        GameClock::pumpEvents();
+        const RequestHandle walk = walker->play("walk");
+        waitFor(walk);
+        walker->hide(true);
+        characters_[walkingDealerSlot].reset();
+    }
+    if (AnimatedCharacter* dealer = character(dealerSlot)) dealer->show();
+}
+
+void TableCharacters::startIdleGestures() {
+    for (QTimer* timer : {&crewTimer_, &firstThreeTimer_, &secondThreeTimer_}) timer->start();
+}
+
+void TableCharacters::startThoughts(const QString& thoughtsFolder, std::string playerName) {
+    playerName_ = std::move(playerName);
+    ThoughtStage& stage = *this;
+    thoughts_ = std::make_unique<PlayerThoughts>(thoughtsFolder.toStdString(), stage, random_);
+    thoughtsTimer_.start();
+}
+
+AnimatedCharacter* TableCharacters::character(int slot) const {
+    if (slot < 1 || slot > characterSlotCount) return nullptr;
+    return characters_[static_cast<std::size_t>(slot)].get();
+}
+
+const std::string& TableCharacters::displayName(int slot) const {
+    static const std::string none;
+    if (slot < 1 || slot > characterSlotCount) return none;
+    return displayNames_[static_cast<std::size_t>(slot)];
+}
+
+void TableCharacters::waitFor(const RequestHandle& request) {
+    if (request) GameClock::waitUntil([&request] { return request->finished(); }, noTimeLimit);
+}
+
+void TableCharacters::sayText(const std::string& text, int slot, int waitTenths) {
+    sound_.waitForSoundEffect();
+    AnimatedCharacter* speaker = character(slot);
+    if (text.empty() || speaker == nullptr) {
+        GameClock::pumpEvents();
+        return;
+    }
+    speaker->show();
+    int& rate = speechRate_[static_cast<std::size_t>(slot)];
+    if (rate < 1) rate = speaker->speed() > 0 ? speaker->speed() : defaultSpeechRate;
+    const std::string tagged = trimmed("\\spd=" + std::to_string(rate) + "\\" + text);
+    speech_.reset();
+    GameClock::pumpEvents();
+    speech_ = speaker->speak(QString::fromStdString(tagged));
+    if (waitTenths > 0) {
+        // A nested utterance replaces the request this wait follows.
+        GameClock::waitUntil([this] { return !speech_ || speech_->finished(); }, noTimeLimit);
+        if (speech_ && speech_->status() == RequestStatus::interrupted) {
+            GameClock::pumpEvents();
+            return;
+        }
+        GameClock::waitMilliseconds(waitTenths * 100);
+    }
+    GameClock::pumpEvents();
+}
+
+void TableCharacters::dealerSays(const std::string& text, bool wait) { sayText(text, dealerSlot, wait ? 1 : 0); }
+
+void TableCharacters::showCharacter(int slot) {
+    if (startUpHold_ && (slot == dealerSlot || slot == boxmanSlot)) {
+        if (slot == boxmanSlot) startUpHold_ = false;
+        return;
+    }
+    if (signInShowing_ && slot == boxmanSlot) return;
+    if (AnimatedCharacter* c = character(slot)) c->show();
+}
+
+void TableCharacters::hideCharacter(int slot) {
+    const int first = slot <= 9 ? slot : 1;
+    const int last = slot <= 9 ? slot : 9;
+    for (int s = first; s <= last; ++s) {
+        if (AnimatedCharacter* c = character(s)) {
+            c->stopAll();
+            c->hide(false);
+        }
+    }
+}
+
+void TableCharacters::moveCharacterHome(int slot) {
+    if (AnimatedCharacter* c = character(slot)) c->moveTo(QPoint(slotHome(slot).x, slotHome(slot).y));
+}
+
+void TableCharacters::stopCharacter(int slot) {
+    if (AnimatedCharacter* c = character(slot)) c->stopAll();
+    GameClock::pumpEvents();
+}
+
+void TableCharacters::stopAllCharacters() {
+    for (int slot = 1; slot <= 9; ++slot) stopCharacter(slot);
+}
+
+void TableCharacters::playBetGesture(int seat) {
+    if (AnimatedCharacter* c = character(seat)) {
+        c->stopAll();
+        c->play("bet");
+    }
+}
+
+void TableCharacters::playDiceGesture(int seat, const std::string& animation, bool wait) {
+    diceRequest_.reset();
+    GameClock::pumpEvents();
+    AnimatedCharacter* shooter = character(seat);
+    if (shooter == nullptr) return;
+    diceRequest_ = shooter->play(QString::fromStdString(animation));
+    GameClock::pumpEvents();
+    if (wait) waitFor(diceRequest_);
+}
+
+void TableCharacters::shooterChatter(int seat, int point) {
+    chatter_.shooterChatter(seat, point, options_.characterComments, *this);
+}
+
+void TableCharacters::suspendThoughts(bool suspended) {
+    if (thoughts_) thoughts_->setSuspended(suspended);
+}
+
+int TableCharacters::currentSeat() const { return table_.currentSeat; }
+
+void TableCharacters::think(int seat, const std::string& text) {
+    if (AnimatedCharacter* c = character(seat)) c->think(QString::fromStdString(text));
+}
+
+void TableCharacters::playIdle(const IdleGesture& gesture) {
+    if (AnimatedCharacter* c = character(gesture.slot)) c->play(QString::fromStdString(gesture.animation));
+}
+
+}  // namespace rollwell

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "characters/idle_gestures.h"
+#include "characters/qt/animated_character.h"
+#include "characters/qt/character_service.h"
+#include "characters/roster.h"
+#include "players/chatter.h"
+#include "players/thoughts.h"
+
+namespace rollwell {
+
+class RandomSource;
+class SoundService;
+struct TableState;
+
+// Options of the characters read from the settings.
+struct CharacterOptions {
+    bool soundEffectsOn = true;
+    bool characterComments = true; // shooters' chatter
+};
+
+// The eleven characters of the table and every request the game makes of
+// them: speech through `sayText`, the dealer's stock messages, showing with
+// the start-up hold and the sign-in rule, the bet and dice gestures, the
+// idle gestures on three timers, chatter and thoughts.
+class TableCharacters final : public QObject,
+                              public CharacterService,
+                              private ChatterVoice,
+                              private ThoughtStage {
+    Q_OBJECT
+
+public:
+    using Loader = std::function<std::unique_ptr<AnimatedCharacter>(const RosterEntry& entry, const QString& path)>;
+
+    TableCharacters(const TableState& table, SoundService& sound, RandomSource& random, Loader loader);
+    ~TableCharacters() override;
+
+    // The start-up load: one character per file of the players folder, by the
+    // roster. False when the roster runs out: the game cannot start.
+    bool load(const QString& playersFolder, std::string_view roster, const CharacterOptions& options);
+    // The walking dealer walks in and the standing dealer takes over.
+    void walkIn();
+    // The idle gestures begin (a seat is taken, a new game starts).
+    void startIdleGestures();
+    // The thoughts timer and where the thought files lie; `playerName` fills "xxx".
+    void startThoughts(const QString& thoughtsFolder, std::string playerName);
+
+    // `sayText`: the character in `slot` says `text`; a positive `waitTenths`
+    // waits for the end of the speech and that many tenths of a second more.
+    void sayText(const std::string& text, int slot, int waitTenths) override;
+    void hideCharacter(int slot);
+    void moveCharacterHome(int slot);
+    void stopAllCharacters();
+    // The sign-in panel is up: the boxman stays away.
+    void setSignInShowing(bool showing) { signInShowing_ = showing; }
+
+    AnimatedCharacter* character(int slot) const;
+    const std::string& displayName(int slot) const;
+
+    // CharacterService
+    void playBetGesture(int seat) override;
+    void playDiceGesture(int seat, const std::string& animation, bool wait) override;
+    void shooterChatter(int seat, int point) override;
+    void dealerSays(const std::string& text, bool wait) override;
+    void stopCharacter(int slot) override;
+    void showCharacter(int slot) override;
+    void suspendThoughts(bool suspended) override;
+
+private:
+    // ThoughtStage
+    int currentSeat() const override;
+    std::string playerName() const override { return playerName_; }
+    void think(int seat, const std::string& text) override;
+
+    void playIdle(const IdleGesture& gesture);
+    void waitFor(const RequestHandle& request);
+
+    const TableState& table_;
+    SoundService& sound_;
+    RandomSource& random_;
+    Loader loader_;
+    std::array<std::unique_ptr<AnimatedCharacter>, characterSlotCount + 1> characters_;
+    std::array<std::string, characterSlotCount + 1> displayNames_;
+    std::array<int, characterSlotCount + 1> speechRate_{};
+    RequestHandle speech_;
+    RequestHandle diceRequest_;
+    CharacterOptions options_;
+    bool startUpHold_ = true;
+    bool signInShowing_ = false;
+    IdleGestures idle_;
+    QTimer crewTimer_;
+    QTimer firstThreeTimer_;
+    QTimer secondThreeTimer_;
+    TableChatter chatter_;
+    std::unique_ptr<PlayerThoughts> thoughts_;
+    QTimer thoughtsTimer_;
+    std::string playerName_;
+};
+
+}  // namespace rollwell

@@ -1,0 +1,159 @@
+#include "characters/qt/table_characters.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "engine/random_source.h"
+#include "engine/table_state.h"
+#include "table/qt/fake_sound_service.h"
+#include "table/qt/game_clock.h"
+
+namespace rollwell {
+namespace {
+
+// A character that notes what it was asked and ends each request as told.
+class NotedCharacter final : public AnimatedCharacter {
+public:
+    NotedCharacter(QString id, std::vector<QString>& log) : log(log), id_(std::move(id)) {}
+
+    QString id() const override { return id_; }
+    RequestHandle show() override { visible_ = true; return ended("show"); }
+    RequestHandle hide(bool) override { visible_ = false; return ended("hide"); }
+    RequestHandle moveTo(QPoint at) override { position_ = at; return ended("move"); }
+    RequestHandle play(const QString& animation) override { return ended("play " + animation); }
+    RequestHandle speak(const QString& text) override { return ended("speak " + text); }
+    RequestHandle think(const QString& text) override { return ended("think " + text); }
+    void stopAll() override { log.push_back("stop"); }
+    int speed() const override { return speed_; }
+    void setSoundEffectsOn(bool on) override { soundEffects = on; }
+    bool visible() const override { return visible_; }
+    QPoint position() const override { return position_; }
+
+    std::vector<QString>& log; // outlives the character, which the walk-in unloads
+    RequestStatus endsAs = RequestStatus::done;
+    int speed_ = 0;
+    bool soundEffects = true;
+
+private:
+    RequestHandle ended(const QString& what) {
+        log.push_back(what);
+        auto request = std::make_shared<CharacterRequest>();
+        request->setStatus(endsAs);
+        return request;
+    }
+    QString id_;
+    bool visible_ = false;
+    QPoint position_;
+};
+
+class CharactersAtTheTable : public ::testing::Test {
+protected:
+    CharactersAtTheTable()
+        : characters(table, sound, random, [this](const RosterEntry& entry, const QString&) {
+              auto c = std::make_unique<NotedCharacter>(QString::fromStdString(entry.id),
+                                                        logs[static_cast<std::size_t>(entry.slot)]);
+              noted[static_cast<std::size_t>(entry.slot)] = c.get();
+              return c;
+          }) {
+        for (const char* name : {"Hal1M", "Mary2F", "Marvin3M", "Marty4M", "Mona5F", "Jan6M", "Dealer7M", "Boxman8M",
+                                 "Stickman9M", "DealerWW"}) {
+            QFile file(folder.filePath(QString(name) + ".acs"));
+            file.open(QIODevice::WriteOnly);
+        }
+        table.shooterSeat = 3;
+    }
+    bool load(std::string_view roster = "") { return characters.load(folder.path(), roster, CharacterOptions{}); }
+    NotedCharacter& at(int slot) { return *noted[static_cast<std::size_t>(slot)]; }
+
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    TableState table;
+    testing::FakeSoundService sound;
+    SeededRandom random{1};
+    std::array<NotedCharacter*, 12> noted{};
+    std::array<std::vector<QString>, 12> logs;
+    TableCharacters characters;
+};
+
+TEST_F(CharactersAtTheTable, TheDefaultRosterLoadsTenCharactersHomeWithOnlyTheWalkingDealerShowing) {
+    ASSERT_TRUE(load());
+    for (int slot = 1; slot <= 10; ++slot) {
+        ASSERT_NE(characters.character(slot), nullptr) << slot;
+        EXPECT_EQ(at(slot).position(), QPoint(slotHome(slot).x, slotHome(slot).y)) << slot;
+        EXPECT_EQ(at(slot).visible(), slot == walkingDealerSlot) << slot;
+    }
+    EXPECT_EQ(characters.character(11), nullptr);
+    EXPECT_EQ(characters.displayName(1), "Hal");
+}
+
+TEST_F(CharactersAtTheTable, ARosterShortOfTheFilesCannotStartTheGame) {
+    EXPECT_FALSE(load("Hal1M.acs | Mary2F.acs | "));
+}
+
+TEST_F(CharactersAtTheTable, TheWalkInHandsOverToTheStandingDealer) {
+    ASSERT_TRUE(load());
+    characters.walkIn();
+    const auto& walker = logs[walkingDealerSlot];
+    EXPECT_NE(std::find(walker.begin(), walker.end(), "play walk"), walker.end());
+    EXPECT_EQ(characters.character(walkingDealerSlot), nullptr);
+    EXPECT_TRUE(at(dealerSlot).visible());
+}
+
+TEST_F(CharactersAtTheTable, TheStartUpHoldKeepsDealerAndBoxmanAwayUntilTheBoxmanIsAsked) {
+    ASSERT_TRUE(load());
+    characters.showCharacter(dealerSlot);
+    characters.showCharacter(boxmanSlot);
+    EXPECT_FALSE(at(dealerSlot).visible());
+    EXPECT_FALSE(at(boxmanSlot).visible());
+    characters.setSignInShowing(true);
+    characters.showCharacter(boxmanSlot);
+    EXPECT_FALSE(at(boxmanSlot).visible());
+    characters.setSignInShowing(false);
+    characters.showCharacter(boxmanSlot);
+    characters.showCharacter(dealerSlot);
+    EXPECT_TRUE(at(boxmanSlot).visible());
+    EXPECT_TRUE(at(dealerSlot).visible());
+}
+
+TEST_F(CharactersAtTheTable, SpeechCarriesTheCharactersRateOr180) {
+    ASSERT_TRUE(load());
+    at(9).speed_ = 150;
+    characters.sayText("The minimum buy bet is 20 dollars.", 9, 0);
+    characters.sayText("  Seven.  ", dealerSlot, 0);
+    EXPECT_EQ(at(9).log.back(), "speak \\spd=150\\The minimum buy bet is 20 dollars.");
+    EXPECT_EQ(at(dealerSlot).log.back(), "speak \\spd=180\\  Seven.");
+    const std::size_t before = at(dealerSlot).log.size();
+    characters.sayText("", dealerSlot, 5);
+    EXPECT_EQ(at(dealerSlot).log.size(), before); // an empty text says nothing
+}
+
+TEST_F(CharactersAtTheTable, AWaitedSpeechPausesAfterwardsUnlessItWasInterrupted) {
+    ASSERT_TRUE(load());
+    qint64 start = GameClock::now();
+    characters.sayText("Nine.", dealerSlot, 5);
+    EXPECT_GE(GameClock::now() - start, 500);
+    at(dealerSlot).endsAs = RequestStatus::interrupted;
+    start = GameClock::now();
+    characters.sayText("Nine.", dealerSlot, 5);
+    EXPECT_LT(GameClock::now() - start, 500);
+}
+
+TEST_F(CharactersAtTheTable, HidingNinetyNineHidesEveryoneAtTheTable) {
+    ASSERT_TRUE(load());
+    for (int slot = 1; slot <= 9; ++slot) at(slot).show();
+    characters.hideCharacter(99);
+    for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(at(slot).visible()) << slot;
+}
+
+TEST_F(CharactersAtTheTable, TheShootersGesturesGoToItsCharacter) {
+    ASSERT_TRUE(load());
+    characters.playDiceGesture(3, "getDice", true);
+    characters.playBetGesture(5);
+    EXPECT_EQ(at(3).log.back(), "play getDice");
+    EXPECT_EQ(at(5).log.back(), "play bet");
+}
+
+}  // namespace
+}  // namespace rollwell
