@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "settings/setting_keys.h"
+
 namespace rollwell {
 
 namespace {
@@ -50,7 +52,7 @@ std::optional<int> slotOfPositionCharacter(char position) {
 }
 
 std::optional<std::vector<RosterEntry>> readRoster(std::string_view roster, int fileCount) {
-    if (roster.empty()) roster = defaultRoster;
+    if (roster.empty()) roster = setting::defaultCharacterList;
     std::vector<RosterEntry> entries;
     for (int i = 0; i < fileCount; ++i) {
         const std::size_t cut = roster.find(separator);

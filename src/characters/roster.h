@@ -40,10 +40,6 @@ struct RosterEntry {
     char sex = 'M';
 };
 
-inline constexpr std::string_view defaultRoster =
-    "Hal1M.acs | Mary2F.acs | Marvin3M.acs | Marty4M.acs | Mona5F.acs | Jan6M.acs | Dealer7M.acs | Boxman8M.acs | "
-    "Stickman9M.acs | DealerWW.acs | ";
-
 inline constexpr std::string_view missingCharactersMessage =
     "Sorry, I can't find all the characters for this game.  The proram will end.\r\n\r\n"
     "The game archive may have been corrupted, download again and re-install.\r\n\r\nThe program will end.";

@@ -38,9 +38,10 @@ inline constexpr std::string_view parameters = "parameters";
 inline constexpr std::string_view data = "Data";
 inline constexpr std::string_view general = "general";
 
+// The ten of the table and, when its file is there, the figure at the table's east end.
 inline constexpr std::string_view defaultCharacterList =
     "Hal1M.acs | Mary2F.acs | Marvin3M.acs | Marty4M.acs | Mona5F.acs | Jan6M.acs | Dealer7M.acs | Boxman8M.acs | "
-    "Stickman9M.acs | DealerWW.acs | ";
+    "Stickman9M.acs | DealerWW.acs | PitbossEM.acs | ";
 
 // Every key the game keeps, with its read rule.
 inline constexpr SettingKey usedOnce{parameters, "Used Once", SettingForm::switchOn};

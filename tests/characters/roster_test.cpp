@@ -50,3 +50,16 @@ TEST(Roster, AnEntryNamingNoSlotStaysUnplaced) {
 
 }  // namespace
 }  // namespace rollwell
+
+namespace rollwell {
+namespace {
+
+TEST(Roster, TheTableEastFigureJoinsWhenItsFileIsThere) {
+    const auto roster = readRoster("", 11);
+    ASSERT_TRUE(roster.has_value());
+    EXPECT_EQ(roster->back().id, "PitbossEM");
+    EXPECT_EQ(roster->back().slot, 11);
+}
+
+}  // namespace
+}  // namespace rollwell

@@ -48,7 +48,7 @@ TEST(StartupSettings, AFreshUserStartsWithEveryDefault) {
     EXPECT_EQ(s.crapsRoom, "Green Apple 0.jpg");
     EXPECT_EQ(s.charactersUsed,
               "Hal1M.acs | Mary2F.acs | Marvin3M.acs | Marty4M.acs | Mona5F.acs | Jan6M.acs | Dealer7M.acs | "
-              "Boxman8M.acs | Stickman9M.acs | DealerWW.acs | ");
+              "Boxman8M.acs | Stickman9M.acs | DealerWW.acs | PitbossEM.acs | ");
     EXPECT_FALSE(s.skipMoneyManager);
     EXPECT_FALSE(s.showBetActionsStored);
 }

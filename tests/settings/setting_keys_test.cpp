@@ -105,7 +105,7 @@ TEST_F(SettingRead, Texts) {
         {&crapsRoom, "..jpg", "..jpg"},
         {&charactersUsed, nullptr,
          "Hal1M.acs | Mary2F.acs | Marvin3M.acs | Marty4M.acs | Mona5F.acs | Jan6M.acs | Dealer7M.acs | "
-         "Boxman8M.acs | Stickman9M.acs | DealerWW.acs | "},
+         "Boxman8M.acs | Stickman9M.acs | DealerWW.acs | PitbossEM.acs | "},
         {&charactersUsed, "Hal1M.acs | ", "Hal1M.acs | "},
         {&playerName, nullptr, ""},
     };

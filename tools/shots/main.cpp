@@ -53,13 +53,21 @@ int main(int argc, char* argv[]) {
     bool ok = save(window, out, "table_start.png");
     window.takeTitleAway();
 
-    for (int roll = 0; roll < 4; ++roll) {
+    auto betAndRoll = [&] {
         placeAmount(table, family::passCome, 0, 10);
         placeAmount(table, family::place, 2, 12);
         placeAmount(table, family::field, 0, 5);
         placeAmount(table, family::proposition, 6, 5);
         game.roll().rollDice();
-    }
+    };
+    for (int roll = 0; roll < 4; ++roll) betAndRoll();
     ok = save(window, out, "table_after_rolls.png") && ok;
+
+    // The dealer calls a roll while a player thinks.
+    betAndRoll();
+    GameClock::waitMilliseconds(900);
+    game.characters().character(4)->think(QStringLiteral("Come on, shooter, one more hard eight and I buy the round!"));
+    GameClock::waitMilliseconds(700);
+    ok = save(window, out, "characters_speaking_and_thinking.png") && ok;
     return ok ? 0 : 1;
 }

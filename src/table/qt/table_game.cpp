@@ -3,7 +3,11 @@
 #include <QCoreApplication>
 #include <algorithm>
 #include <QDateTime>
+#include <QMessageBox>
 
+#include "characters/dealer_messages.h"
+#include "characters/qt/character_actor.h"
+#include "characters/qt/character_file_reading.h"
 #include "money/bankroll_chooser.h"
 #include "money/bankroll_panel.h"
 #include "money/money_status.h"
@@ -47,12 +51,16 @@ TableGame::TableGame(const QString& settingsFile)
       recorder_(*table_, history_, money_),
       settingsStore_(settingsFile.isEmpty() ? std::make_unique<QSettingsStore>()
                                             : std::make_unique<QSettingsStore>(settingsFile)),
+      speech_(random_),
       view_(nullptr),
       roomPictures_(QCoreApplication::applicationDirPath()) {
     view_ = new TableView(&window_, random_, sound_);
+    characters_ = std::make_unique<TableCharacters>(
+        *table_, sound_, random_,
+        [this](const RosterEntry& entry, const QString& path) { return loadCharacter(entry, path); });
     roomSurface_ = std::make_unique<WindowRoomSurface>(window_, *view_, *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, random_, window_, *view_, sound_,
-                                                       characters_, *this, rollOptions_});
+                                                       *characters_, *this, rollOptions_});
     table_->listener = this;
     money_.listener = this;
     money_.settings = settingsStore_.get();
@@ -81,10 +89,48 @@ void TableGame::start() {
     playOpeningTitle();
     window_.placeSmallTableSign();
     view_->refresh(*table_);
+    if (!loadCharacters()) return;
     GameClock::waitMilliseconds(1000);
     showRoom();
+    characters_->walkIn();
+    showTableCharacters();
     seatTheHuman();
     showEverything();
+    characters_->startIdleGestures();
+    characters_->startThoughts(QCoreApplication::applicationDirPath() + "/thoughts", "Player");
+    characters_->dealerSays(dealerMessage(4, "", {}), false);
+}
+
+// Every character of the roster into its slot at home; a roster short of
+// the files ends the game with the message.
+bool TableGame::loadCharacters() {
+    CharacterOptions options;
+    options.soundEffectsOn = settings_.characterSoundEffects;
+    options.characterComments = settings_.characterCommentsOn;
+    const QString players = QCoreApplication::applicationDirPath() + "/players";
+    if (characters_->load(players, settings_.charactersUsed, options)) return true;
+    QMessageBox::critical(&window_, "1 Rollwell Game", QString::fromUtf8(missingCharactersMessage.data(),
+                                                                          static_cast<int>(missingCharactersMessage.size())));
+    window_.close();
+    return false;
+}
+
+std::unique_ptr<AnimatedCharacter> TableGame::loadCharacter(const RosterEntry& entry, const QString& path) {
+    CharacterFileResult file = readCharacterFile(path);
+    if (!file.character) return nullptr;
+    auto actor = std::make_unique<CharacterActor>(entry.slot, QString::fromStdString(entry.id), *file.character,
+                                                  speech_, &window_);
+    connect(actor.get(), &CharacterActor::dragCompleted, this, [this](int slot) {
+        characters_->moveCharacterHome(slot);
+        characters_->showCharacter(slot);
+    });
+    return actor;
+}
+
+// The players and the crew at the table; the start-up hold keeps the dealer
+// and boxman back until the boxman is first asked for.
+void TableGame::showTableCharacters() {
+    for (int slot = 1; slot <= stickmanSlot; ++slot) characters_->showCharacter(slot);
 }
 
 void TableGame::readSettings() {
@@ -126,6 +172,7 @@ void TableGame::seatTheHuman() {
     pickBankrollChoice(money_, *table_, static_cast<int>(choice - bankrollChoices.begin()));
     pressBankrollOk(money_, *table_, money_.labels.chooserText);
     showSessionCounts(money_, *table_);
+    characters_->showCharacter(boxmanSlot);
 }
 
 void TableGame::showEverything() {
@@ -141,21 +188,17 @@ void TableGame::showEverything() {
     window_.smallTableSign().show();
     view_->refresh(*table_);
     view_->placeDiceAtShooter(*table_);
-    characters_.dealerSays("Welcome to Rollwell.", false);
 }
 
 void TableGame::playSoundEffect(int number) { sound_.playSoundEffect(number); }
 
-void TableGame::dealerSays(const std::string& text, bool wait) {
-    sound_.waitForSoundEffect();
-    characters_.dealerSays(text, wait);
-}
+void TableGame::dealerSays(const std::string& text, bool wait) { characters_->dealerSays(text, wait); }
 
-void TableGame::stopDealer() { characters_.stopCharacter(dealer); }
+void TableGame::stopDealer() { characters_->stopCharacter(dealer); }
 
 void TableGame::noBetWarningChanged(bool checked) {
     rollOptions_.noBetWarning = checked;
-    characters_.showCharacter(1);
+    characters_->showCharacter(1);
     writeSwitch(*settingsStore_, setting::noBetWarning, checked);
 }
 
@@ -171,17 +214,20 @@ void TableGame::turnLegendOptionOff() { settings_.showBetActionsStored = false; 
 void TableGame::windowMinimised() {
     if (displayGuard_) displayGuard_->minimised();
     sound_.stopBackgroundSound();
+    characters_->hideCharacter(99);
 }
 
 void TableGame::windowRestored() {
     if (displayGuard_) displayGuard_->restored();
     if (settings_.backgroundSoundsOn && money_.bankrollConfirmed) sound_.startBackgroundSound(settings_.backgroundIntensity);
+    showTableCharacters();
 }
 
 // Settings, volume and display mode are given back once, however the game ends.
 void TableGame::closeProgram() {
     if (closed_) return;
     closed_ = true;
+    characters_->hideCharacter(99);
     settings_.gameVolume = sound_.outputVolume();
     writeExitSettings(*settingsStore_, settings_);
     sound_.restoreStartVolume();
@@ -189,7 +235,7 @@ void TableGame::closeProgram() {
 }
 
 void TableGame::bankrollWarning() {
-    characters_.stopCharacter(dealer);
+    characters_->stopCharacter(dealer);
     dealerSays(bankrollWarningText, false);
 }
 
@@ -197,9 +243,7 @@ void TableGame::soundEffect(int number) { sound_.playSoundEffect(number); }
 void TableGame::diceThrown() { recorder_.diceThrown(); }
 void TableGame::seatSettled(int seat) { recorder_.seatSettled(seat); }
 
-void TableGame::stopAllCharacters() {
-    for (int slot = 1; slot <= 9; ++slot) characters_.stopCharacter(slot);
-}
+void TableGame::stopAllCharacters() { characters_->stopAllCharacters(); }
 
 void TableGame::dealerSays(const std::string& text) { dealerSays(text, false); }
 

@@ -3,7 +3,8 @@
 #include <QObject>
 #include <memory>
 
-#include "characters/qt/character_service.h"
+#include "characters/qt/speech_for_characters.h"
+#include "characters/qt/table_characters.h"
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "history/roll_history.h"
@@ -48,6 +49,7 @@ public:
     MainWindow& window() { return window_; }
     TableState& table() { return *table_; }
     RollController& roll() { return *roll_; }
+    TableCharacters& characters() { return *characters_; }
 
 private:
     void readSettings();
@@ -55,6 +57,9 @@ private:
     void showRoom();
     void seatTheHuman();
     void showEverything();
+    bool loadCharacters();
+    std::unique_ptr<AnimatedCharacter> loadCharacter(const RosterEntry& entry, const QString& path);
+    void showTableCharacters();
 
     // TableWindowServices
     void playSoundEffect(int number) override;
@@ -91,8 +96,9 @@ private:
     WaveSoundService sound_;
     std::unique_ptr<DisplayBackend> displayBackend_;
     std::unique_ptr<DisplayModeGuard> displayGuard_;
-    CharacterService characters_;
     MainWindow window_;
+    SpeechForCharacters speech_;
+    std::unique_ptr<TableCharacters> characters_;
     TableView* view_;
     RoomPictures roomPictures_;
     std::unique_ptr<WindowRoomSurface> roomSurface_;
