@@ -154,6 +154,21 @@ void TableCharacters::stopAllCharacters() {
     for (int slot = 1; slot <= 9; ++slot) stopCharacter(slot);
 }
 
+namespace {
+constexpr std::array<int, 4> centreSlots{2, 3, dealerSlot, boxmanSlot};
+}
+
+void TableCharacters::hideCentreCharacters() {
+    for (int slot : centreSlots) hideCharacter(slot);
+}
+
+void TableCharacters::showCentreCharacters() {
+    for (int slot : centreSlots) {
+        if (slot == boxmanSlot && signInShowing_) continue;
+        if (AnimatedCharacter* c = character(slot)) c->show();
+    }
+}
+
 void TableCharacters::playBetGesture(int seat) {
     if (AnimatedCharacter* c = character(seat)) {
         c->stopAll();

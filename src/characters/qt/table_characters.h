@@ -59,6 +59,10 @@ public:
     void hideCharacter(int slot);
     void moveCharacterHome(int slot);
     void stopAllCharacters();
+    // Around a message box in the middle of the screen: the characters that
+    // stand there (seats 2 and 3, dealer, boxman) step away and come back.
+    void hideCentreCharacters();
+    void showCentreCharacters();
     // The sign-in panel is up: the boxman stays away.
     void setSignInShowing(bool showing) { signInShowing_ = showing; }
 

@@ -73,7 +73,11 @@ TableGame::~TableGame() { closeProgram(); }
 void TableGame::start() {
     displayBackend_ = platformDisplayBackend();
     displayGuard_ = std::make_unique<DisplayModeGuard>(
-        *displayBackend_, [this](const ModeChangeRefusal& refusal) { showModeChangeRefusal(refusal, &window_); });
+        *displayBackend_, [this](const ModeChangeRefusal& refusal) {
+            characters_->hideCentreCharacters();
+            showModeChangeRefusal(refusal, &window_);
+            characters_->showCentreCharacters();
+        });
     displayGuard_->start();
     giveBackDisplayModeAtEveryExit(*displayGuard_);
 
@@ -136,6 +140,7 @@ void TableGame::showTableCharacters() {
 void TableGame::readSettings() {
     settings_ = readStartupSettings(*settingsStore_);
     sound_.applyGameVolume(settings_.gameVolume);
+    speech_.setGameVolume(sound_.outputVolume());
     rollOptions_.noBetWarning = settings_.noBetWarning;
     rollOptions_.noDealerResults = settings_.noDealerResults;
     rollOptions_.playerThoughts = settings_.playerThoughtsOn;

@@ -157,3 +157,21 @@ TEST_F(CharactersAtTheTable, TheShootersGesturesGoToItsCharacter) {
 
 }  // namespace
 }  // namespace rollwell
+
+namespace rollwell {
+namespace {
+
+TEST_F(CharactersAtTheTable, TheCentreCharactersStepAwayFromAMessageAndComeBack) {
+    ASSERT_TRUE(load());
+    for (int slot = 1; slot <= 9; ++slot) at(slot).show();
+    characters.hideCentreCharacters();
+    for (int slot : {2, 3, 7, 8}) EXPECT_FALSE(at(slot).visible()) << slot;
+    for (int slot : {1, 4, 5, 6, 9}) EXPECT_TRUE(at(slot).visible()) << slot;
+    characters.setSignInShowing(true);
+    characters.showCentreCharacters();
+    for (int slot : {2, 3, 7}) EXPECT_TRUE(at(slot).visible()) << slot;
+    EXPECT_FALSE(at(boxmanSlot).visible());
+}
+
+}  // namespace
+}  // namespace rollwell
