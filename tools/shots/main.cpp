@@ -2,6 +2,7 @@
 // what a player sees: the table at start, after a bet and after rolls.
 #include <QApplication>
 #include <QDir>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -24,6 +25,20 @@ void placeAmount(TableState& table, int family, int row, int dollars) {
     panel.openFamily = family;
     panel.openRow = row;
     placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
+}
+
+// A left click as the mouse gives it.
+void click(QWidget& window, const char* control) {
+    QWidget* widget = window.findChild<QWidget*>(control);
+    if (widget == nullptr) return;
+    const QPointF at = QRectF(widget->rect()).center();
+    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(widget, &press);
+    QApplication::sendEvent(widget, &release);
+    GameClock::pumpEvents();
 }
 
 bool save(QWidget& window, const QDir& folder, const char* name) {
@@ -69,5 +84,12 @@ int main(int argc, char* argv[]) {
     game.characters().character(4)->think(QStringLiteral("Come on, shooter, one more hard eight and I buy the round!"));
     GameClock::waitMilliseconds(700);
     ok = save(window, out, "characters_speaking_and_thinking.png") && ok;
+
+    // The player bets the place 6 through the menu and the amount panel.
+    click(window, "ssc_hideResults");
+    click(window, "fxl_menu_3");
+    click(window, "fxl_placeBetAmount_2");
+    click(window, "fxl_betUnit_2");
+    ok = save(window, out, "placing_a_bet.png") && ok;
     return ok ? 0 : 1;
 }

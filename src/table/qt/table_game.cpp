@@ -66,6 +66,9 @@ TableGame::TableGame(const QString& settingsFile)
     money_.settings = settingsStore_.get();
     window_.attach(*table_, *this);
     connect(&window_.betMenu().rollDice(), &Button3D::clicked, roll_.get(), &RollController::rollDice);
+    betMenu_ = std::make_unique<BetMenuController>(
+        window_, *table_, static_cast<TableWindowServices&>(*this), [this] { roll_->rollDice(); },
+        [this] { view_->refresh(*table_); });
 }
 
 TableGame::~TableGame() { closeProgram(); }
@@ -200,6 +203,8 @@ void TableGame::playSoundEffect(int number) { sound_.playSoundEffect(number); }
 void TableGame::dealerSays(const std::string& text, bool wait) { characters_->dealerSays(text, wait); }
 
 void TableGame::stopDealer() { characters_->stopCharacter(dealer); }
+
+void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 
 void TableGame::noBetWarningChanged(bool checked) {
     rollOptions_.noBetWarning = checked;

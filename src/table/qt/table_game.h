@@ -3,6 +3,7 @@
 #include <QObject>
 #include <memory>
 
+#include "bets/qt/bet_menu_controller.h"
 #include "characters/qt/speech_for_characters.h"
 #include "characters/qt/table_characters.h"
 #include "engine/random_source.h"
@@ -65,6 +66,7 @@ private:
     void playSoundEffect(int number) override;
     void dealerSays(const std::string& text, bool wait) override;
     void stopDealer() override;
+    void closeBetPanels() override;
     void noBetWarningChanged(bool checked) override;
     void resetGame() override;
     void turnLegendOptionOff() override;
@@ -103,6 +105,7 @@ private:
     RoomPictures roomPictures_;
     std::unique_ptr<WindowRoomSurface> roomSurface_;
     std::unique_ptr<RollController> roll_;
+    std::unique_ptr<BetMenuController> betMenu_;
     bool closed_ = false;
 };
 

@@ -1,0 +1,92 @@
+#include "bets/qt/amount_panels.h"
+
+#include <QComboBox>
+#include <QSlider>
+
+#include "bets/lay_bets.h"
+#include "bets/qt/bet_panel_colours.h"
+#include "table/qt/panels/panel_looks.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/table_font.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr int panelWidth = 220;
+constexpr int inner = panelWidth - 16;
+constexpr int layWinStep = 10;
+
+// "No Bet" on the left, Roll Dice on the right, along the panel's foot.
+std::array<Button3D*, 2> addFootButtons(QWidget* panel, const char* noBetName, const char* rollName, int top) {
+    Button3D* noBet = addButton(panel, gameName(noBetName), "No Bet", QRect(8, top, 80, 26));
+    Button3D* roll = addButton(panel, gameName(rollName), "Roll Dice", QRect(92, top, inner - 84, 26));
+    roll->setFaceColour(QColor(30, 120, 52));
+    roll->setTextColour(QColor(255, 250, 230));
+    roll->setFont(tableFont(13, QFont::Bold));
+    return {noBet, roll};
+}
+
+}  // namespace
+
+AmountPanel::AmountPanel(QWidget* parent) : Panel3D(gameName("ssp_betAmount"), parent) {
+    addHeading(this, QString(), "Bet Amount", QRect(8, 8, inner, 22));
+    for (int i = 0; i < labelCount; ++i) {
+        auto* label = new TextLabel(gameName("fxl_betUnit", i), this);
+        label->setGeometry(8, 34 + i * 24, inner, 22);
+        label->setFont(tableFont(12, QFont::Bold));
+        label->setBackgroundColour(betColour::amountNormal);
+        label->setEdge(BevelLook::raised);
+        label->setCursor(Qt::PointingHandCursor);
+        connect(label, &TextLabel::pointerEntered, this, [this, i] { emit amountPointed(i); });
+        connect(label, &TextLabel::clicked, this, [this, i] { emit amountClicked(i); });
+        labels_[static_cast<std::size_t>(i)] = label;
+    }
+    addCaption(this, QString(), "Set Bet Unit", QRect(8, 158, 90, 22));
+    unitList_ = new QComboBox(this);
+    unitList_->setObjectName(gameName("cbo_betUnit"));
+    unitList_->setGeometry(100, 158, inner - 92, 22);
+    std::tie(noBet_, rollDice_) = std::tuple_cat(addFootButtons(this, "ssc_noBetAmount", "ssc_rollDice2", 186));
+    resize(panelWidth, 220);
+    hide();
+}
+
+OddsAmountPanel::OddsAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_freeOddsAmnt", 0), parent) {
+    addHeading(this, QString(), "Odds Bet", QRect(8, 8, inner, 22));
+    addCaption(this, QString(), "Game Odds", QRect(8, 34, 100, 20));
+    gameOdds_ = addFigureCell(this, gameName("fxl_gameOdds"), QRect(112, 34, inner - 104, 20));
+    addCaption(this, QString(), "Amount of Odds Bet", QRect(8, 58, inner, 20));
+    oddsAmount_ = addFigureCell(this, gameName("fxl_oddsAmount"), QRect(8, 80, inner, 26));
+    oddsAmount_->setFont(tableFont(15, QFont::Bold));
+    oddsAmount_->setToolTip("Click here to set the bet amouunt");
+    oddsAmount_->setCursor(Qt::PointingHandCursor);
+    std::tie(noBet_, rollDice_) = std::tuple_cat(addFootButtons(this, "SSCommand2", "ssc_rollDiceOdds", 114));
+    resize(panelWidth, 148);
+    hide();
+}
+
+LayAmountPanel::LayAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_setAmountDont"), parent) {
+    addHeading(this, QString(), "Don't Place Bet", QRect(8, 8, inner, 22));
+    TextLabel* info = addCaption(this, gameName("fxl_dontInfo"),
+                                 "Set the Amount you want to win ($20 minimum), and we will figure the Bet Amount and commisssion.",
+                                 QRect(8, 32, inner, 44));
+    info->setWordWrap(true);
+    info->setFont(tableFont(10));
+    winSlider_ = new QSlider(Qt::Horizontal, this);
+    winSlider_->setObjectName(gameName("HScroll1"));
+    winSlider_->setRange(smallestLayWin, largestLayWin);
+    winSlider_->setSingleStep(layWinStep);
+    winSlider_->setPageStep(layWinStep);
+    winSlider_->setGeometry(50, 82, inner - 84, 20);
+    addCaption(this, QString(), "$ 20", QRect(8, 82, 40, 20));
+    addCaption(this, QString(), "$ 200", QRect(panelWidth - 44, 82, 40, 20));
+    winAmount_ = addFigureCell(this, gameName("fxl_winAmount"), QRect(8, 106, inner, 24));
+    setWin_ = addButton(this, gameName("ssc_setWinDont"), "Set Win Amount", QRect(8, 136, inner, 26));
+    std::tie(noBet_, rollDice_) = std::tuple_cat(addFootButtons(this, "ssc_dontNoBet", "ssc_rollDiceDont", 166));
+    resize(panelWidth, 200);
+    hide();
+}
+
+}  // namespace rollwell

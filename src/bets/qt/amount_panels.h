@@ -1,0 +1,81 @@
+#pragma once
+
+#include <array>
+
+#include "table/qt/widgets/panel_3d.h"
+
+class QComboBox;
+class QSlider;
+
+namespace rollwell {
+
+class Button3D;
+class TextLabel;
+
+// `ssp_betAmount`: the five amount labels, the unit list, "No Bet" and the
+// Roll Dice twin.
+class AmountPanel : public Panel3D {
+    Q_OBJECT
+
+public:
+    static constexpr int labelCount = 5;
+
+    explicit AmountPanel(QWidget* parent);
+
+    TextLabel& amountLabel(int index) { return *labels_.at(static_cast<std::size_t>(index)); }
+    QComboBox& unitList() { return *unitList_; }
+    Button3D& noBet() { return *noBet_; }
+    Button3D& rollDice() { return *rollDice_; }
+
+signals:
+    void amountPointed(int index);
+    void amountClicked(int index);
+
+private:
+    std::array<TextLabel*, labelCount> labels_{};
+    QComboBox* unitList_;
+    Button3D* noBet_;
+    Button3D* rollDice_;
+};
+
+// `ssp_freeOddsAmnt_0`: the odds amount sized from a line bet.
+class OddsAmountPanel : public Panel3D {
+    Q_OBJECT
+
+public:
+    explicit OddsAmountPanel(QWidget* parent);
+
+    TextLabel& gameOdds() { return *gameOdds_; }
+    TextLabel& oddsAmount() { return *oddsAmount_; }
+    Button3D& noBet() { return *noBet_; }
+    Button3D& rollDice() { return *rollDice_; }
+
+private:
+    TextLabel* gameOdds_;
+    TextLabel* oddsAmount_;
+    Button3D* noBet_;
+    Button3D* rollDice_;
+};
+
+// `ssp_setAmountDont`: the win of a lay bet chosen on a slider.
+class LayAmountPanel : public Panel3D {
+    Q_OBJECT
+
+public:
+    explicit LayAmountPanel(QWidget* parent);
+
+    QSlider& winSlider() { return *winSlider_; }
+    TextLabel& winAmount() { return *winAmount_; }
+    Button3D& setWin() { return *setWin_; }
+    Button3D& noBet() { return *noBet_; }
+    Button3D& rollDice() { return *rollDice_; }
+
+private:
+    QSlider* winSlider_;
+    TextLabel* winAmount_;
+    Button3D* setWin_;
+    Button3D* noBet_;
+    Button3D* rollDice_;
+};
+
+}  // namespace rollwell

@@ -1,0 +1,366 @@
+#include "bets/qt/bet_panels.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QSlider>
+
+#include "bets/bet_families.h"
+#include "bets/bet_info.h"
+#include "bets/bet_switches.h"
+#include "bets/bet_units.h"
+#include "bets/human_placement.h"
+#include "bets/lay_bets.h"
+#include "bets/no_bets.h"
+#include "bets/odds_sizing.h"
+#include "bets/qt/amount_panels.h"
+#include "bets/qt/bet_panel_colours.h"
+#include "bets/qt/row_panel.h"
+#include "bets/take_downs.h"
+#include "engine/table_state.h"
+#include "table/qt/main_window.h"
+#include "table/qt/panels/panel_looks.h"
+#include "table/qt/widgets/button_3d.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/table_font.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr int aboveRow = 24;
+constexpr int layPanelAboveRow = 4;
+constexpr int hornRow = 3;
+constexpr int switchHeight = 24;
+const char* const hornNote =
+    "This bet places the \"Bet Amount\" you select on the \"Two Aces\", \"Tweleve\", \"Three\", and \"Eleven\" "
+    "simultaneously.  Your \"bet Amount\" is increased 4 fold.";
+
+QString shown(const std::string& text) { return QString::fromStdString(text); }
+
+// Where a row of a category panel stands in the window.
+int rowTopInWindow(RowPanel& panel, int row) {
+    return panel.y() + panel.caption(row).y();
+}
+
+bool isNumberPanelFamily(int f) {
+    return f == family::place || f == family::buy || f == family::layNo || f == family::rightOdds ||
+           f == family::freeOddsOnNo || f == family::proposition;
+}
+
+}  // namespace
+
+BetPanels::BetPanels(MainWindow& window, TableState& table, Hooks hooks)
+    : window_(window),
+      table_(table),
+      hooks_(std::move(hooks)),
+      categories_(buildCategoryPanels(&window)),
+      amount_(new AmountPanel(&window)),
+      odds_(new OddsAmountPanel(&window)),
+      lay_(new LayAmountPanel(&window)),
+      savedUnitText_(defaultUnitText) {
+    for (int f = family::passCome; f <= family::layNo; ++f) connectPanel(f);
+    connectAmountPanels();
+    addSwitches();
+    addHornNote();
+
+    showUnitList(betUnitEntries(), savedUnitText_);
+    chooseBetUnit(table_, state_, savedUnitText_);
+    chooseLayWin(state_, lay_->winSlider().value());
+    odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
+    showModel();
+}
+
+void BetPanels::connectPanel(int f) {
+    RowPanel* panel = categories_.ofFamily(f);
+    connect(panel, &RowPanel::rowPointed, this, [this, f](int row) { pointRow(f, row); });
+    connect(panel, &RowPanel::captionClicked, this, [this, f](int row) { clickCaption(f, row); });
+    connect(panel, &RowPanel::cellClicked, this, [this, f](int column, int row) { clickCell(f, column, row); });
+}
+
+void BetPanels::connectAmountPanels() {
+    connect(amount_, &AmountPanel::amountPointed, this, &BetPanels::pointAmount);
+    connect(amount_, &AmountPanel::amountClicked, this, &BetPanels::clickAmount);
+    connect(&amount_->unitList(), &QComboBox::textActivated, this, &BetPanels::chooseUnit);
+    connect(&amount_->noBet(), &Button3D::clicked, this, [this] {
+        noBetAmount(table_, state_);
+        changed();
+    });
+    connect(&odds_->oddsAmount(), &TextLabel::clicked, this, [this] {
+        clickOddsAmount(table_, state_);
+        changed();
+    });
+    connect(&odds_->noBet(), &Button3D::clicked, this, [this] {
+        noBetOdds(table_, state_);
+        changed();
+    });
+    connect(&lay_->winSlider(), &QSlider::valueChanged, this, [this](int win) {
+        chooseLayWin(state_, win);
+        changed();
+    });
+    connect(&lay_->setWin(), &Button3D::clicked, this, [this] {
+        setWinAmount(table_, state_);
+        changed();
+    });
+    connect(&lay_->noBet(), &Button3D::clicked, this, [this] {
+        noBetLay(table_, state_);
+        changed();
+    });
+    for (Button3D* twin : {&amount_->rollDice(), &odds_->rollDice(), &lay_->rollDice()})
+        connect(twin, &Button3D::clicked, this, &BetPanels::rollFromTwin);
+}
+
+void BetPanels::addSwitches() {
+    switches_ = {
+        {addSwitch(*categories_.place, "chk_plqceBetsOff", "Place Bets Off", setPlaceBetsOff), &TableState::placeBetsOff},
+        {addSwitch(*categories_.rightOdds, "chk_freeOdds", "Odds Off This Roll (Always Off On Come Out)",
+                   setOddsOffThisRoll),
+         &TableState::oddsOffThisRoll},
+        {addSwitch(*categories_.buy, "chk_buyBetsOff", "Buy Bets Off", setBuyBetsOff), &TableState::buyBetsOff},
+        {addSwitch(*categories_.lay, "chk_layBetsOff", "Action on the come-out roll", setNoBetsWorkOnComeOut),
+         &TableState::noBetsWorkOnComeOut}};
+    addTakeDown(*categories_.place, "ssc_placeBetsDown", "Take Place Bets Down", takePlaceBetsDown);
+    addTakeDown(*categories_.buy, "SSCommand1", "Take Buy Bets Down", takeBuyBetsDown);
+    addTakeDown(*categories_.lay, "ssc_takeLayDown", "Take the Don't (No) Bets Down", takeLayBetsDown);
+    addTakeDown(*categories_.layOdds, "ssc_takeDontDown", "Take Don't Bets Down", takeDontBetsDown);
+}
+
+// Over the lower proposition rows while the horn is pointed at.
+void BetPanels::addHornNote() {
+    RowPanel& panel = *categories_.proposition;
+    const QRect below = panel.caption(hornRow + 3).geometry();
+    hornNote_ = addCaption(&panel, gameName("fxl_hornInfo"), hornNote, QRect(below.x(), below.y(), panel.width() - 16, 64));
+    hornNote_->setWordWrap(true);
+    hornNote_->setFont(tableFont(10, QFont::Bold));
+    hornNote_->setBackgroundColour(QColor(40, 24, 16));
+    hornNote_->setEdge(BevelLook::raised);
+    hornNote_->hide();
+    connect(hornNote_, &TextLabel::pointerEntered, hornNote_, &QWidget::hide);
+}
+
+QCheckBox* BetPanels::addSwitch(RowPanel& panel, const char* name, const char* caption,
+                                void (*rule)(TableState&, bool)) {
+    auto* box = new QCheckBox(caption, &panel);
+    box->setObjectName(gameName(name));
+    box->setFont(tableFont(11, QFont::Bold));
+    box->setStyleSheet("QCheckBox { color: rgb(238, 226, 200); }");
+    box->setGeometry(8, panel.controlsTop(), panel.width() - 16, switchHeight - 2);
+    panel.growBy(switchHeight);
+    connect(box, &QCheckBox::clicked, this, [this, rule](bool checked) {
+        rule(table_, checked);
+        changed();
+    });
+    return box;
+}
+
+Button3D* BetPanels::addTakeDown(RowPanel& panel, const char* name, const char* caption, void (*rule)(TableState&)) {
+    Button3D* button = addButton(&panel, gameName(name), caption,
+                                 QRect(8, panel.controlsTop(), panel.width() - 16, switchHeight + 2));
+    button->setFont(tableFont(11, QFont::Bold));
+    panel.growBy(switchHeight + 4);
+    connect(button, &Button3D::clicked, this, [this, rule] {
+        rule(table_);
+        changed();
+    });
+    return button;
+}
+
+void BetPanels::open(int f) {
+    state_.openFamily = f;
+    if (f == family::freeOddsOnNo) showLayOddsRows(table_, state_);
+    if (RowPanel* panel = categories_.ofFamily(f)) {
+        panel->show();
+        panel->raise();
+    }
+    changed();
+}
+
+void BetPanels::closeAll() {
+    hoveredFamily_ = 0;
+    hoveredRow_ = 0;
+    hoveredAmount_ = 0;
+    for (RowPanel* panel : categories_.all()) {
+        panel->hide();
+        panel->showNormalColours();
+    }
+    amount_->hide();
+    odds_->hide();
+    lay_->hide();
+    for (int i = 0; i < AmountPanel::labelCount; ++i)
+        amount_->amountLabel(i).setBackgroundColour(betColour::amountNormal);
+    hornNote_->hide();
+}
+
+void BetPanels::relabelLinePanels() {
+    const bool comeOut = table_.comeOut;
+    categories_.passCome->heading().setText(comeOut ? "Pass Line Bet" : "Come Line Bet");
+    categories_.passCome->caption(0).setText(comeOut ? "Pass Bet Pays 1 to 1" : "Come Bet Pays 1 to 1");
+    categories_.dontPassCome->heading().setText(comeOut ? "Don't Pass Bet" : "Don't Come Bet");
+    categories_.dontPassCome->caption(0).setText(comeOut ? "Don't Pass Pays 1 to 1" : "Don't Come Pays 1 to 1");
+}
+
+void BetPanels::restoreUnitsAfterBuy() {
+    if (categories_.buy->isVisible()) return;
+    showUnitList(betUnitEntries(), savedUnitText_);
+    restoreBetUnits(table_, state_, savedUnitText_);
+    showModel();
+}
+
+void BetPanels::pointRow(int f, int row) {
+    RowPanel& panel = *categories_.ofFamily(f);
+    if (hoveredFamily_ == f && hoveredRow_ == row + 1) return;
+    if (hoveredFamily_ == f && hoveredRow_ > 0) panel.caption(hoveredRow_ - 1).setBackgroundColour(panel.rowColour(hoveredRow_ - 1));
+    hoveredFamily_ = f;
+    hoveredRow_ = row + 1;
+    const bool bigRow = f == family::bigSixEight;
+    const bool lineCaption = f == family::passCome || f == family::dontPassCome || f == family::field;
+    panel.caption(row).setBackgroundColour(bigRow ? betColour::pointedBigRow : betColour::pointedRow);
+    if (lineCaption) return;
+    if (bigRow) {
+        state_.openRow = row;
+        return;
+    }
+    const BetInfo info = betInfo(f, row, state_.oddsMultiple);
+    if (TextLabel* trueOdds = panel.trueOdds()) trueOdds->setText(QString::fromUtf8(info.trueOdds.data(), static_cast<int>(info.trueOdds.size())));
+    panel.edge().setText(QString::fromUtf8(info.houseEdge.data(), static_cast<int>(info.houseEdge.size())));
+    if (f == family::layNo || f == family::rightOdds || f == family::freeOddsOnNo) state_.oddsRow = row;
+    if (f != family::layNo && f != family::freeOddsOnNo) state_.openRow = row;
+    if (f == family::proposition) hornNote_->setVisible(row == hornRow);
+}
+
+void BetPanels::clickCaption(int f, int row) {
+    if (f == family::layNo) {
+        openLayPanelAt(row, false, 0, aboveRow);
+        return;
+    }
+    if (!isAmountFamily(f)) return;
+    openAmountPanelAt(f, row, f == family::buy);
+}
+
+void BetPanels::clickCell(int f, int column, int row) {
+    if (isNumberPanelFamily(f) || f == family::bigSixEight) pointRow(f, row);
+    if (isAmountFamily(f)) {
+        openAmountPanelAt(f, row, true);
+    } else if ((f == family::rightOdds || f == family::freeOddsOnNo) && column == 1) {
+        openOddsPanelAt(f, row);
+    } else if (f == family::layNo && column < 2) {
+        openLayPanelAt(row, true, 1, layPanelAboveRow);
+    }
+}
+
+void BetPanels::openAmountPanelAt(int f, int row, bool playClick) {
+    state_.openFamily = f;
+    openAmountPanel(table_, state_, row, playClick);
+    if (state_.buyUnits) showUnitList(buyUnitEntries(), state_.unitText);
+    RowPanel& panel = *categories_.ofFamily(f);
+    const int top = f == family::field ? panel.y() : rowTopInWindow(panel, row) - aboveRow;
+    amount_->move(panel.x() + panel.width(), std::max(0, top));
+    amount_->show();
+    amount_->raise();
+    changed();
+}
+
+void BetPanels::openOddsPanelAt(int f, int row) {
+    const Refusal refusal = f == family::rightOdds ? openRightOddsRow(table_, state_, row)
+                                                   : openLayOddsRow(table_, state_, row);
+    if (refusal != Refusal::none) return;
+    RowPanel& panel = *categories_.ofFamily(f);
+    odds_->move(panel.x() + panel.width(), std::max(0, rowTopInWindow(panel, row) - aboveRow));
+    odds_->show();
+    odds_->raise();
+    changed();
+}
+
+void BetPanels::openLayPanelAt(int row, bool playClick, int besideRow, int above) {
+    openLayPanel(table_, state_, row, playClick);
+    RowPanel& panel = *categories_.lay;
+    lay_->move(panel.x() + panel.width(), std::max(0, rowTopInWindow(panel, besideRow) - above));
+    lay_->show();
+    lay_->raise();
+    changed();
+}
+
+// The list shows these entries with the one naming the unit of `chosen` selected.
+void BetPanels::showUnitList(std::span<const std::string> entries, const std::string& chosen) {
+    QComboBox& list = amount_->unitList();
+    const QSignalBlocker quiet(&list);
+    list.clear();
+    for (const std::string& entry : entries) {
+        list.addItem(shown(entry));
+        if (unitOfText(entry) == unitOfText(chosen)) list.setCurrentIndex(list.count() - 1);
+    }
+}
+
+void BetPanels::pointAmount(int index) {
+    if (hoveredAmount_ == index + 1) return;
+    const auto normalUnlessChosen = [this](int i, const QColor& colour) {
+        if (state_.chosenAmount != i + 1) amount_->amountLabel(i).setBackgroundColour(colour);
+    };
+    if (hoveredAmount_ > 0) normalUnlessChosen(hoveredAmount_ - 1, betColour::amountNormal);
+    normalUnlessChosen(index, betColour::amountPointed);
+    amount_->amountLabel(index).setToolTip("Click here to set the bet amount");
+    hoveredAmount_ = index + 1;
+}
+
+void BetPanels::clickAmount(int index) {
+    clickAmountLabel(table_, state_, index + 1);
+    changed();
+}
+
+void BetPanels::chooseUnit(const QString& text) {
+    if (!chooseBetUnit(table_, state_, text.toStdString())) return;
+    if (!categories_.buy->isVisible()) savedUnitText_ = text.toStdString();
+    showModel();
+}
+
+void BetPanels::rollFromTwin() {
+    if (sender() == &amount_->rollDice()) state_.chosenAmount = 0;
+    hooks_.rollDice();
+}
+
+void BetPanels::showModel() {
+    const HumanCells& c = table_.cells;
+    categories_.passCome->showColumn(0, std::span(&c.passComeBetAmount, 1));
+    categories_.dontPassCome->showColumn(0, std::span(&c.dontPassComeAmount, 1));
+    categories_.field->showColumn(0, std::span(&c.fieldBetAmount, 1));
+    categories_.place->showColumn(0, c.placeBetAmount);
+    categories_.buy->showColumn(0, c.buyBetAmount);
+    categories_.buy->showColumn(1, c.buyCommissionDue);
+    categories_.lay->showColumn(0, c.layBetAmount);
+    categories_.lay->showColumn(1, c.layWin);
+    categories_.lay->showColumn(2, c.layCommissionDue);
+    categories_.proposition->showColumn(0, c.propBetAmnt);
+    categories_.bigSixEight->showColumn(0, c.big6_8BetAmount);
+    categories_.rightOdds->showColumn(0, c.passCome);
+    categories_.rightOdds->showColumn(1, c.rFreeOddsBet);
+    categories_.layOdds->showColumn(0, c.dontPassCome);
+    categories_.layOdds->showColumn(1, c.freeLayOddsBet);
+    categories_.layOdds->showColumn(2, c.freeLayOddsWin);
+    for (int i = 0; i < 6; ++i) {
+        const bool lineBet = !c.passCome[static_cast<std::size_t>(i)].empty();
+        const bool dontBet = !c.dontPassCome[static_cast<std::size_t>(i)].empty();
+        for (int column = 0; column < 2; ++column) categories_.rightOdds->cell(column, i).setVisible(lineBet);
+        for (int column = 0; column < 3; ++column) categories_.layOdds->cell(column, i).setVisible(dontBet);
+    }
+    for (int i = 0; i < AmountPanel::labelCount; ++i) {
+        TextLabel& label = amount_->amountLabel(i);
+        label.setText(shown(state_.amountLabels[static_cast<std::size_t>(i)]));
+        const bool chosen = state_.chosenAmount == i + 1;
+        label.setTextColour(chosen ? Qt::black : Qt::white);
+        if (chosen) label.setBackgroundColour(betColour::amountChosen);
+        else if (hoveredAmount_ != i + 1) label.setBackgroundColour(betColour::amountNormal);
+    }
+    odds_->oddsAmount().setText(shown(state_.oddsAmount));
+    odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
+    lay_->winAmount().setText(shown(state_.winAmount));
+    for (auto& [box, flag] : switches_) box->setChecked(table_.*flag);
+    window_.showTable(table_);
+}
+
+void BetPanels::changed() {
+    showModel();
+    if (hooks_.tableChanged) hooks_.tableChanged();
+}
+
+}  // namespace rollwell

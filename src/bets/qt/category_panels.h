@@ -1,0 +1,31 @@
+#pragma once
+
+#include <array>
+
+class QWidget;
+
+namespace rollwell {
+
+class RowPanel;
+
+// The ten category panels of the bet menu, hidden until a row opens one.
+struct CategoryPanels {
+    RowPanel* passCome = nullptr;
+    RowPanel* rightOdds = nullptr;
+    RowPanel* place = nullptr;
+    RowPanel* buy = nullptr;
+    RowPanel* proposition = nullptr;
+    RowPanel* bigSixEight = nullptr;
+    RowPanel* field = nullptr;
+    RowPanel* dontPassCome = nullptr;
+    RowPanel* layOdds = nullptr;
+    RowPanel* lay = nullptr;
+
+    // The panel of a bet family (1..10); null for another number.
+    RowPanel* ofFamily(int family) const;
+    std::array<RowPanel*, 10> all() const;
+};
+
+CategoryPanels buildCategoryPanels(QWidget* window);
+
+}  // namespace rollwell

@@ -1,0 +1,122 @@
+#include "bets/qt/row_panel.h"
+
+#include "table/qt/panels/panel_looks.h"
+#include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/table_font.h"
+#include "table/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr int margin = 8;
+constexpr int headingHeight = 22;
+constexpr int headsHeight = 16;
+constexpr int rowPitch = 22;
+constexpr int captionWidth = 168;
+constexpr int cellWidth = 70;
+constexpr int gap = 4;
+constexpr int noteHeight = 30;
+constexpr int infoHeight = 18;
+constexpr int darkRow = 100;  // rows darker than this take white text
+
+QString nameOf(GameName name) {
+    return name.index < 0 ? gameName(name.group) : gameName(name.group, name.index);
+}
+
+QString rowName(const char* group, bool indexed, int row) {
+    return indexed ? gameName(group, row) : gameName(group);
+}
+
+int cellLeft(int column) {
+    return margin + captionWidth + gap + column * (cellWidth + gap);
+}
+
+}  // namespace
+
+RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(nameOf(layout.panel), parent) {
+    const int columns = static_cast<int>(layout.cellGroups.size());
+    const int width = cellLeft(columns) + margin - gap;
+    heading_ = addHeading(this, nameOf(layout.heading), layout.headingText,
+                          QRect(margin, margin, width - 2 * margin, headingHeight));
+    int top = margin + headingHeight;
+    for (int c = 0; c < static_cast<int>(layout.columnHeads.size()); ++c) {
+        TextLabel* head = addCaption(this, QString(), layout.columnHeads[static_cast<std::size_t>(c)],
+                                     QRect(cellLeft(c), top, cellWidth, headsHeight));
+        head->setAlignment(Qt::AlignCenter);
+    }
+    top += headsHeight + 2;
+
+    columns_.resize(static_cast<std::size_t>(columns));
+    for (int r = 0; r < static_cast<int>(layout.rowTexts.size()); ++r) {
+        const int y = top + r * rowPitch;
+        TextLabel* caption = addCaption(this, rowName(layout.rowGroup, layout.rowsIndexed, r),
+                                        layout.rowTexts[static_cast<std::size_t>(r)],
+                                        QRect(margin, y, captionWidth, rowPitch - 2));
+        caption->setFont(tableFont(12, QFont::Bold));
+        caption->setTextColour(qGray(layout.rowColour.rgb()) < darkRow ? Qt::white : Qt::black);
+        caption->setEdge(BevelLook::raised);
+        caption->setCursor(Qt::PointingHandCursor);
+        connect(caption, &TextLabel::pointerEntered, this, [this, r] { emit rowPointed(r); });
+        connect(caption, &TextLabel::clicked, this, [this, r] { emit captionClicked(r); });
+        captions_.push_back(caption);
+        rowColours_.push_back(layout.rowColour);
+        for (int c = 0; c < columns; ++c) {
+            TextLabel* cell = addFigureCell(this, rowName(layout.cellGroups[static_cast<std::size_t>(c)],
+                                                          layout.rowsIndexed, r),
+                                            QRect(cellLeft(c), y, cellWidth, rowPitch - 2));
+            cell->setCursor(Qt::PointingHandCursor);
+            connect(cell, &TextLabel::pointerEntered, this, [this, r] { emit rowPointed(r); });
+            connect(cell, &TextLabel::clicked, this, [this, c, r] { emit cellClicked(c, r); });
+            columns_[static_cast<std::size_t>(c)].push_back(cell);
+        }
+    }
+    top += static_cast<int>(layout.rowTexts.size()) * rowPitch + 4;
+
+    for (const QString& note : layout.notes) {
+        TextLabel* text = addCaption(this, QString(), note, QRect(margin, top, width - 2 * margin, noteHeight));
+        text->setFont(tableFont(10));
+        text->setWordWrap(true);
+        top += noteHeight + 2;
+    }
+
+    // The information line: a caption with its cell at the panel's right edge, one line each.
+    const int infoCell = 64;
+    const QRect captionPlace(margin, 0, width - 2 * margin - infoCell - gap, infoHeight);
+    const QRect cellPlace(width - margin - infoCell, 0, infoCell, infoHeight);
+    if (!layout.trueOddsCaption.isEmpty()) {
+        addCaption(this, QString(), layout.trueOddsCaption, captionPlace.translated(0, top));
+        trueOdds_ = addFigureCell(this, nameOf(layout.trueOdds), cellPlace.translated(0, top));
+        trueOdds_->setText(layout.trueOddsText);
+        top += infoHeight + 2;
+    }
+    addCaption(this, QString(), "House Vigorish", captionPlace.translated(0, top));
+    edge_ = addFigureCell(this, nameOf(layout.edge), cellPlace.translated(0, top));
+    edge_->setText(layout.edgeText);
+    edge_->setToolTip("House advantage on this bet");
+    top += infoHeight;
+
+    resize(width, top + bottomMargin);
+    showNormalColours();
+    hide();
+}
+
+TextLabel& RowPanel::cell(int column, int row) {
+    return *columns_.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
+}
+
+const QColor& RowPanel::rowColour(int row) const {
+    return rowColours_.at(static_cast<std::size_t>(row));
+}
+
+void RowPanel::showColumn(int column, std::span<const std::string> texts) {
+    std::vector<TextLabel*>& cells = columns_.at(static_cast<std::size_t>(column));
+    for (std::size_t r = 0; r < cells.size() && r < texts.size(); ++r)
+        cells[r]->setText(QString::fromStdString(texts[r]));
+}
+
+void RowPanel::showNormalColours() {
+    for (std::size_t r = 0; r < captions_.size(); ++r) captions_[r]->setBackgroundColour(rowColours_[r]);
+}
+
+}  // namespace rollwell

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "table/qt/widgets/panel_3d.h"
+
+namespace rollwell {
+
+class TextLabel;
+
+// A game name with an optional index: `index` below 0 names the control alone.
+struct GameName {
+    const char* group = nullptr;
+    int index = -1;
+};
+
+// What a category panel holds, top to bottom: the heading, the column heads,
+// one caption per row with its cells, the notes and the information line.
+struct RowPanelLayout {
+    GameName panel;
+    GameName heading;
+    QString headingText;
+    std::vector<QString> columnHeads;  // over the cell columns
+    const char* rowGroup = nullptr;
+    bool rowsIndexed = true;  // a one-row panel names its caption and cells alone
+    std::vector<QString> rowTexts;
+    std::vector<const char*> cellGroups;  // one per column
+    QColor rowColour;
+    std::vector<QString> notes;
+    QString trueOddsCaption;  // empty: no true odds cell
+    GameName trueOdds;
+    QString trueOddsText;
+    GameName edge;
+    QString edgeText;
+};
+
+// A category panel built from its layout; rows and cells are numbered from 0.
+class RowPanel : public Panel3D {
+    Q_OBJECT
+
+public:
+    RowPanel(const RowPanelLayout& layout, QWidget* parent);
+
+    int rowCount() const { return static_cast<int>(captions_.size()); }
+    TextLabel& caption(int row) { return *captions_.at(static_cast<std::size_t>(row)); }
+    TextLabel& cell(int column, int row);
+    TextLabel* trueOdds() { return trueOdds_; }
+    TextLabel& edge() { return *edge_; }
+    TextLabel& heading() { return *heading_; }
+    const QColor& rowColour(int row) const;
+    void setRowColour(int row, const QColor& colour) { rowColours_.at(static_cast<std::size_t>(row)) = colour; }
+
+    // The cells of one column show the model's texts.
+    void showColumn(int column, std::span<const std::string> texts);
+    // Every caption back on its normal background.
+    void showNormalColours();
+    // Where controls below the information line may start, and grows the panel to hold them.
+    int controlsTop() const { return height() - bottomMargin; }
+    void growBy(int pixels) { resize(width(), height() + pixels); }
+
+    static constexpr int bottomMargin = 8;
+
+signals:
+    void rowPointed(int row);
+    void captionClicked(int row);
+    void cellClicked(int column, int row);
+
+private:
+    std::vector<TextLabel*> captions_;
+    std::vector<std::vector<TextLabel*>> columns_;
+    std::vector<QColor> rowColours_;
+    TextLabel* heading_;
+    TextLabel* trueOdds_ = nullptr;
+    TextLabel* edge_;
+};
+
+}  // namespace rollwell
