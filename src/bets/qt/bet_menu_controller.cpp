@@ -1,5 +1,7 @@
 #include "bets/qt/bet_menu_controller.h"
 
+#include "table/qt/game_clock.h"
+
 #include "bets/bet_families.h"
 #include "bets/qt/bet_panel_colours.h"
 #include "engine/table_state.h"
@@ -35,10 +37,7 @@ BetMenuController::BetMenuController(MainWindow& window, TableState& table, Tabl
       table_(table),
       services_(services),
       rollDice_(std::move(rollDice)),
-      panels_(window, table, {std::move(tableChanged), [this] {
-                                  rollDice_();
-                                  afterRoll();
-                              }}) {
+      panels_(window, table, {std::move(tableChanged), [this] { rollFromTable(); }}) {
     BetMenuPanel& menu = window_.betMenu();
     for (int row = 1; row <= BetMenuPanel::rowCount; ++row) {
         connect(&menu.row(row), &TextLabel::clicked, this, [this, row] { chooseCategory(row); });
@@ -46,8 +45,7 @@ BetMenuController::BetMenuController(MainWindow& window, TableState& table, Tabl
     }
     for (int index = 1; index <= 2; ++index)
         connect(&menu.wayButton(index), &Button3D::clicked, this, [this, index] { switchWay(index); });
-    // Connected after the roll itself, so the menu follows the roll's point.
-    connect(&menu.rollDice(), &Button3D::clicked, this, &BetMenuController::afterRoll);
+    connect(&menu.rollDice(), &Button3D::clicked, this, &BetMenuController::rollFromTable);
     relabelBetMenu();
 }
 
@@ -148,6 +146,14 @@ void BetMenuController::pointAtMenu() {
 }
 
 // A roll closes the panels and clears the chosen row, and the menu follows the point.
+void BetMenuController::rollFromTable() {
+    menuPanelOpen_ = false;
+    closeBetPanels();
+    GameClock::pumpEvents();
+    rollDice_();
+    afterRoll();
+}
+
 void BetMenuController::afterRoll() {
     chosenMenuRow_ = 0;
     menuPanelOpen_ = false;

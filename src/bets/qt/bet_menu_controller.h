@@ -33,6 +33,9 @@ public:
 
 private:
     void pointAtMenu();
+    // Roll Dice from the menu or a panel: the panels close first, so nothing
+    // covers the roll's question or the dice.
+    void rollFromTable();
     void afterRoll();
     int familyOfRow(int row) const;
     void showMenuTexts();

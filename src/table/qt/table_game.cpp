@@ -65,7 +65,6 @@ TableGame::TableGame(const QString& settingsFile)
     money_.listener = this;
     money_.settings = settingsStore_.get();
     window_.attach(*table_, *this);
-    connect(&window_.betMenu().rollDice(), &Button3D::clicked, roll_.get(), &RollController::rollDice);
     betMenu_ = std::make_unique<BetMenuController>(
         window_, *table_, static_cast<TableWindowServices&>(*this), [this] { roll_->rollDice(); },
         [this] { view_->refresh(*table_); });

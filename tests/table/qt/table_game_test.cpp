@@ -36,9 +36,15 @@ protected:
         const std::string label = "$ " + std::to_string(dollars) + ".00";
         ASSERT_EQ(placeChosenAmount(game.table(), panel, label), Refusal::none);
     }
-    // Answers the question the roll is about to ask once the roll waits for it.
+    // Answers the question once it shows, while the roll waits for it.
     void answerWhenAsked(const char* button) {
-        QTimer::singleShot(0, [this, button] { click(control(button)); });
+        auto* answer = new QTimer(&game.window());
+        QObject::connect(answer, &QTimer::timeout, answer, [this, answer, button] {
+            if (!control("ssp_yesNo").isVisible()) return;
+            click(control(button));
+            answer->deleteLater();
+        });
+        answer->start(0);
     }
 
     GameClock::VirtualTime virtualTime;
