@@ -1,7 +1,7 @@
 #include "bets/amount_rules.h"
 
 #include "bets/bet_families.h"
-#include "bets/sounds.h"
+#include "engine/sound_effects.h"
 #include "engine/table_state.h"
 
 namespace rollwell {

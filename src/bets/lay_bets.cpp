@@ -7,7 +7,7 @@
 #include "bets/bet_chips.h"
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
-#include "bets/sounds.h"
+#include "engine/sound_effects.h"
 #include "engine/payoffs.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"

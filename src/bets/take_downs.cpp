@@ -2,7 +2,7 @@
 
 #include <initializer_list>
 
-#include "bets/sounds.h"
+#include "engine/sound_effects.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 

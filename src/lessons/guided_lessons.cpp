@@ -1,5 +1,7 @@
 #include "lessons/guided_lessons.h"
 
+#include "engine/sound_effects.h"
+
 #include <string>
 
 #include "lessons/lesson_steps.h"
@@ -7,7 +9,6 @@
 namespace rollwell {
 namespace {
 
-constexpr int clickSound = 7;
 constexpr int waitToTheEnd = 1;  // the step is said to its end, then 100 ms pass
 constexpr int noWait = 0;
 
@@ -80,7 +81,7 @@ void GuidedLessons::betAmountClicked() {
 }
 
 void GuidedLessons::purseHelpClicked() {
-    host_.playSoundEffect(clickSound);
+    host_.playSoundEffect(sound::min);
     if (sayStepsInTurn({60, 61})) setSkipVisible(false);
 }
 
@@ -98,13 +99,13 @@ void GuidedLessons::rollStarted() {
 }
 
 void GuidedLessons::openLessonChooser() {
-    host_.playSoundEffect(clickSound);
+    host_.playSoundEffect(sound::min);
     host_.stopBackgroundSound();
     host_.showLessonChooser(true);
 }
 
 void GuidedLessons::closeLessonChooser() {
-    host_.playSoundEffect(clickSound);
+    host_.playSoundEffect(sound::min);
     host_.showLessonChooser(false);
     host_.resumeBackgroundSound();
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/table_state.h"
-#include "money/click_sound.h"
+#include "engine/sound_effects.h"
 #include "money/money_manager.h"
 #include "settings/leading_number.h"
 #include "settings/setting_values.h"
@@ -27,7 +27,7 @@ void fixGameBankroll(MoneyManager& money, TableState& state) {
 }
 
 bool pressBankrollOk(MoneyManager& money, TableState& state, std::string_view chooserText) {
-    playClick(state);
+    playSound(state, sound::min);
     MoneyListener& events = money.events();
     events.stopAllCharacters();
     const std::optional<Money> amount = acceptedBankroll(chooserText);

@@ -1,7 +1,7 @@
 #include "money/previous_session.h"
 
 #include "engine/table_state.h"
-#include "money/click_sound.h"
+#include "engine/sound_effects.h"
 #include "money/money_manager.h"
 #include "money/money_status.h"
 
@@ -21,13 +21,13 @@ void askPreviousSession(MoneyManager& money, const std::string& startDate) {
 }
 
 void pressKeepPurse(MoneyManager& money, TableState& state) {
-    playClick(state);
+    playSound(state, sound::min);
     money.previousGameAnswer = PreviousGameAnswer::keep;
     money.purseWasReset = false;
 }
 
 void pressResetPurse(MoneyManager& money, TableState& state) {
-    playClick(state);
+    playSound(state, sound::min);
     money.previousGameAnswer = PreviousGameAnswer::reset;
     money.purse = Money{};
     money.purseWasReset = true;

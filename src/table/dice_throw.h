@@ -19,9 +19,6 @@ inline constexpr int farRail = 504;
 inline constexpr int nearRail = 636;
 }  // namespace tableEdge
 
-// The sound effect of the dice rolling across the table ("roll3.wav").
-inline constexpr int diceRollSoundEffect = 9;
-
 // A die still tumbling shows a random rolling face; one that has stopped
 // shows its small face of the thrown value.
 enum class DieLook { rolling, stopped };

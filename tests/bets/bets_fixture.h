@@ -15,12 +15,10 @@
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
+#include "support/table_rolls.h"
 
 namespace rollwell {
 
-inline void PrintTo(const Money& amount, std::ostream* os) {
-    *os << "$" << amount.plainText();
-}
 inline void PrintTo(const Refusal& refusal, std::ostream* os) {
     *os << "Refusal(" << refusalText(refusal) << ")";
 }
@@ -67,27 +65,11 @@ protected:
         const auto [d1, d2] = easyDice(total);
         playRoll(table, d1, d2);
     }
-    // A roll with bets made after it began, as the computer players make theirs.
-    void rollAfter(int total, const std::function<void()>& placeBets) {
-        beginRoll(table);
-        placeBets();
-        const auto [d1, d2] = easyDice(total);
-        throwDice(table, d1, d2);
-        diceCameToRest(table);
-        settleRoll(table);
-        finishRoll(table);
-    }
+    void rollAfter(int total, const std::function<void()>& placeBets) { playRollWithBetsPlaced(table, total, placeBets); }
 
     Money result(int seat = 0) const { return table.rollResult[seat == 0 ? human : seat]; }
     const std::string& winLine(int line) const { return table.winLine[line][human]; }
     const std::string& lossLine(int line) const { return table.lossLine[line][human]; }
-
-    // Two dice for a total, never a pair, so the hard ways stay out of it.
-    static std::pair<int, int> easyDice(int total) {
-        static constexpr std::pair<int, int> dice[] = {{1, 1}, {1, 2}, {1, 3}, {1, 4}, {2, 4}, {3, 4},
-                                                       {3, 5}, {4, 5}, {4, 6}, {5, 6}, {6, 6}};
-        return dice[total - 2];
-    }
 
 private:
     std::unique_ptr<TableState> owned_;
@@ -99,8 +81,5 @@ protected:
     int human = 1;
 };
 
-inline Money dollars(std::int64_t whole) {
-    return Money::dollars(whole);
-}
 
 }  // namespace rollwell

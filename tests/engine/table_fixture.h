@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/table_rolls.h"
+
 #include "engine/bet_slots.h"
 #include "engine/money.h"
 #include "engine/random_source.h"
@@ -18,13 +20,11 @@
 
 namespace rollwell {
 
-inline void PrintTo(const Money& amount, std::ostream* os) { *os << "$" << amount.plainText(); }
 
 }  // namespace rollwell
 
 namespace rollwell::engine_tests {
 
-inline Money dollars(std::int64_t whole) { return Money::dollars(whole); }
 inline Money money(double amount) { return Money::fromDouble(amount); }
 
 // Hands out the uniform values it was given, in turn, starting over at the end.
@@ -42,23 +42,6 @@ private:
     std::size_t next_ = 0;
 };
 
-// Two dice for a total, never a pair, so hard ways stay out of the way.
-inline std::pair<int, int> easyDice(int total) {
-    switch (total) {
-    case 2: return {1, 1};
-    case 3: return {1, 2};
-    case 4: return {1, 3};
-    case 5: return {1, 4};
-    case 6: return {2, 4};
-    case 7: return {3, 4};
-    case 8: return {3, 5};
-    case 9: return {4, 5};
-    case 10: return {4, 6};
-    case 11: return {5, 6};
-    case 12: return {6, 6};
-    default: return {0, 0};
-    }
-}
 
 // A fresh table with seat 1 shooting and the human in seat 1.
 class TableTest : public ::testing::Test {
@@ -115,16 +98,8 @@ protected:
         const auto [d1, d2] = easyDice(total);
         return roll(d1, d2);
     }
-    // A whole roll with bets placed after the roll began, as the computer players place theirs.
     std::string rollAfterBets(int total, const std::function<void()>& placeBets) {
-        beginRoll(table);
-        placeBets();
-        const auto [d1, d2] = easyDice(total);
-        throwDice(table, d1, d2);
-        diceCameToRest(table);
-        settleRoll(table);
-        callTheRoll(table);
-        finishRoll(table);
+        playRollWithBetsPlaced(table, total, placeBets);
         return table.rollCall;
     }
 

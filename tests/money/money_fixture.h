@@ -20,10 +20,10 @@
 #include "money/roll_recorder.h"
 #include "money/room_rotation.h"
 #include "settings/memory_settings_store.h"
+#include "support/table_rolls.h"
 
 namespace rollwell {
 
-inline void PrintTo(const Money& amount, std::ostream* os) { *os << "$" << amount.plainText(); }
 
 // What the window and the dealer were asked to do, in order. A wait runs the
 // player's answer given for it, as the window's event loop would.
@@ -94,6 +94,5 @@ protected:
     GameRooms rooms{{"Blue Night 1.jpg", "Green Apple 0.jpg", "Red Rock 2.jpg"}, "Green Apple 0.jpg"};
 };
 
-inline Money dollars(std::int64_t whole) { return Money::dollars(whole); }
 
 }  // namespace rollwell

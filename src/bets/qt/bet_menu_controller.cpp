@@ -1,7 +1,7 @@
 #include "bets/qt/bet_menu_controller.h"
 
+#include "engine/sound_effects.h"
 #include "table/qt/game_clock.h"
-
 #include "bets/bet_families.h"
 #include "bets/qt/bet_panel_colours.h"
 #include "engine/table_state.h"
@@ -17,9 +17,6 @@ namespace rollwell {
 
 namespace {
 
-constexpr int errorSound = 2;
-constexpr int twangSound = 5;
-constexpr int minSound = 7;
 constexpr int oddsRow = 2;
 constexpr int buyRow = 4;
 
@@ -51,11 +48,11 @@ BetMenuController::BetMenuController(MainWindow& window, TableState& table, Tabl
 
 void BetMenuController::chooseCategory(int row) {
     if (table_.rollInProgress) {
-        services_.playSoundEffect(twangSound);
+        services_.playSoundEffect(sound::twang);
         return;
     }
     if (table_.currentSeat == 0) {
-        services_.playSoundEffect(errorSound);
+        services_.playSoundEffect(sound::error);
         return;
     }
     if (window_.results().isVisible()) {
@@ -68,7 +65,7 @@ void BetMenuController::chooseCategory(int row) {
         if (chosenMenuRow_ > 0 && !isGrey(chosenMenuRow_)) menu.row(chosenMenuRow_).setBackgroundColour(betColour::menuRow);
         if (!isGrey(row)) {
             menu.row(row).setBackgroundColour(betColour::menuRowChosen);
-            services_.playSoundEffect(minSound);
+            services_.playSoundEffect(sound::min);
         }
     } else if (menuPanelOpen_) {
         return;

@@ -105,20 +105,25 @@ void CharacterActor::hideWordBalloon() {
     wordsHideAt_ = -1;
 }
 
-RequestHandle CharacterActor::show() {
-    return enqueue({[this](qint64 now) {
-                        if (!figure_->isHidden()) return true;
-                        startAnimation(definition_.animation("show"), now);
-                        figure_->show();
-                        figure_->raise();
-                        return true;
-                    },
+// A request that starts an animation and is done when it has played.
+RequestHandle CharacterActor::enqueueAnimation(std::function<bool(qint64 now)> start) {
+    return enqueue({std::move(start),
                     [this](qint64 now) {
                         if (!animationOver(now)) return false;
                         endAnimation();
                         return true;
                     },
                     [this] { endAnimation(); }});
+}
+
+RequestHandle CharacterActor::show() {
+    return enqueueAnimation([this](qint64 now) {
+        if (!figure_->isHidden()) return true;
+        startAnimation(definition_.animation("show"), now);
+        figure_->show();
+        figure_->raise();
+        return true;
+    });
 }
 
 RequestHandle CharacterActor::hide(bool fast) {
@@ -175,18 +180,12 @@ RequestHandle CharacterActor::moveTo(QPoint topLeft) {
 }
 
 RequestHandle CharacterActor::play(const QString& animation) {
-    return enqueue({[this, animation](qint64 now) {
-                        const CharacterAnimation* found = definition_.animation(animation.toStdString());
-                        if (!found) return false;
-                        startAnimation(found, now);
-                        return true;
-                    },
-                    [this](qint64 now) {
-                        if (!animationOver(now)) return false;
-                        endAnimation();
-                        return true;
-                    },
-                    [this] { endAnimation(); }});
+    return enqueueAnimation([this, animation](qint64 now) {
+        const CharacterAnimation* found = definition_.animation(animation.toStdString());
+        if (!found) return false;
+        startAnimation(found, now);
+        return true;
+    });
 }
 
 RequestHandle CharacterActor::speak(const QString& text) {

@@ -60,6 +60,7 @@ signals:
 
 private:
     RequestHandle enqueue(CharacterJob job);
+    RequestHandle enqueueAnimation(std::function<bool(qint64 now)> start);
     void step();
     void startAnimation(const CharacterAnimation* animation, qint64 now, bool looping = false);
     bool animationOver(qint64 now) const;

@@ -5,7 +5,7 @@
 #include <initializer_list>
 #include <limits>
 
-#include "bets/sounds.h"
+#include "engine/sound_effects.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
 #include "money/money_labels.h"
@@ -23,6 +23,7 @@
 #include "table/qt/panels/yes_no_panel.h"
 #include "table/qt/widgets/button_3d.h"
 #include "table/qt/widgets/game_name.h"
+#include "table/qt/widgets/model_texts.h"
 #include "table/qt/widgets/picture_holder.h"
 #include "table/qt/widgets/shape_button.h"
 #include "table/qt/widgets/text_box.h"
@@ -45,13 +46,6 @@ const char* const resetSpeech =
     "This will reset your bankroll to its last setting, \\pau=400\\start the game history over, \\pau=400\\set your "
     "purse to zero, \\pau=400\\ set the game session to 1, \\pau=400\\and reset the dice for a come out roll.  "
     "\\pau=600\\Do you want to do this?";
-
-QString shown(const std::string& text) {
-    return QString::fromStdString(text);
-}
-QColor shown(Rgb colour) {
-    return QColor(colour.red, colour.green, colour.blue);
-}
 
 }  // namespace
 

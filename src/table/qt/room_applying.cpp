@@ -1,5 +1,7 @@
 #include "table/qt/room_applying.h"
 
+#include "engine/sound_effects.h"
+
 #include "table/qt/main_window.h"
 #include "table/qt/room_pictures.h"
 #include "table/qt/room_surface.h"
@@ -9,13 +11,12 @@
 namespace rollwell {
 namespace {
 
-constexpr int errorSound = 2;
 
 }  // namespace
 
 void applyRoom(const std::string& crapsRoom, const RoomPictures& pictures, RoomSurface& surface, SoundService& sound) {
     if (isRefusedRoom(crapsRoom)) {
-        sound.playSoundEffect(errorSound);
+        sound.playSoundEffect(sound::error);
         return;
     }
     surface.hideDiceAndPucks();

@@ -1,5 +1,8 @@
 #include "table/qt/table_game.h"
 
+#include "characters/roster.h"
+#include "engine/sound_effects.h"
+
 #include <QCoreApplication>
 #include <algorithm>
 #include <QDateTime>
@@ -34,8 +37,6 @@ namespace rollwell {
 
 namespace {
 
-constexpr int titleSound = 11;
-constexpr int dealer = 7;
 constexpr int titleTop = 350;
 constexpr int firstSeat = 1;
 const char* const bankrollWarningText = "Be careful, \\pau=600\\your bets are more than your bank roll.";
@@ -156,7 +157,7 @@ void TableGame::readSettings() {
 void TableGame::playOpeningTitle() {
     PictureHolder& sign = window_.smallTableSign();
     sign.setPicture(roomPictures_.tableSign(0));
-    sound_.playSoundEffect(titleSound);
+    sound_.playSoundEffect(sound::title);
     GameClock::waitMilliseconds(500);
     window_.setBackgroundPicture(QPixmap());
     sign.setPicture(QPixmap(tablePicturePath("title_large.png")));
@@ -201,7 +202,7 @@ void TableGame::playSoundEffect(int number) { sound_.playSoundEffect(number); }
 
 void TableGame::dealerSays(const std::string& text, bool wait) { characters_->dealerSays(text, wait); }
 
-void TableGame::stopDealer() { characters_->stopCharacter(dealer); }
+void TableGame::stopDealer() { characters_->stopCharacter(dealerSlot); }
 
 void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 
@@ -244,7 +245,7 @@ void TableGame::closeProgram() {
 }
 
 void TableGame::bankrollWarning() {
-    characters_->stopCharacter(dealer);
+    characters_->stopCharacter(dealerSlot);
     dealerSays(bankrollWarningText, false);
 }
 

@@ -4,6 +4,7 @@
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/table_view/table_view.h"
+#include "table/qt/widgets/model_texts.h"
 #include "table/qt/widgets/picture_holder.h"
 #include "table/qt/widgets/text_box.h"
 #include "table/qt/widgets/text_label.h"
@@ -11,7 +12,6 @@
 namespace rollwell {
 
 namespace {
-QColor shown(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
 const QColor winnersText(128, 255, 128);
 }  // namespace
 

@@ -1,5 +1,7 @@
 #include "table/qt/table_view/table_view.h"
 
+#include "engine/sound_effects.h"
+
 #include <QElapsedTimer>
 #include <QMoveEvent>
 #include <QPushButton>
@@ -194,7 +196,7 @@ TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
 
     EXPECT_EQ(GameClock::now() - start, waits);
     EXPECT_LT(real.elapsed(), waits / 2);
-    EXPECT_EQ(sounds.played, std::vector<int>{diceRollSoundEffect});
+    EXPECT_EQ(sounds.played, std::vector<int>{sound::diceRoll});
     expectShows("fxi_smallDice1", "dice_medium_blue_2.png", expected.finalPlaces[0]);
     expectShows("fxi_smallDice2", "dice_medium_blue_5.png", expected.finalPlaces[1]);
     EXPECT_FALSE(picture("img_smallDice1_0").isVisible());
@@ -298,7 +300,7 @@ TEST(TableViewWithoutPictures, TheGameGoesOnAndNothingIsDrawn) {
     ASSERT_NE(resting, nullptr);
     EXPECT_TRUE(chip->picture().isNull());
     EXPECT_TRUE(resting->picture().isNull());
-    EXPECT_EQ(sounds.played, std::vector<int>{diceRollSoundEffect});
+    EXPECT_EQ(sounds.played, std::vector<int>{sound::diceRoll});
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "table/qt/roll/roll_controller.h"
 
+#include "characters/roster.h"
+#include "engine/sound_effects.h"
+
 #include "characters/qt/character_service.h"
 #include "engine/random_source.h"
 #include "engine/roll_call.h"
@@ -23,9 +26,6 @@
 namespace rollwell {
 
 namespace {
-constexpr int twang = 5;
-constexpr int click = 7;
-constexpr int dealer = 7;
 constexpr int yes = 1;
 constexpr int yesNoHeight = 79;
 const char* const noBetsQuestion = "No bets, roll the dice anyway?";
@@ -36,7 +36,7 @@ RollController::RollController(RollParts parts) : p_(parts) {}
 
 void RollController::rollDice() {
     if (p_.table.rollInProgress) {
-        p_.sound.playSoundEffect(twang);
+        p_.sound.playSoundEffect(sound::twang);
         return;
     }
     showSessionCounts(p_.money, p_.table);
@@ -45,12 +45,12 @@ void RollController::rollDice() {
     beginRoll(p_.table);
     p_.view.refresh(p_.table);
     p_.window.betMenu().rollDice().setEnabled(false);
-    p_.sound.playSoundEffect(click);
+    p_.sound.playSoundEffect(sound::min);
     p_.services.closeOptionsPanel();
     p_.characters.showCharacter(1);
     if (!humanMayRoll()) return; // Roll Dice stays off until a bet is placed
     p_.window.clearYesNoAnswer();
-    p_.characters.stopCharacter(dealer);
+    p_.characters.stopCharacter(dealerSlot);
 
     throwTheDice();
     settleAndShow();
@@ -73,7 +73,7 @@ bool RollController::humanMayRoll() {
         return true;
     }
     p_.window.askYesNo(noBetsQuestion, yesNoHeight);
-    p_.characters.stopCharacter(dealer);
+    p_.characters.stopCharacter(dealerSlot);
     p_.characters.dealerSays(noBetsSpeech, false);
     if (p_.window.waitForYesNoAnswer() == yes) return true;
     abandonRoll(p_.table);
@@ -120,7 +120,7 @@ void RollController::callTheRollAloud() {
     callTheRoll(p_.table);
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
     if (!p_.options.noDealerResults) {
-        p_.characters.stopCharacter(dealer);
+        p_.characters.stopCharacter(dealerSlot);
         p_.characters.dealerSays(p_.table.rollCall, verdict != GameVerdict::playOn);
         if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
     }

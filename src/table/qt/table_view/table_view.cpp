@@ -1,5 +1,7 @@
 #include "table/qt/table_view/table_view.h"
 
+#include "engine/sound_effects.h"
+
 #include "engine/table_state.h"
 #include "table/dice_throw.h"
 #include "table/qt/game_clock.h"
@@ -21,7 +23,7 @@ void TableView::refresh(const TableState& state) {
 }
 
 void TableView::rollDiceAnimation(TableState& state) {
-    sound_.playSoundEffect(diceRollSoundEffect);
+    sound_.playSoundEffect(sound::diceRoll);
     const DiceThrow diceThrow = throwDiceAcrossTable(state, random_);
     dice_.showBigDice(state.layout.bigDiceFaces);
     for (const DiceFrame& frame : diceThrow.frames) {
