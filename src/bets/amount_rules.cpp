@@ -41,7 +41,7 @@ void roundPlaceBet(TableState& state, int seat, int slot) {
     state.betAmount[slot][seat] = raised;
     if (!human) return;
     cell = cellText(raised);
-    if (raised != amount) playSound(state, sound::chosen);
+    if (raised != amount) playSound(state, SoundEffect::chosen);
 }
 
 void setBuyCommission(TableState& state, int seat, int slot) {

@@ -3,12 +3,15 @@
 #include <array>
 #include <string>
 
+#include "bets/bet_units.h"
+
 namespace rollwell {
 
 // The human's bet panels: which bet is being made and the panel texts the
 // rules read back (a label returns exactly the text last written).
 struct BetPanelState {
     int openFamily = 0;    // family of the category panel opened last (1..10)
+    int shownFamily = 0;   // family of the category panel showing; 0 while all are closed
     int openRow = 0;       // row of that family pointed at or clicked last
     int oddsRow = 0;       // number index of the odds or lay row being set
     int chosenAmount = 0;  // 1 + the amount label clicked last; 0 = none
@@ -16,6 +19,7 @@ struct BetPanelState {
     bool rightWay = true;
 
     std::string unitText;   // the chosen entry of the unit list
+    std::string savedUnitText = defaultUnitText; // the unit the fourteen-unit list comes back with
     bool buyUnits = false;  // the buy unit list stands in for the normal one
     std::array<std::string, 5> amountLabels;
     std::string oddsAmount;  // the odds panel's amount

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "engine/table_state.h"
 
@@ -63,6 +64,18 @@ void useBuyUnits(TableState& state, BetPanelState& panel) {
 bool restoreBetUnits(TableState& state, BetPanelState& panel, std::string_view savedText) {
     panel.buyUnits = false;
     return chooseBetUnit(state, panel, savedText);
+}
+
+bool chooseUnitEntry(TableState& state, BetPanelState& panel, std::string_view entry) {
+    if (!chooseBetUnit(state, panel, entry)) return false;
+    if (panel.shownFamily != family::buy) panel.savedUnitText = entry;
+    return true;
+}
+
+bool restoreUnitsAfterBuy(TableState& state, BetPanelState& panel) {
+    if (panel.shownFamily == family::buy) return false;
+    restoreBetUnits(state, panel, panel.savedUnitText);
+    return true;
 }
 
 }  // namespace rollwell

@@ -37,4 +37,11 @@ void useBuyUnits(TableState& state, BetPanelState& panel);
 // Back to the fourteen units with the saved unit text.
 bool restoreBetUnits(TableState& state, BetPanelState& panel, std::string_view savedText);
 
+// An entry of the unit list shown was chosen. While the buy panel shows, the
+// choice is not kept for later; otherwise it becomes the saved unit.
+bool chooseUnitEntry(TableState& state, BetPanelState& panel, std::string_view entry);
+// Once the buy panel is gone, the fourteen units come back with the saved
+// unit. False while the buy panel still shows.
+bool restoreUnitsAfterBuy(TableState& state, BetPanelState& panel);
+
 }  // namespace rollwell

@@ -31,7 +31,7 @@ bool offered(int f, std::int64_t amount) {
 void openAmountPanel(TableState& state, BetPanelState& panel, int row, bool playClick) {
     const bool lineFamily = panel.openFamily == family::passCome || panel.openFamily == family::dontPassCome;
     panel.openRow = lineFamily ? 0 : row;
-    if (playClick) playSound(state, sound::min);
+    if (playClick) playSound(state, SoundEffect::min);
     if (panel.openFamily == family::buy) useBuyUnits(state, panel);
 }
 
@@ -39,7 +39,7 @@ Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k) {
     if (k < 1 || k > static_cast<int>(panel.amountLabels.size())) return Refusal::noSuchBet;
     state.layout.hideMarkers();
     panel.chosenAmount = k;
-    playSound(state, sound::select);
+    playSound(state, SoundEffect::select);
     return placeChosenAmount(state, panel, panel.amountLabels[static_cast<std::size_t>(k - 1)]);
 }
 

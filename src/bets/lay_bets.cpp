@@ -24,7 +24,7 @@ bool isLayWin(std::int64_t win) {
 
 void openLayPanel(TableState& state, BetPanelState& panel, int i, bool playClick) {
     if (!isNumberIndex(i)) return;
-    if (playClick) playSound(state, sound::min);
+    if (playClick) playSound(state, SoundEffect::min);
     panel.winAmount = cellText(Money::dollars(panel.layWinChoice));
     panel.oddsRow = i;
 }
@@ -44,7 +44,7 @@ Refusal setWinAmount(TableState& state, BetPanelState& panel) {
     if (!isNumberIndex(i)) return Refusal::noSuchBet;
     const int s = slot::lay + i;
     const int seat = state.currentSeat;
-    playSound(state, sound::select);
+    playSound(state, SoundEffect::select);
     state.cells.layWin[i] = panel.winAmount;
     setLayStake(state, seat, s);
     state.layout.showChip(seat, numberRowPlace(seat, i, 20, -20), ChipKind::layMarker, s);

@@ -37,7 +37,7 @@ void noBetAmount(TableState& state, BetPanelState& panel) {
         // The don't come bet taken back no longer stands on the next roll's number.
         if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = Money{};
     }
-    playSound(state, sound::close);
+    playSound(state, SoundEffect::close);
     showMoneyOnTable(state);
 }
 
@@ -60,7 +60,7 @@ void noBetOdds(TableState& state, BetPanelState& panel) {
                 state.layout.showChip(seat, stood, ChipKind::seatChip, chip);
         }
     }
-    playSound(state, sound::close);
+    playSound(state, SoundEffect::close);
     showMoneyOnTable(state);
 }
 
@@ -76,7 +76,7 @@ void noBetLay(TableState& state, BetPanelState& panel) {
         state.layout.removeChip(seat, slot::lay + r);
     }
     showMoneyOnTable(state);
-    playSound(state, sound::close);
+    playSound(state, SoundEffect::close);
 }
 
 }  // namespace rollwell

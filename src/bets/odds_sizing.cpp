@@ -51,7 +51,7 @@ void showLayOddsRows(TableState& state, const BetPanelState& panel) {
 Refusal openRightOddsRow(TableState& state, BetPanelState& panel, int i) {
     const Refusal refusal = oddsRefusal(state, i, true);
     if (refusal != Refusal::none) return refusal;
-    playSound(state, sound::min);
+    playSound(state, SoundEffect::min);
     panel.openRow = i;
     panel.oddsRow = i;
     sizeRightOdds(state, panel);
@@ -61,7 +61,7 @@ Refusal openRightOddsRow(TableState& state, BetPanelState& panel, int i) {
 Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     const Refusal refusal = oddsRefusal(state, i, false);
     if (refusal != Refusal::none) return refusal;
-    playSound(state, sound::min);
+    playSound(state, SoundEffect::min);
     panel.openRow = i;
     panel.oddsRow = i;
     const Money win = Money::dollars(cellDollarValue(state.cells.freeLayOddsWin[i]));
@@ -77,7 +77,7 @@ void sizeRightOdds(TableState& state, BetPanelState& panel) {
     const Money base = Money::dollars(cellDollarValue(line)) * panel.oddsMultiple;
     const Money odds = raiseToMultiple(base, oddsMultiples[i]);
     panel.oddsAmount = cellText(odds);
-    if (odds != base) playSound(state, sound::chosen);
+    if (odds != base) playSound(state, SoundEffect::chosen);
 }
 
 Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
@@ -91,7 +91,7 @@ Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
     const bool onThePoint = boxNumbers[i] == state.point;
     Point place;
     if (panel.rightWay) {
-        playSound(state, sound::select);
+        playSound(state, SoundEffect::select);
         state.cells.rFreeOddsBet[i] = panel.oddsAmount;
         state.betAmount[slot::rightOdds + i][seat] = Money::dollars(*dollars);
         place = onThePoint ? besidePassLine(seat) : numberRowPlace(seat, i, 20, -2);

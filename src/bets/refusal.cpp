@@ -20,6 +20,10 @@ std::string_view refusalText(Refusal refusal) {
             return "no line bet on the number";
         case Refusal::winOutOfRange:
             return "a lay bet wins 20 to 200";
+        case Refusal::rollInProgress:
+            return "a roll is in progress";
+        case Refusal::noSeat:
+            return "no seat is taken";
     }
     return "";
 }

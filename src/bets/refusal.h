@@ -14,6 +14,8 @@ enum class Refusal {
     comeOutRoll,         // odds wait until a point is on
     noLineBet,           // odds need a line bet on the number
     winOutOfRange,       // a lay bet wins 20 to 200
+    rollInProgress,      // the menu waits until the dice have been called
+    noSeat,              // nobody sits at the table to bet
 };
 
 std::string_view refusalText(Refusal refusal);

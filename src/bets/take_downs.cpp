@@ -16,7 +16,7 @@ using CellRow = HumanCells::Row HumanCells::*;
 // chip of number index i that goes with the bet, or -1 for none.
 template <class ChipOf>
 void takeDown(TableState& state, int firstSlot, std::initializer_list<CellRow> cellRows, ChipOf chipOf) {
-    playSound(state, sound::min);
+    playSound(state, SoundEffect::min);
     const int seat = state.currentSeat;
     for (int i = 0; i < 6; ++i) {
         for (CellRow row : cellRows) (state.cells.*row)[i].clear();

@@ -13,8 +13,18 @@ struct DealerMessageContext {
     bool skipMoneyManager = false;
 };
 
-// The dealer's stock message `id` (1 to 6), or `text` for 99; empty for any
-// other id, which says nothing.
-std::string dealerMessage(int id, const std::string& text, const DealerMessageContext& context);
+// The dealer's stock messages by their numbers; `ownText` says the text given.
+enum class DealerMessage {
+    enterName = 1,
+    chooseSeat = 2,
+    bankrollToStart = 3,
+    placeYourBets = 4,
+    previousSession = 5,
+    bankrollReset = 6,
+    ownText = 99,
+};
+
+// The message's text; empty for a number that names no message, which says nothing.
+std::string dealerMessage(DealerMessage id, const std::string& text, const DealerMessageContext& context);
 
 }  // namespace rollwell

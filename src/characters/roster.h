@@ -6,13 +6,10 @@
 #include <string_view>
 #include <vector>
 
+#include "base/character_slots.h"
+
 namespace rollwell {
 
-constexpr int characterSlotCount = 11; // 1-6 seats, 7 dealer, 8 boxman, 9 stickman, 10 walking dealer, 11 table east
-constexpr int dealerSlot = 7;
-constexpr int boxmanSlot = 8;
-constexpr int stickmanSlot = 9;
-constexpr int walkingDealerSlot = 10;
 
 // Where each slot's character stands: its position word and the top-left
 // corner of its home on the 1024 by 768 table.

@@ -6,7 +6,7 @@
 namespace rollwell {
 
 void announceDecision(TableState& state, int line, Money stake, Money won, Money lost) {
-    if (state.listener) state.listener->betDecided(state.currentSeat, line, stake, won, lost);
+    state.listeners.betDecided(state.currentSeat, line, stake, won, lost);
 }
 
 void bookWin(TableState& state, int line, std::string_view label, Money payoff, Money stake) {

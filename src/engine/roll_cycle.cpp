@@ -124,7 +124,7 @@ void throwDice(TableState& state, int die1, int die2) {
     // before a made point, or the shared last row of a very long hand, must
     // not move a come chip on a roll that is no box number.
     state.boxNumberAt[rollRow(state.rollsSinceLastPoint)] = 0;
-    if (state.listener) state.listener->diceThrown();
+    state.listeners.diceThrown();
 }
 
 void diceCameToRest(TableState& state) {

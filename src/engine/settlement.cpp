@@ -17,7 +17,7 @@ namespace {
 constexpr const char* paid = "Paid";
 
 void announceCommission(TableState& state, int slot, Money amount) {
-    if (state.listener && amount > Money{}) state.listener->commissionCharged(state.currentSeat, slot, amount);
+    if (amount > Money{}) state.listeners.commissionCharged(state.currentSeat, slot, amount);
 }
 
 // Charges each commission cell not yet paid, marks it "Paid", and empties the
@@ -142,7 +142,7 @@ void settleSeat(TableState& state) {
 
     state.overallResult[seat] += won - lost;
     state.rollResult[seat] = state.overallResult[seat] - state.previousOverall[seat];
-    if (state.listener) state.listener->seatSettled(seat);
+    state.listeners.seatSettled(seat);
     state.previousOverall[seat] = state.overallResult[seat];
 
     if (state.isHuman()) writeSentence(state);
@@ -205,7 +205,7 @@ void showMoneyOnTable(TableState& state) {
     const int human = state.humanSeat;
     if (state.moneyOnTable[human] > state.sessionBankroll[human] && !state.bankrollWarned) {
         state.bankrollWarned = true;
-        if (state.listener) state.listener->bankrollWarning();
+        state.listeners.bankrollWarning();
     }
 }
 

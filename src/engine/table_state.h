@@ -7,6 +7,7 @@
 #include "engine/human_cells.h"
 #include "engine/money.h"
 #include "engine/table_layout.h"
+#include "engine/table_listener.h"
 
 namespace rollwell {
 
@@ -32,28 +33,6 @@ inline constexpr const char* noBetsPlay = "The \"No\" Bets Play On The Come Out 
 inline constexpr const char* buyOn = "Buy Bets Are On";
 inline constexpr const char* buyOff = "Buy Bets Are Off";
 }  // namespace statusText
-
-// Things the rules announce that the presentation acts on. The default does nothing.
-class TableListener {
-public:
-    virtual ~TableListener() = default;
-    // The human's bets exceed the session bankroll; said once between rolls.
-    virtual void bankrollWarning() {}
-    // A sound effect by number: 1 "chosen", 2 "error", 5 "twang", 7 "min", 8 "select", 10 "close".
-    virtual void soundEffect(int /*number*/) {}
-    // A seat's bet reached a decision: its result line, the stake decided and
-    // what it won and lost (a horn both wins and loses on one roll).
-    virtual void betDecided(int /*seat*/, int /*line*/, Money /*stake*/, Money /*won*/, Money /*lost*/) {}
-    // A commission of the bet in this slot was charged to the seat.
-    virtual void commissionCharged(int /*seat*/, int /*slot*/, Money /*amount*/) {}
-    // The seat's results of this roll are booked (`rollResult`, `overallResult`):
-    // the roll history records them, and for the display seat the money
-    // status and the purse follow.
-    virtual void seatSettled(int /*seat*/) {}
-    // The dice of a new roll are thrown (`rollNumber` counted, `dice` set) and
-    // no bet is settled yet: the roll history records the dice and the bets in play.
-    virtual void diceThrown() {}
-};
 
 struct TableState {
     // Seats: 0 until the human takes one.
@@ -130,7 +109,7 @@ struct TableState {
 
     HumanCells cells;
     TableLayout layout;
-    TableListener* listener = nullptr;
+    TableListeners listeners;
 
     int total() const { return dice[1] + dice[2]; }
     bool isHuman() const { return currentSeat == humanSeat; }

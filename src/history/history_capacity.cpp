@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/character_voices.h"
 #include "history/roll_history.h"
 
 namespace rollwell {
@@ -24,7 +25,7 @@ void guardHistoryCapacity(RollHistory& history, TableState& state) {
         text = "You have " + stored + " dice rolls in the history section.  \\pau=600\\" + limit +
                "The dice roll history is being reset .\n";
     }
-    if (history.listener) history.listener->dealerSays(text);
+    dealerSays(history.speech(), text);
     if (state.rollNumber > capacity) clearHistory(history, state);
 }
 

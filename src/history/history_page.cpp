@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "base/character_voices.h"
+
 namespace rollwell {
 
 bool openHistory(RollHistory& history, const TableState& state) {
     if (state.rollNumber == 0) {
-        if (history.listener) history.listener->dealerSays("There is no history yet.");
+        dealerSays(history.speech(), "There is no history yet.");
         return false;
     }
     PerSeat<Money> running{};

@@ -1,5 +1,7 @@
 #include "history/roll_history.h"
 
+#include <stdexcept>
+
 namespace rollwell {
 
 namespace {
@@ -48,6 +50,11 @@ void recordSeatResults(RollHistory& history, const TableState& state, int seat) 
 void clearHistory(RollHistory& history, TableState& state) {
     history.emptyRows();
     state.rollNumber = 0;
+}
+
+CharacterVoices& RollHistory::speech() const {
+    if (voices == nullptr) throw std::logic_error("the roll history was given no voices");
+    return *voices;
 }
 
 }  // namespace rollwell

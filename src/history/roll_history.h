@@ -8,13 +8,7 @@
 
 namespace rollwell {
 
-// What the history asks of the dealer; the default does nothing.
-class HistoryListener {
-public:
-    virtual ~HistoryListener() = default;
-    // The dealer says the text without waiting.
-    virtual void dealerSays(const std::string& /*text*/) {}
-};
+class CharacterVoices;
 
 struct HistoryDice {
     int die1 = 0;
@@ -45,7 +39,9 @@ public:
     // Empties every row in place, so the rows keep their text storage.
     void emptyRows();
 
-    HistoryListener* listener = nullptr;
+    // Who says the history's notices; using it before it is given throws.
+    CharacterVoices* voices = nullptr;
+    CharacterVoices& speech() const;
 
 private:
     bool holds(int rollNumber) const { return rollNumber >= 0 && rollNumber <= lastRow(); }

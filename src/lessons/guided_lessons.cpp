@@ -23,8 +23,9 @@ LessonStepRange spokenSteps(int index) {
 
 }  // namespace
 
-GuidedLessons::GuidedLessons(LessonHost& host, const LessonStart& start)
+GuidedLessons::GuidedLessons(LessonHost& host, CharacterVoices& voices, const LessonStart& start)
     : host_(host),
+      voices_(voices),
       betLessonDone_(start.usedOnce),
       firstUseGreeted_(start.firstUseGreeted),
       historyCapacity_(start.historyCapacity) {}
@@ -35,7 +36,7 @@ void GuidedLessons::sayLessonStep(int step, int waitTenths) {
     if (text.empty()) return;
     if (step == 1) firstUseGreeted_ = true;
     if (step == 5) setSkipVisible(false);
-    host_.sayDealerText(text, waitTenths);
+    voices_.sayText(text, dealerSlot, waitTenths);
 }
 
 void GuidedLessons::runLesson(int index) {
@@ -43,7 +44,7 @@ void GuidedLessons::runLesson(int index) {
     const bool thoughtsWereSuspended = host_.thoughtsSuspended();
     host_.setThoughtsSuspended(true);
     host_.showLessonChooser(false);
-    host_.stopDealer();
+    voices_.stopCharacter(dealerSlot);
 
     if (index == lesson::placingABet) {
         betLessonDone_ = false;
@@ -81,12 +82,12 @@ void GuidedLessons::betAmountClicked() {
 }
 
 void GuidedLessons::purseHelpClicked() {
-    host_.playSoundEffect(sound::min);
+    host_.playSoundEffect(SoundEffect::min);
     if (sayStepsInTurn({60, 61})) setSkipVisible(false);
 }
 
 void GuidedLessons::skipClicked() {
-    host_.stopDealer();
+    voices_.stopCharacter(dealerSlot);
     setSkipVisible(false);
     betLessonDone_ = true;
     host_.resumeBackgroundSound();
@@ -99,13 +100,13 @@ void GuidedLessons::rollStarted() {
 }
 
 void GuidedLessons::openLessonChooser() {
-    host_.playSoundEffect(sound::min);
+    host_.playSoundEffect(SoundEffect::min);
     host_.stopBackgroundSound();
     host_.showLessonChooser(true);
 }
 
 void GuidedLessons::closeLessonChooser() {
-    host_.playSoundEffect(sound::min);
+    host_.playSoundEffect(SoundEffect::min);
     host_.showLessonChooser(false);
     host_.resumeBackgroundSound();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/character_voices.h"
 #include "lessons/lesson_host.h"
 
 namespace rollwell {
@@ -33,7 +34,7 @@ struct LessonStart {
 // and moves on with the player's own clicks; the other lessons are said in one go.
 class GuidedLessons {
 public:
-    GuidedLessons(LessonHost& host, const LessonStart& start);
+    GuidedLessons(LessonHost& host, CharacterVoices& voices, const LessonStart& start);
 
     bool betLessonDone() const { return betLessonDone_; }
     bool firstUseGreeted() const { return firstUseGreeted_; }
@@ -70,6 +71,7 @@ private:
     bool sayStepsInTurn(LessonStepRange steps);
 
     LessonHost& host_;
+    CharacterVoices& voices_;
     bool betLessonDone_;
     bool firstUseGreeted_;
     int historyCapacity_;

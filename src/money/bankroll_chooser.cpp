@@ -2,6 +2,7 @@
 
 #include "engine/table_state.h"
 #include "money/goal_amounts.h"
+#include "base/character_voices.h"
 #include "money/money_manager.h"
 
 namespace rollwell {
@@ -14,7 +15,7 @@ Money choiceAt(int index) { return Money::dollars(bankrollChoices[static_cast<st
 
 // What picking an entry does in either chooser.
 void takeChoice(MoneyManager& money, TableState& state, int seat, Money amount) {
-    money.events().stopAllCharacters();
+    money.speech().stopCharacter(everySlot);
     money.chosenBankroll = amount;
     state.bankroll[seat] = amount;
     recomputeGoalsExactly(money, amount);

@@ -4,6 +4,7 @@
 
 #include "engine/table_state.h"
 #include "engine/sound_effects.h"
+#include "base/character_voices.h"
 #include "money/money_manager.h"
 #include "settings/leading_number.h"
 #include "settings/setting_values.h"
@@ -27,9 +28,9 @@ void fixGameBankroll(MoneyManager& money, TableState& state) {
 }
 
 bool pressBankrollOk(MoneyManager& money, TableState& state, std::string_view chooserText) {
-    playSound(state, sound::min);
+    playSound(state, SoundEffect::min);
+    money.speech().stopCharacter(everySlot);
     MoneyListener& events = money.events();
-    events.stopAllCharacters();
     const std::optional<Money> amount = acceptedBankroll(chooserText);
     money.labels.chooserText = std::string(chooserText); // last: the text may be this very label
     if (!amount) {

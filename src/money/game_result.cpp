@@ -3,6 +3,7 @@
 #include "engine/table_state.h"
 #include "money/bankroll_chooser.h"
 #include "money/goal_amounts.h"
+#include "base/character_voices.h"
 #include "money/money_manager.h"
 
 namespace rollwell {
@@ -54,7 +55,7 @@ void showGameResult(MoneyManager& money, TableState& state, bool won) {
     window.grown = state.cells.statsInfo[3] != "$0";
     window.move = newTableNotice;
 
-    money.events().dealerSays(texts.spoken);
+    dealerSays(money.speech(), texts.spoken);
     state.bankroll[human] = state.sessionBankroll[human];
     window.purse = money.purse.dollarText();
 

@@ -1,5 +1,6 @@
 #include "money/money_check.h"
 
+#include "base/character_voices.h"
 #include "engine/table_state.h"
 #include "money/game_result.h"
 #include "money/money_manager.h"
@@ -29,7 +30,7 @@ GameVerdict checkMoneyManager(MoneyManager& money, TableState& state) {
 
 void setSkipMoneyManager(MoneyManager& money, bool skip) {
     money.skipMoneyManager = skip;
-    money.events().dealerSays(skip ? "The Money Manager will not activate. " : "The Money Manager will activate.");
+    dealerSays(money.speech(), skip ? "The Money Manager will not activate. " : "The Money Manager will activate.");
     if (money.settings) writeSwitch(*money.settings, setting::skipMoneyManager, skip);
 }
 

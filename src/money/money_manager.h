@@ -6,6 +6,7 @@
 
 namespace rollwell {
 
+class CharacterVoices;
 class SettingsStore;
 
 enum class PreviousGameAnswer { none, keep, reset };
@@ -38,10 +39,13 @@ struct MoneyManager {
     PreviousSessionPanel previousSession;
 
     MoneyListener* listener = nullptr;
+    CharacterVoices* voices = nullptr;
     SettingsStore* settings = nullptr; // where the percents and the bankroll are written; none in tests
 
-    // The listener, or one that does nothing.
+    // The window and the voices the money manager was given; using one it
+    // was never given is a fault of the wiring and throws.
     MoneyListener& events();
+    CharacterVoices& speech();
 };
 
 }  // namespace rollwell

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/character_voices.h"
 #include "engine/table_state.h"
 #include "history/roll_history.h"
 #include "money/bankroll_chooser.h"
@@ -23,10 +24,9 @@ void clearPointState(TableState& state) {
 void offerBankrollAgain(MoneyManager& money, const TableState& state) {
     const Money bankroll = state.bankroll[state.currentSeat];
     money.labels.chooserText = offeredBankrollText(bankroll);
-    MoneyListener& events = money.events();
-    events.dealerSays("Your bankroll has been reset to " + numberText(bankroll) +
-                      " dollars.  \\pau=600\\Select a different value if desired.");
-    events.waitForBankroll();
+    dealerSays(money.speech(), "Your bankroll has been reset to " + numberText(bankroll) +
+                                   " dollars.  \\pau=600\\Select a different value if desired.");
+    money.events().waitForBankroll();
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ void startNewGame(const GameRecords& game) {
     money.labels.lossLimitColour = labelColour::green;
     if (!state.keepHistory) clearHistory(game.history, state);
     initTableState(state, game.random);
-    events.dealerSays("Place your bets, \\pau=500\\ then click the Roll Dice button.");
+    dealerSays(money.speech(), "Place your bets, \\pau=500\\ then click the Roll Dice button.");
 }
 
 void closeGameResult(MoneyManager& money, GameRooms& rooms) {

@@ -2,6 +2,7 @@
 
 #include "engine/table_state.h"
 #include "engine/sound_effects.h"
+#include "base/character_voices.h"
 #include "money/money_manager.h"
 #include "money/money_status.h"
 
@@ -12,22 +13,21 @@ void askPreviousSession(MoneyManager& money, const std::string& startDate) {
     panel.heading = "Previous Game Session.\n\nKeep Purse or Reset Purse?";
     panel.date = startDate;
     panel.purse = money.purse.dollarText();
-    MoneyListener& events = money.events();
-    events.dealerSays("A previous game session is on record.  \\pau=800\\Click a button.");
-    events.waitForPreviousSessionAnswer();
+    dealerSays(money.speech(), "A previous game session is on record.  \\pau=800\\Click a button.");
+    money.events().waitForPreviousSessionAnswer();
     if (money.previousGameAnswer != PreviousGameAnswer::keep) money.purse = Money{};
     money.previousGameAnswer = PreviousGameAnswer::none;
     showPurse(money);
 }
 
 void pressKeepPurse(MoneyManager& money, TableState& state) {
-    playSound(state, sound::min);
+    playSound(state, SoundEffect::min);
     money.previousGameAnswer = PreviousGameAnswer::keep;
     money.purseWasReset = false;
 }
 
 void pressResetPurse(MoneyManager& money, TableState& state) {
-    playSound(state, sound::min);
+    playSound(state, SoundEffect::min);
     money.previousGameAnswer = PreviousGameAnswer::reset;
     money.purse = Money{};
     money.purseWasReset = true;

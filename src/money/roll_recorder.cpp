@@ -6,6 +6,13 @@
 
 namespace rollwell {
 
+RollRecorder::RollRecorder(TableState& state, RollHistory& history, MoneyManager& money)
+    : state_(state), history_(history), money_(money) {
+    state_.listeners.add(*this);
+}
+
+RollRecorder::~RollRecorder() { state_.listeners.remove(*this); }
+
 void RollRecorder::diceThrown() {
     recordDice(history_, state_, redDice);
     recordBetsInPlay(history_, state_);

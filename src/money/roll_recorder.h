@@ -9,14 +9,22 @@ struct MoneyManager;
 
 // Books every roll without a window: at the throw the dice and the bets in
 // play go into the roll history; once a seat is settled its results follow,
-// and for the display seat the money display and the purse.
-class RollRecorder : public TableListener {
+// and for the display seat the money display and the purse. It listens to
+// the table from its construction to its end, in the game and the tools alike.
+class RollRecorder final : public TableListener {
 public:
-    RollRecorder(TableState& state, RollHistory& history, MoneyManager& money)
-        : state_(state), history_(history), money_(money) {}
+    RollRecorder(TableState& state, RollHistory& history, MoneyManager& money);
+    ~RollRecorder() override;
+    RollRecorder(const RollRecorder&) = delete;
+    RollRecorder& operator=(const RollRecorder&) = delete;
 
     void diceThrown() override;
     void seatSettled(int seat) override;
+    // The sounds, the warning and the single decisions are the window's and the ledger's.
+    void bankrollWarning() override {}
+    void soundEffect(SoundEffect) override {}
+    void betDecided(int, int, Money, Money, Money) override {}
+    void commissionCharged(int, int, Money) override {}
 
     bool redDice = false; // the dice colour option
 

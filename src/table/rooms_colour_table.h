@@ -3,7 +3,7 @@
 #include <optional>
 #include <span>
 
-#include "money/label_colour.h"
+#include "base/colour.h"
 
 namespace rollwell {
 

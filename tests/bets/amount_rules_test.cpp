@@ -26,8 +26,8 @@ TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffFromTheirCell) {
         roundPlaceBet(table, human, s);
         EXPECT_EQ(bet(s), dollars(c.placed)) << c.row << " " << c.chosen;
         EXPECT_EQ(table.cells.placeBetAmount[c.row], cellText(dollars(c.placed)));
-        const std::vector<int> chosenSound{1};
-        EXPECT_EQ(sounds.played, c.placed != c.chosen ? chosenSound : std::vector<int>{}) << c.row << " " << c.chosen;
+        const std::vector<SoundEffect> chosenSound{SoundEffect::chosen};
+        EXPECT_EQ(sounds.played, c.placed != c.chosen ? chosenSound : std::vector<SoundEffect>{}) << c.row << " " << c.chosen;
     }
 }
 

@@ -91,7 +91,7 @@ TEST_F(BetUnits, ABuyRowOffersTwentyToOneHundredUntilTheUnitsComeBack) {
     EXPECT_EQ(table.betUnit, 20);
     EXPECT_EQ(panel.amountLabels[0], " 1 Bet Unit  =  $ 20.00");
     EXPECT_EQ(panel.amountLabels[4], " 5 Bet Units  =  $ 100.00");
-    EXPECT_EQ(sounds.played, std::vector<int>{7});
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
 
     ASSERT_TRUE(restoreBetUnits(table, panel, "  $ 5.00"));
     EXPECT_FALSE(panel.buyUnits);

@@ -15,6 +15,7 @@
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
+#include "support/table_events_ignored.h"
 #include "support/table_rolls.h"
 
 namespace rollwell {
@@ -24,10 +25,10 @@ inline void PrintTo(const Refusal& refusal, std::ostream* os) {
 }
 
 // Hears the sound effects the rules play.
-class SoundLog final : public TableListener {
+class SoundLog final : public testing::TableEventsIgnored {
 public:
-    void soundEffect(int number) override { played.push_back(number); }
-    std::vector<int> played;
+    void soundEffect(SoundEffect effect) override { played.push_back(effect); }
+    std::vector<SoundEffect> played;
 };
 
 // A table with the human seated, the unit at $2 and the bet panels at rest.
@@ -42,7 +43,7 @@ protected:
         initTableState(table, random);
         takeSeat(table, seat);
         human = seat;
-        table.listener = &sounds;
+        table.listeners.add(sounds);
         panel = BetPanelState{};
         chooseBetUnit(table, panel, defaultUnitText);
         sounds.played.clear();

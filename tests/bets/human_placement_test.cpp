@@ -217,11 +217,11 @@ TEST_F(HumanPlacement, RaisingAPlaceBetSoundsChosenAfterTheClick) {
     panel.openFamily = family::place;
     openAmountPanel(table, panel, 0, true);
     clickAmountLabel(table, panel, 1);
-    EXPECT_EQ(sounds.played, (std::vector<int>{7, 8, 1}));
+    EXPECT_EQ(sounds.played, (std::vector<SoundEffect>{SoundEffect::min, SoundEffect::select, SoundEffect::chosen}));
     sounds.played.clear();
     openAmountPanel(table, panel, 2, false);
     clickAmountLabel(table, panel, 3);
-    EXPECT_EQ(sounds.played, std::vector<int>{8});
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::select});
 }
 
 TEST_F(HumanPlacement, AmountsThePanelsDoNotOfferAndUnreadableTextsChangeNothing) {

@@ -47,7 +47,7 @@ TEST_F(LayBets, TheStakeLaysTrueOddsForTheWinWithAFivePercentCommission) {
         EXPECT_EQ(marker.kind, ChipKind::layMarker);
         EXPECT_EQ(marker.x, 331 + 20 * i);
         EXPECT_EQ(marker.y, 534 - 20);
-        EXPECT_EQ(sounds.played, (std::vector<int>{7, 8}));
+        EXPECT_EQ(sounds.played, (std::vector<SoundEffect>{SoundEffect::min, SoundEffect::select}));
     }
 }
 

@@ -40,7 +40,7 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
         EXPECT_FALSE(chip(c.chipId).shown);
         EXPECT_TRUE(table.cells.buyCommissionDue[0].empty());
         EXPECT_EQ(table.moneyOnTable[human], Money{});
-        EXPECT_EQ(sounds.played, std::vector<int>{10});
+        EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::close});
     }
 }
 
@@ -51,7 +51,7 @@ TEST_F(NoBets, ARowWithoutABetOnlySounds) {
     noBetAmount(table, panel);
     noBetOdds(table, panel);
     noBetLay(table, panel);
-    EXPECT_EQ(sounds.played, (std::vector<int>{10, 10, 10}));
+    EXPECT_EQ(sounds.played, (std::vector<SoundEffect>{SoundEffect::close, SoundEffect::close, SoundEffect::close}));
     EXPECT_EQ(bet(slot::place + 1), dollars(5));
     EXPECT_TRUE(chip(slot::place + 1).shown);
 }

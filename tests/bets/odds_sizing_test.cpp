@@ -45,7 +45,7 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
         ASSERT_EQ(openRightOddsRow(table, panel, numberIndexOf(c.number)), Refusal::none);
         EXPECT_EQ(panel.oddsAmount, cellText(dollars(c.odds))) << c.line << " on " << c.number;
         const bool raised = c.odds != c.line * c.multiple;
-        EXPECT_EQ(sounds.played, (raised ? std::vector<int>{7, 1} : std::vector<int>{7}))
+        EXPECT_EQ(sounds.played, (raised ? std::vector<SoundEffect>{SoundEffect::min, SoundEffect::chosen} : std::vector<SoundEffect>{SoundEffect::min}))
             << c.line << " on " << c.number;
     }
 }
@@ -126,7 +126,7 @@ TEST_F(OddsSizing, ChangingTheGameOddsSizesTheRightOddsAgain) {
     EXPECT_TRUE(chooseGameOdds(table, panel, "2x"));
     EXPECT_EQ(panel.oddsMultiple, 2);
     EXPECT_EQ(panel.oddsAmount, "$ 25.00");
-    EXPECT_EQ(sounds.played, std::vector<int>{1});
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::chosen});
 
     for (const char* text : {"3x", "x", ""}) {
         EXPECT_FALSE(chooseGameOdds(table, panel, text)) << text;

@@ -18,7 +18,7 @@ TEST_F(TakeDowns, PlaceBetsComeDownAndTheMoneyOnTheTableFollows) {
     sounds.played.clear();
 
     takePlaceBetsDown(table);
-    EXPECT_EQ(sounds.played, std::vector<int>{7});
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
     EXPECT_EQ(table.moneyOnTable[human], dollars(20));
     EXPECT_EQ(table.cells.statsInfo[3], "$20");
     for (int i = 0; i < 6; ++i) {

@@ -3,6 +3,7 @@
 #include <set>
 #include <utility>
 
+#include "support/table_events_ignored.h"
 #include "table_fixture.h"
 
 namespace rollwell::engine_tests {
@@ -41,7 +42,7 @@ TEST_F(Settlement, HumanSentenceSaysDollarOnlyForExactlyOne) {
         {Money{}, 3, ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.fieldStake.plainText() << " on the field, total " << c.total);
+        SCOPED_TRACE(::testing::Message() << c.fieldStake.plainText() << " on the field, total " << c.total);
         resetTable();
         bet(slot::field) = c.fieldStake;
         rollTotal(c.total);
@@ -134,7 +135,7 @@ TEST_F(Settlement, LayCommissionWaitsOutTheComeOutUnlessNoBetsPlayThen) {
         bool charged;
     };
     for (const Case& c : {Case{false, true, false}, Case{true, true, true}, Case{false, false, true}}) {
-        SCOPED_TRACE(testing::Message() << "no bets work " << c.noBetsWork << ", come-out " << c.comeOutRoll);
+        SCOPED_TRACE(::testing::Message() << "no bets work " << c.noBetsWork << ", come-out " << c.comeOutRoll);
         resetTable();
         table.noBetsWorkOnComeOut = c.noBetsWork;
         if (!c.comeOutRoll) rollTotal(5);
@@ -281,7 +282,7 @@ TEST_F(Settlement, MoneyOnTableCountsBetsAndTravelledBetsButNotTheSpareSlots) {
     EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
 }
 
-class CountingListener : public TableListener {
+class CountingListener : public testing::TableEventsIgnored {
 public:
     void bankrollWarning() override { ++warnings; }
     int warnings = 0;
@@ -289,7 +290,7 @@ public:
 
 TEST_F(Settlement, BankrollWarningComesOnceBetweenRollsForTheHumanOnly) {
     CountingListener listener;
-    table.listener = &listener;
+    table.listeners.add(listener);
     table.sessionBankroll[human] = dollars(15);
     bet(slot::field, 2) = dollars(100);
     rollTotal(9);

@@ -12,25 +12,30 @@ namespace rollwell {
 // Records what the lessons ask of the window and the dealer, one line per
 // request, with the lesson steps named by number. `whileSaying` runs inside a
 // speech, as the player's clicks do in the game.
-class FakeLessonHost final : public LessonHost {
+class FakeLessonHost final : public LessonHost, public CharacterVoices {
 public:
     std::vector<std::string> log;
     std::function<void(int step)> whileSaying;
     bool suspended = false;
     int historyCapacity = 1000;
 
-    void sayDealerText(const std::string& text, int waitTenths) override {
+    void sayText(const std::string& text, int slot, int waitTenths) override {
+        if (slot != dealerSlot) log.push_back("say by slot " + std::to_string(slot));
         const int step = stepOf(text);
         log.push_back(describe(text, step) + " wait " + std::to_string(waitTenths));
         if (whileSaying) whileSaying(step);
     }
-    void stopDealer() override { log.push_back("stop dealer"); }
+    void stopCharacter(int slot) override {
+        log.push_back(slot == dealerSlot ? "stop dealer" : "stop slot " + std::to_string(slot));
+    }
     void showSkipButton(bool visible) override { log.push_back(visible ? "skip shown" : "skip hidden"); }
     void showLessonChooser(bool visible) override { log.push_back(visible ? "chooser shown" : "chooser hidden"); }
     void showMoneyManagerPlaceholder(bool visible) override {
         log.push_back(visible ? "placeholder shown" : "placeholder hidden");
     }
-    void playSoundEffect(int number) override { log.push_back("sound " + std::to_string(number)); }
+    void playSoundEffect(SoundEffect effect) override {
+        log.push_back("sound " + std::to_string(static_cast<int>(effect)));
+    }
     void resumeBackgroundSound() override { log.push_back("resume background"); }
     void stopBackgroundSound() override { log.push_back("stop background"); }
     bool thoughtsSuspended() const override { return suspended; }

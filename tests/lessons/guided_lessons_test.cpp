@@ -14,7 +14,7 @@ using Log = std::vector<std::string>;
 class GuidedLessonsTest : public ::testing::Test {
 protected:
     GuidedLessons& start(const LessonStart& settings) {
-        lessons.emplace(host, settings);
+        lessons.emplace(host, host, settings);
         return *lessons;
     }
     GuidedLessons& returningPlayer() { return start({.usedOnce = true, .firstUseGreeted = true}); }

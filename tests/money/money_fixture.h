@@ -19,7 +19,8 @@
 #include "money/new_game.h"
 #include "money/roll_recorder.h"
 #include "money/room_rotation.h"
-#include "settings/memory_settings_store.h"
+#include "support/memory_settings_store.h"
+#include "base/character_voices.h"
 #include "support/table_rolls.h"
 
 namespace rollwell {
@@ -27,7 +28,7 @@ namespace rollwell {
 
 // What the window and the dealer were asked to do, in order. A wait runs the
 // player's answer given for it, as the window's event loop would.
-struct HeardEvents final : MoneyListener, HistoryListener {
+struct HeardEvents final : MoneyListener, CharacterVoices {
     std::vector<std::string> said;
     std::vector<std::string> messages;
     std::vector<std::string> rooms;
@@ -37,14 +38,18 @@ struct HeardEvents final : MoneyListener, HistoryListener {
     std::function<void()> answerBankrollWait = [] {};
     std::function<void()> answerPreviousSession = [] {};
 
-    void dealerSays(const std::string& text) override { said.push_back(text); }
+    void sayText(const std::string& text, int, int) override { said.push_back(text); }
+    void stopCharacter(int) override {}
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void bankrollAccepted() override { ++bankrollsAccepted; }
     void waitForBankroll() override {
         ++bankrollWaits;
         answerBankrollWait();
     }
+    void tableCleared() override {}
+    void newGameReady() override {}
     void gameResultOpened() override { ++resultWindowsOpened; }
+    void gameResultClosed() override {}
     void roomChanged(const std::string& room) override { rooms.push_back(room); }
     void waitForPreviousSessionAnswer() override { answerPreviousSession(); }
 };
@@ -58,10 +63,10 @@ protected:
     MoneyTable() {
         initTableState(table, random);
         takeSeat(table, human);
-        table.listener = &recorder;
         money.listener = &heard;
+        money.voices = &heard;
         money.settings = &settings;
-        history.listener = &heard;
+        history.voices = &heard;
     }
 
     void confirmBankroll(const std::string& dollars) { ASSERT_TRUE(pressBankrollOk(money, table, "$ " + dollars)); }

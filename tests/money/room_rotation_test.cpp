@@ -9,6 +9,7 @@ namespace {
 std::vector<std::string> roomsAfterGameEnds(GameRooms rooms, int gameEnds, HeardEvents& heard) {
     MoneyManager money;
     money.listener = &heard;
+    money.voices = &heard;
     std::vector<std::string> shown;
     for (int i = 0; i < gameEnds; ++i) {
         money.roomChangePending = true;
@@ -45,6 +46,7 @@ TEST(RoomRotation, OnlyAGameEndMovesTheTableAndEveryMoveIsAnnounced) {
     HeardEvents heard;
     MoneyManager money;
     money.listener = &heard;
+    money.voices = &heard;
     GameRooms rooms{{"A", "B"}, "A"};
     moveToNextRoom(money, rooms);
     EXPECT_EQ(rooms.current, "A");

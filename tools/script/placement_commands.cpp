@@ -20,7 +20,7 @@ void placeAmount(ScriptContext& c, int f, int row, const std::string& amountText
     openCategory(c.panel, f);
     openAmountPanel(c.table, c.panel, row, true);
     reportRefusal(c, placeChosenAmount(c.table, c.panel, amountLabelText(1, dollars)));
-    if (c.panel.buyUnits) restoreBetUnits(c.table, c.panel, c.savedUnitText);
+    if (c.panel.buyUnits) restoreUnitsAfterBuy(c.table, c.panel);
 }
 
 void line(ScriptContext& c, const Args& args) {

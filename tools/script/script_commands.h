@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "bets/bet_menu.h"
 #include "bets/bet_panel_state.h"
 #include "bets/refusal.h"
 #include "engine/random_source.h"
@@ -23,13 +24,13 @@ struct ScriptContext {
     std::ostream& out;
     TableState& table;
     BetPanelState& panel;
+    BetMenu& menu;
     MoneyManager& money;
     GameRecords game;
     GameRooms& rooms;
     SeededRandom& random;
     ComputerBetting& computers;
     bool computersOn = false;
-    std::string savedUnitText;  // the unit list's text, brought back after a buy row
     std::string line;           // the command being run, named when the rules refuse it
 };
 
@@ -42,6 +43,8 @@ struct ScriptCommand {
 std::span<const ScriptCommand> tableCommands();
 // The human's bets, made through the panels' rules.
 std::span<const ScriptCommand> placementCommands();
+// The bet menu's rows and its right-way / wrong-way switch.
+std::span<const ScriptCommand> menuCommands();
 // Game odds, switches, take-downs and "No Bet".
 std::span<const ScriptCommand> switchCommands();
 // The computer players, the random source and the money manager.

@@ -11,7 +11,7 @@ namespace rollwell {
 namespace {
 
 const ScriptCommand* findCommand(std::string_view name) {
-    for (auto commands : {tableCommands(), placementCommands(), switchCommands(), gameCommands()}) {
+    for (auto commands : {tableCommands(), placementCommands(), menuCommands(), switchCommands(), gameCommands()}) {
         for (const ScriptCommand& command : commands)
             if (command.name == name) return &command;
     }
@@ -39,16 +39,19 @@ ScriptRunner::ScriptRunner(std::ostream& out)
       context_{.out = out,
                .table = *state_,
                .panel = panel_,
+               .menu = menu_,
                .money = money_,
                .game = {*state_, money_, history_, random_},
                .rooms = rooms_,
                .random = random_,
-               .computers = computers_,
-               .savedUnitText = defaultUnitText} {
+               .computers = computers_} {
+    money_.listener = &window_;
+    money_.voices = &window_;
+    history_.voices = &window_;
     initTableState(*state_, random_);
     takeSeat(*state_, 1);
-    state_->listener = &recorder_;
     chooseBetUnit(*state_, panel_, defaultUnitText);
+    relabelBetMenu(menu_, *state_, panel_.rightWay);
     // A fresh player: a bankroll of 300 chosen and confirmed, goals 50 % and 75 %.
     const auto choice = std::find(bankrollChoices.begin(), bankrollChoices.end(), 300);
     pickBankrollChoice(money_, *state_, static_cast<int>(choice - bankrollChoices.begin()));

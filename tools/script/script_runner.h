@@ -13,6 +13,7 @@
 #include "money/room_rotation.h"
 #include "players/computer_betting.h"
 #include "script/script_commands.h"
+#include "script/script_window.h"
 
 namespace rollwell {
 
@@ -27,8 +28,10 @@ public:
 
 private:
     SeededRandom random_;
+    ScriptWindow window_;
     std::unique_ptr<TableState> state_;
     BetPanelState panel_;
+    BetMenu menu_;
     MoneyManager money_;
     RollHistory history_;
     RollRecorder recorder_;

@@ -52,8 +52,7 @@ void unit(ScriptContext& c, const Args& args) {
     const int value = wholeNumber(args[0], 1, 50, "unit");
     if (std::find(betUnits.begin(), betUnits.end(), value) == betUnits.end())
         throw ScriptError("unit must be 1 to 10, 15, 20, 25 or 50, not '" + args[0] + "'");
-    c.savedUnitText = unitEntryText(value);
-    chooseBetUnit(c.table, c.panel, c.savedUnitText);
+    chooseUnitEntry(c.table, c.panel, unitEntryText(value));
 }
 
 void bet(ScriptContext& c, const Args& args) {
@@ -77,6 +76,7 @@ void roll(ScriptContext& c, const Args& args) {
     settleRoll(c.table);
     callTheRoll(c.table);
     finishRoll(c.table);
+    resetMenuAfterRoll(c.menu, c.table, c.panel.rightWay);
     printRoll(c.out, c.table);
     reportMoneyManager(c);
 }

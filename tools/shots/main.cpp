@@ -13,7 +13,7 @@
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
 #include "engine/table_state.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 #include "table/qt/table_game.h"
 
 namespace {
@@ -61,7 +61,7 @@ int main(int argc, char* argv[]) {
     out.mkpath(".");
     QTemporaryDir scratch;
     GameClock::VirtualTime virtualTime;
-    TableGame game(scratch.filePath("settings.conf"));
+    TableGame game({.settingsFile = scratch.filePath("settings.conf"), .seed = 2026});
     game.start();
     MainWindow& window = game.window();
     TableState& table = game.table();

@@ -22,6 +22,11 @@ public:
 
     void betDecided(int seat, int line, Money stake, Money won, Money lost) override;
     void commissionCharged(int seat, int slot, Money amount) override;
+    // Only decisions and commissions count here.
+    void bankrollWarning() override {}
+    void soundEffect(SoundEffect) override {}
+    void seatSettled(int) override {}
+    void diceThrown() override {}
 
     void print(std::ostream& out) const;
 

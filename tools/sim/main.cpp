@@ -64,7 +64,7 @@ int main(int argc, char* argv[]) {
     initTableState(*table, random);
     takeSeat(*table, 1);
     sim::KindLedger ledger(*table);
-    table->listener = &ledger;
+    table->listeners.add(ledger);
     sim::HumanBettor human;
     ComputerBetting computers;
 

@@ -4,12 +4,6 @@
 
 namespace rollwell::betColour {
 
-inline const QColor menuRow{128, 0, 0};
-inline const QColor menuRowChosen{255, 0, 0};
-inline const QColor menuRowDark{64, 0, 0};
-inline const QColor greyText{128, 128, 128};
-inline const QColor whiteText{255, 255, 255};
-
 inline const QColor lineCaption{0, 192, 192};
 inline const QColor placeRow{255, 128, 255};
 inline const QColor buyRow{192, 192, 0};

@@ -13,17 +13,19 @@
 #include "bets/lay_bets.h"
 #include "bets/no_bets.h"
 #include "bets/odds_sizing.h"
+#include "bets/panel_pointing.h"
 #include "bets/qt/amount_panels.h"
 #include "bets/qt/bet_panel_colours.h"
+#include "bets/qt/bet_window.h"
 #include "bets/qt/row_panel.h"
 #include "bets/take_downs.h"
 #include "engine/table_state.h"
-#include "table/qt/main_window.h"
-#include "table/qt/panels/panel_looks.h"
-#include "table/qt/widgets/button_3d.h"
-#include "table/qt/widgets/game_name.h"
-#include "table/qt/widgets/table_font.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/panel_looks.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/table_font.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 
@@ -31,13 +33,10 @@ namespace {
 
 constexpr int aboveRow = 24;
 constexpr int layPanelAboveRow = 4;
-constexpr int hornRow = 3;
 constexpr int switchHeight = 24;
 const char* const hornNote =
     "This bet places the \"Bet Amount\" you select on the \"Two Aces\", \"Tweleve\", \"Three\", and \"Eleven\" "
     "simultaneously.  Your \"bet Amount\" is increased 4 fold.";
-
-QString shown(const std::string& text) { return QString::fromStdString(text); }
 
 // Where a row of a category panel stands in the window.
 int rowTopInWindow(RowPanel& panel, int row) {
@@ -51,22 +50,21 @@ bool isNumberPanelFamily(int f) {
 
 }  // namespace
 
-BetPanels::BetPanels(MainWindow& window, TableState& table, Hooks hooks)
+BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()> rollDice)
     : window_(window),
       table_(table),
-      hooks_(std::move(hooks)),
-      categories_(buildCategoryPanels(&window)),
-      amount_(new AmountPanel(&window)),
-      odds_(new OddsAmountPanel(&window)),
-      lay_(new LayAmountPanel(&window)),
-      savedUnitText_(defaultUnitText) {
+      rollDice_(std::move(rollDice)),
+      categories_(buildCategoryPanels(&window.panelParent())),
+      amount_(new AmountPanel(&window.panelParent())),
+      odds_(new OddsAmountPanel(&window.panelParent())),
+      lay_(new LayAmountPanel(&window.panelParent())) {
     for (int f = family::passCome; f <= family::layNo; ++f) connectPanel(f);
     connectAmountPanels();
     addSwitches();
     addHornNote();
 
-    showUnitList(betUnitEntries(), savedUnitText_);
-    chooseBetUnit(table_, state_, savedUnitText_);
+    showUnitList(betUnitEntries(), state_.savedUnitText);
+    chooseBetUnit(table_, state_, state_.savedUnitText);
     chooseLayWin(state_, lay_->winSlider().value());
     odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
     showModel();
@@ -168,6 +166,7 @@ Button3D* BetPanels::addTakeDown(RowPanel& panel, const char* name, const char* 
 
 void BetPanels::open(int f) {
     state_.openFamily = f;
+    state_.shownFamily = f;
     if (f == family::freeOddsOnNo) showLayOddsRows(table_, state_);
     if (RowPanel* panel = categories_.ofFamily(f)) {
         panel->show();
@@ -177,6 +176,7 @@ void BetPanels::open(int f) {
 }
 
 void BetPanels::closeAll() {
+    state_.shownFamily = 0;
     hoveredFamily_ = 0;
     hoveredRow_ = 0;
     hoveredAmount_ = 0;
@@ -200,10 +200,8 @@ void BetPanels::relabelLinePanels() {
     categories_.dontPassCome->caption(0).setText(comeOut ? "Don't Pass Pays 1 to 1" : "Don't Come Pays 1 to 1");
 }
 
-void BetPanels::restoreUnitsAfterBuy() {
-    if (categories_.buy->isVisible()) return;
-    showUnitList(betUnitEntries(), savedUnitText_);
-    restoreBetUnits(table_, state_, savedUnitText_);
+void BetPanels::showUnitsAgain() {
+    showUnitList(betUnitEntries(), state_.savedUnitText);
     showModel();
 }
 
@@ -213,20 +211,12 @@ void BetPanels::pointRow(int f, int row) {
     if (hoveredFamily_ == f && hoveredRow_ > 0) panel.caption(hoveredRow_ - 1).setBackgroundColour(panel.rowColour(hoveredRow_ - 1));
     hoveredFamily_ = f;
     hoveredRow_ = row + 1;
-    const bool bigRow = f == family::bigSixEight;
-    const bool lineCaption = f == family::passCome || f == family::dontPassCome || f == family::field;
-    panel.caption(row).setBackgroundColour(bigRow ? betColour::pointedBigRow : betColour::pointedRow);
-    if (lineCaption) return;
-    if (bigRow) {
-        state_.openRow = row;
-        return;
-    }
-    const BetInfo info = betInfo(f, row, state_.oddsMultiple);
-    if (TextLabel* trueOdds = panel.trueOdds()) trueOdds->setText(QString::fromUtf8(info.trueOdds.data(), static_cast<int>(info.trueOdds.size())));
-    panel.edge().setText(QString::fromUtf8(info.houseEdge.data(), static_cast<int>(info.houseEdge.size())));
-    if (f == family::layNo || f == family::rightOdds || f == family::freeOddsOnNo) state_.oddsRow = row;
-    if (f != family::layNo && f != family::freeOddsOnNo) state_.openRow = row;
-    if (f == family::proposition) hornNote_->setVisible(row == hornRow);
+    panel.caption(row).setBackgroundColour(f == family::bigSixEight ? betColour::pointedBigRow : betColour::pointedRow);
+    const PointedRow pointed = pointAtPanelRow(state_, f, row);
+    if (!pointed.showsInfo) return;
+    if (TextLabel* trueOdds = panel.trueOdds()) trueOdds->setText(shown(pointed.info.trueOdds));
+    panel.edge().setText(shown(pointed.info.houseEdge));
+    if (f == family::proposition) hornNote_->setVisible(pointed.hornNote);
 }
 
 void BetPanels::clickCaption(int f, int row) {
@@ -309,14 +299,12 @@ void BetPanels::clickAmount(int index) {
 }
 
 void BetPanels::chooseUnit(const QString& text) {
-    if (!chooseBetUnit(table_, state_, text.toStdString())) return;
-    if (!categories_.buy->isVisible()) savedUnitText_ = text.toStdString();
-    showModel();
+    if (chooseUnitEntry(table_, state_, text.toStdString())) showModel();
 }
 
 void BetPanels::rollFromTwin() {
     if (sender() == &amount_->rollDice()) state_.chosenAmount = 0;
-    hooks_.rollDice();
+    rollDice_();
 }
 
 void BetPanels::showModel() {
@@ -355,12 +343,12 @@ void BetPanels::showModel() {
     odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
     lay_->winAmount().setText(shown(state_.winAmount));
     for (auto& [box, flag] : switches_) box->setChecked(table_.*flag);
-    window_.showTable(table_);
+    window_.showTable();
 }
 
 void BetPanels::changed() {
     showModel();
-    if (hooks_.tableChanged) hooks_.tableChanged();
+    window_.tableChanged();
 }
 
 }  // namespace rollwell

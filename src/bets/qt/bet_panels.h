@@ -16,8 +16,8 @@ namespace rollwell {
 
 class AmountPanel;
 class Button3D;
+class BetWindow;
 class LayAmountPanel;
-class MainWindow;
 class OddsAmountPanel;
 class RowPanel;
 class TextLabel;
@@ -25,17 +25,13 @@ struct TableState;
 
 // The category panels with the amount, odds and lay panels beside them. They
 // show the rule layer's model and hand every click to the bet rules; after
-// each change the window and the table view show the table again.
+// each change the window shows the table again.
 class BetPanels : public QObject {
     Q_OBJECT
 
 public:
-    struct Hooks {
-        std::function<void()> tableChanged;  // the table view shows the chips again
-        std::function<void()> rollDice;      // the Roll Dice twins
-    };
-
-    BetPanels(MainWindow& window, TableState& table, Hooks hooks);
+    // `rollDice`: what the Roll Dice twins of the amount, odds and lay panels do.
+    BetPanels(BetWindow& window, TableState& table, std::function<void()> rollDice);
 
     BetPanelState& state() { return state_; }
     const BetPanelState& state() const { return state_; }
@@ -50,8 +46,8 @@ public:
     void closeAll();
     // The line panels' headings and captions follow the point.
     void relabelLinePanels();
-    // Back to the fourteen units once the buy panel is done with.
-    void restoreUnitsAfterBuy();
+    // The fourteen units are back in the list, the saved one chosen.
+    void showUnitsAgain();
     // Every cell, amount and switch shows the model again.
     void showModel();
 
@@ -75,16 +71,15 @@ private:
     Button3D* addTakeDown(RowPanel& panel, const char* name, const char* caption, void (*rule)(TableState&));
     void rollFromTwin();
 
-    MainWindow& window_;
+    BetWindow& window_;
     TableState& table_;
-    Hooks hooks_;
+    std::function<void()> rollDice_;
     BetPanelState state_;
     CategoryPanels categories_;
     AmountPanel* amount_;
     OddsAmountPanel* odds_;
     LayAmountPanel* lay_;
     TextLabel* hornNote_ = nullptr;
-    std::string savedUnitText_;
     int hoveredFamily_ = 0;
     int hoveredRow_ = 0;  // 1 + the row pointed at last; 0 = none
     int hoveredAmount_ = 0;

@@ -3,7 +3,7 @@
 #include "bets/bet_families.h"
 #include "bets/qt/bet_panel_colours.h"
 #include "bets/qt/row_panel.h"
-#include "table/qt/panels/table_places.h"
+#include "bets/qt/bet_places.h"
 
 namespace rollwell {
 
@@ -20,7 +20,7 @@ constexpr int firstSingleRow = 8;
 
 RowPanel* build(QWidget* window, const RowPanelLayout& layout, int top) {
     auto* panel = new RowPanel(layout, window);
-    panel->move(tablePlaces::menuWidth, top);
+    panel->move(betPlaces::categoryLeft, top);
     return panel;
 }
 
@@ -110,7 +110,7 @@ void colourPropositionRows(RowPanel& panel) {
 }  // namespace
 
 CategoryPanels buildCategoryPanels(QWidget* window) {
-    const int g = tablePlaces::moneyOutHeight;
+    const int g = betPlaces::categoryTop;
     CategoryPanels panels;
     panels.passCome = build(window, passComeLayout(), g);
     panels.rightOdds = build(window, rightOddsLayout(), g);

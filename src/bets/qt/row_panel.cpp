@@ -1,9 +1,9 @@
 #include "bets/qt/row_panel.h"
 
-#include "table/qt/panels/panel_looks.h"
-#include "table/qt/widgets/game_name.h"
-#include "table/qt/widgets/table_font.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/panel_looks.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/table_font.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "table/qt/widgets/panel_3d.h"
+#include "kit/qt/widgets/panel_3d.h"
 
 namespace rollwell {
 

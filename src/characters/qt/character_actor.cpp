@@ -7,7 +7,7 @@
 #include "characters/qt/character_balloon.h"
 #include "characters/qt/character_figure_widget.h"
 #include "characters/qt/character_speech.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell {
 

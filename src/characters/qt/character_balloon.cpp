@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-#include "table/qt/widgets/table_font.h"
+#include "kit/qt/widgets/table_font.h"
 
 namespace rollwell {
 

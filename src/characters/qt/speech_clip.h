@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "table/qt/sound/pcm_sound.h"
+#include "kit/qt/sound/pcm_sound.h"
 
 namespace rollwell {
 

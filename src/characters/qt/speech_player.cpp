@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "table/qt/game_clock.h"
-#include "table/qt/sound/game_volume.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/sound/game_volume.h"
 
 namespace rollwell {
 

@@ -4,7 +4,7 @@
 #include <QMediaDevices>
 
 #include "characters/qt/speech_clip.h"
-#include "table/qt/sound/sound_channel.h"
+#include "kit/qt/sound/sound_channel.h"
 
 namespace rollwell {
 

@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "table/qt/sound/pcm_sound.h"
+#include "kit/qt/sound/pcm_sound.h"
 
 namespace rollwell {
 

@@ -3,8 +3,8 @@
 #include <QDir>
 
 #include "engine/table_state.h"
-#include "table/qt/game_clock.h"
-#include "table/qt/sound/sound_service.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/sound/sound_service.h"
 
 namespace rollwell {
 
@@ -119,8 +119,6 @@ void TableCharacters::sayText(const std::string& text, int slot, int waitTenths)
     GameClock::pumpEvents();
 }
 
-void TableCharacters::dealerSays(const std::string& text, bool wait) { sayText(text, dealerSlot, wait ? 1 : 0); }
-
 void TableCharacters::showCharacter(int slot) {
     if (startUpHold_ && (slot == dealerSlot || slot == boxmanSlot)) {
         if (slot == boxmanSlot) startUpHold_ = false;
@@ -131,8 +129,8 @@ void TableCharacters::showCharacter(int slot) {
 }
 
 void TableCharacters::hideCharacter(int slot) {
-    const int first = slot <= 9 ? slot : 1;
-    const int last = slot <= 9 ? slot : 9;
+    const int first = slot == everySlot ? firstSeatSlot : slot;
+    const int last = slot == everySlot ? stickmanSlot : slot;
     for (int s = first; s <= last; ++s) {
         if (AnimatedCharacter* c = character(s)) {
             c->stopAll();
@@ -146,12 +144,12 @@ void TableCharacters::moveCharacterHome(int slot) {
 }
 
 void TableCharacters::stopCharacter(int slot) {
+    if (slot == everySlot) {
+        for (int s = firstSeatSlot; s <= stickmanSlot; ++s) stopCharacter(s);
+        return;
+    }
     if (AnimatedCharacter* c = character(slot)) c->stopAll();
     GameClock::pumpEvents();
-}
-
-void TableCharacters::stopAllCharacters() {
-    for (int slot = 1; slot <= 9; ++slot) stopCharacter(slot);
 }
 
 namespace {

@@ -53,12 +53,13 @@ public:
     // The thoughts timer and where the thought files lie; `playerName` fills "xxx".
     void startThoughts(const QString& thoughtsFolder, std::string playerName);
 
-    // `sayText`: the character in `slot` says `text`; a positive `waitTenths`
-    // waits for the end of the speech and that many tenths of a second more.
+    // CharacterVoices
     void sayText(const std::string& text, int slot, int waitTenths) override;
+    void stopCharacter(int slot) override;
+
+    // `everySlot` hides the players and the crew.
     void hideCharacter(int slot);
     void moveCharacterHome(int slot);
-    void stopAllCharacters();
     // Around a message box in the middle of the screen: the characters that
     // stand there (seats 2 and 3, dealer, boxman) step away and come back.
     void hideCentreCharacters();
@@ -73,8 +74,6 @@ public:
     void playBetGesture(int seat) override;
     void playDiceGesture(int seat, const std::string& animation, bool wait) override;
     void shooterChatter(int seat, int point) override;
-    void dealerSays(const std::string& text, bool wait) override;
-    void stopCharacter(int slot) override;
     void showCharacter(int slot) override;
     void suspendThoughts(bool suspended) override;
 

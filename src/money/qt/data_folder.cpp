@@ -1,6 +1,6 @@
 #include "money/qt/data_folder.h"
 
-#include <QCoreApplication>
+#include "kit/qt/asset_folders.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +23,7 @@ QString chooseDataFolder(const QString& programFolder, const QString& userDataFo
 }
 
 std::filesystem::path dataFolderPath() {
-    const QString folder = chooseDataFolder(QCoreApplication::applicationDirPath(),
+    const QString folder = chooseDataFolder(gameFilesFolder(),
                                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }

@@ -5,12 +5,13 @@
 #include <initializer_list>
 #include <limits>
 
-#include "engine/sound_effects.h"
+#include "base/character_voices.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
 #include "money/money_labels.h"
-#include "table/qt/game_clock.h"
-#include "table/qt/panels/bet_menu_panel.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/sound/sound_effect_player.h"
+#include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/legend_panel.h"
 #include "table/qt/panels/money_display_panel.h"
 #include "table/qt/panels/money_out_panel.h"
@@ -21,20 +22,18 @@
 #include "table/qt/panels/table_places.h"
 #include "table/qt/panels/table_surface.h"
 #include "table/qt/panels/yes_no_panel.h"
-#include "table/qt/widgets/button_3d.h"
-#include "table/qt/widgets/game_name.h"
-#include "table/qt/widgets/model_texts.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/shape_button.h"
-#include "table/qt/widgets/text_box.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/text_box.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 
 namespace {
 
-constexpr int answerYes = 1;
-constexpr int answerNo = 2;
 // The old form saw three size events while it started; Qt sends fewer, so
 // the window counts the rest once it is first shown.
 constexpr int startUpSizeEvents = 3;
@@ -85,10 +84,7 @@ MainWindow::MainWindow(QWidget* parent)
     connectPeripheryLooks();
 }
 
-void MainWindow::attach(TableState& table, TableWindowServices& services) {
-    table_ = &table;
-    services_ = &services;
-}
+void MainWindow::attach(const MainWindowParts& parts) { parts_.emplace(parts); }
 
 void MainWindow::connectCommands() {
     connect(&statistics_->end(), &Button3D::clicked, this, &MainWindow::pressEnd);
@@ -154,56 +150,59 @@ void MainWindow::showMoney(const MoneyLabels& labels) {
 }
 
 void MainWindow::askYesNo(const QString& question, int panelHeight) {
-    yesNoAnswer_ = 0;
+    yesNoAnswer_ = YesNoAnswer::none;
     yesNo_->ask(question, panelHeight);
 }
 
-int MainWindow::waitForYesNoAnswer() {
-    GameClock::waitUntil([this] { return yesNoAnswer_ != 0 || closing_; }, std::numeric_limits<int>::max());
+YesNoAnswer MainWindow::waitForYesNoAnswer() {
+    GameClock::waitUntil([this] { return yesNoAnswer_ != YesNoAnswer::none || closing_; },
+                         std::numeric_limits<int>::max());
     return yesNoAnswer_;
 }
 
 void MainWindow::pressEnd() {
-    services().playSoundEffect(sound::min);
+    if (parts_) parts_->sound.playSoundEffect(SoundEffect::min);
     close();
 }
 
 void MainWindow::pressReset() {
-    services().playSoundEffect(sound::min);
+    if (!parts_) return;
+    MainWindowParts& p = *parts_;
+    p.sound.playSoundEffect(SoundEffect::min);
     periphery_[1]->button().setPressedLook(true);
-    services().stopDealer();
-    if (table_ == nullptr || table_->rollNumber == 0) {
-        services().dealerSays(gameReady, false);
+    p.voices.stopCharacter(dealerSlot);
+    if (p.table.rollNumber == 0) {
+        dealerSays(p.voices, gameReady);
         return;
     }
-    services().dealerSays(resetSpeech, false);
+    dealerSays(p.voices, resetSpeech);
     askYesNo(QString::fromLatin1(resetQuestion), tablePlaces::yesNoShortHeight);
-    const int answer = waitForYesNoAnswer();
+    const YesNoAnswer answer = waitForYesNoAnswer();
     clearYesNoAnswer();
-    if (answer != answerYes) return;
+    if (answer != YesNoAnswer::yes) return;
     yesNo_->hide();
     yesNo_->resize(tablePlaces::yesNoSize);
-    services().closeBetPanels();
-    services().resetGame();
+    p.services.closeBetPanels();
+    p.services.resetGame();
 }
 
 void MainWindow::answerYesNo(int index) {
-    services().playSoundEffect(sound::min);
-    betMenu_->showNormalColours();
-    services().stopDealer();
-    services().closeOptionsPanel();
-    yesNoAnswer_ = index;
+    if (!parts_) return;
+    MainWindowParts& p = *parts_;
+    p.sound.playSoundEffect(SoundEffect::min);
+    p.services.showBetMenuNormalColours();
+    p.voices.stopCharacter(dealerSlot);
+    yesNoAnswer_ = static_cast<YesNoAnswer>(index);
     yesNo_->hide();
-    if (index == answerNo && table_ != nullptr) abandonRoll(*table_);
+    if (yesNoAnswer_ == YesNoAnswer::no) abandonRoll(p.table);
 }
 
 void MainWindow::changeNoBetWarning(bool checked) {
-    services().noBetWarningChanged(checked);
-    services().closeOptionsPanel();
+    if (parts_) parts_->services.noBetWarningChanged(checked);
 }
 
 void MainWindow::hideResults() {
-    services().playSoundEffect(sound::min);
+    if (parts_) parts_->sound.playSoundEffect(SoundEffect::min);
     results_->hide();
     GameClock::pumpEvents();
     smallTableSign_->show();
@@ -211,13 +210,12 @@ void MainWindow::hideResults() {
 
 void MainWindow::turnLegendOff() {
     legend_->hide();
-    services().turnLegendOptionOff();
+    if (parts_) parts_->services.turnLegendOptionOff();
 }
 
 void MainWindow::hideLegend() {
-    services().uncheckLegendBox();
     legend_->hide();
-    services().playSoundEffect(sound::min);
+    if (parts_) parts_->sound.playSoundEffect(SoundEffect::min);
 }
 
 void MainWindow::takeTitleAway() {
@@ -230,7 +228,7 @@ void MainWindow::takeTitleAway() {
 void MainWindow::closeEvent(QCloseEvent* event) {
     if (!closing_) {
         closing_ = true;
-        services().closeProgram();
+        if (parts_) parts_->services.closeProgram();
     }
     event->accept();
 }
@@ -257,10 +255,10 @@ void MainWindow::noteSizeEvent() {
     }
     sizeEvents_ = sizeEvents_ >= lastSizeEvent ? startUpSizeEvents : sizeEvents_ + 1;
     if (isMinimized()) {
-        services().windowMinimised();
+        if (parts_) parts_->services.windowMinimised();
         return;
     }
-    services().windowRestored();
+    if (parts_) parts_->services.windowRestored();
     yesNo_->move(tablePlaces::yesNoPlace(dealerHome_));
 }
 

@@ -3,8 +3,10 @@
 #include <QMainWindow>
 #include <QPoint>
 #include <array>
+#include <optional>
 
 #include "table/qt/panels/table_titles.h"
+#include "table/qt/panels/yes_no_panel.h"
 #include "table/qt/table_window_services.h"
 
 namespace rollwell {
@@ -12,6 +14,8 @@ namespace rollwell {
 struct MoneyLabels;
 struct TableState;
 class BetMenuPanel;
+class CharacterVoices;
+class SoundEffectPlayer;
 class Button3D;
 class LegendPanel;
 class MoneyDisplayPanel;
@@ -22,13 +26,21 @@ class PursePanel;
 class ResultsPanel;
 class StatisticsPanel;
 class TableSurface;
-class YesNoPanel;
+
+// What the window's commands act on besides itself.
+struct MainWindowParts {
+    TableState& table;
+    TableWindowServices& services;
+    SoundEffectPlayer& sound;
+    CharacterVoices& voices;
+};
 
 // The game's one main window, `frm_crapsMain`: a fixed 1024 by 768 table with
 // every panel at its place. It shows the rule layer's model, runs its own
 // commands (End, Reset, the yes/no answer, closing the results and the
 // legend, the title, minimising and restoring) and asks the rest of the game
-// for everything else through TableWindowServices. It is built as the
+// for everything else through TableWindowServices; until it is attached to
+// them its commands do nothing but close the window. It is built as the
 // start-up leaves it: the bet menu, the statistics and the legend showing,
 // the purse and money panels, "History", "Reset", the results, the yes/no
 // question and "Skip this lesson" hidden until their time comes.
@@ -41,9 +53,8 @@ public:
 
     explicit MainWindow(QWidget* parent = nullptr);
 
-    // The table record the commands read and the services they call. Until
-    // attached the window answers its commands on its own.
-    void attach(TableState& table, TableWindowServices& services);
+    // The table record the commands read and the services they call.
+    void attach(const MainWindowParts& parts);
 
     // The room picture; a null picture brings back the dark green.
     void setBackgroundPicture(const QPixmap& picture);
@@ -64,11 +75,10 @@ public:
     // The shared yes/no question: shown in a panel of this height (79, or 63
     // without the "Don't show this warning" box) with no answer yet.
     void askYesNo(const QString& question, int panelHeight);
-    // 0 while unanswered, 1 Yes, 2 No.
-    int yesNoAnswer() const { return yesNoAnswer_; }
-    void clearYesNoAnswer() { yesNoAnswer_ = 0; }
+    YesNoAnswer yesNoAnswer() const { return yesNoAnswer_; }
+    void clearYesNoAnswer() { yesNoAnswer_ = YesNoAnswer::none; }
     // Lets events run until the question is answered or the window closes; the answer.
-    int waitForYesNoAnswer();
+    YesNoAnswer waitForYesNoAnswer();
 
     // Size events seen: the start-up's three, then 3 to 10 round and round.
     int sizeEventCount() const { return sizeEvents_; }
@@ -106,11 +116,7 @@ private:
     void connectCommands();
     void connectPeripheryLooks();
     void noteSizeEvent();
-    TableWindowServices& services() { return *services_; }
-
-    TableWindowServices ownServices_;
-    TableWindowServices* services_ = &ownServices_;
-    TableState* table_ = nullptr;
+    std::optional<MainWindowParts> parts_;
 
     TableSurface* surface_;
     BetMenuPanel* betMenu_;
@@ -127,7 +133,7 @@ private:
     TableTitles titles_;
 
     QPoint dealerHome_;
-    int yesNoAnswer_ = 0;
+    YesNoAnswer yesNoAnswer_ = YesNoAnswer::none;
     int sizeEvents_ = 0;
     bool closing_ = false;
 };

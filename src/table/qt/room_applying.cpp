@@ -5,7 +5,7 @@
 #include "table/qt/main_window.h"
 #include "table/qt/room_pictures.h"
 #include "table/qt/room_surface.h"
-#include "table/qt/sound/sound_service.h"
+#include "kit/qt/sound/sound_service.h"
 #include "table/rooms.h"
 
 namespace rollwell {
@@ -16,7 +16,7 @@ namespace {
 
 void applyRoom(const std::string& crapsRoom, const RoomPictures& pictures, RoomSurface& surface, SoundService& sound) {
     if (isRefusedRoom(crapsRoom)) {
-        sound.playSoundEffect(sound::error);
+        sound.playSoundEffect(SoundEffect::error);
         return;
     }
     surface.hideDiceAndPucks();

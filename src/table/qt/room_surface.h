@@ -2,7 +2,7 @@
 
 #include <QPixmap>
 
-#include "money/label_colour.h"
+#include "base/colour.h"
 #include "table/rooms_colour_table.h"
 
 namespace rollwell {

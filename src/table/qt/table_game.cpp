@@ -1,12 +1,11 @@
 #include "table/qt/table_game.h"
 
-#include "characters/roster.h"
-#include "engine/sound_effects.h"
-
-#include <QCoreApplication>
-#include <algorithm>
 #include <QDateTime>
 #include <QMessageBox>
+#include <algorithm>
+
+#include "base/character_voices.h"
+#include "characters/roster.h"
 
 #include "characters/dealer_messages.h"
 #include "characters/qt/character_actor.h"
@@ -15,23 +14,25 @@
 #include "money/bankroll_panel.h"
 #include "money/money_status.h"
 #include "money/new_game.h"
+#include "kit/qt/widgets/model_texts.h"
 #include "settings/setting_values.h"
 #include "table/qt/display/display_mode_exit.h"
 #include "table/qt/display/mode_change_refusal_box.h"
 #include "table/qt/display/platform_display_backend.h"
-#include "table/qt/game_clock.h"
-#include "table/qt/panels/bet_menu_panel.h"
+#include "kit/qt/game_clock.h"
+#include "bets/qt/bet_menu_panel.h"
+#include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/legend_panel.h"
 #include "table/qt/panels/money_display_panel.h"
 #include "table/qt/panels/money_out_panel.h"
 #include "table/qt/panels/periphery_panel.h"
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/statistics_panel.h"
-#include "table/qt/panels/table_pictures.h"
+#include "kit/qt/asset_folders.h"
 #include "table/qt/room_applying.h"
-#include "table/qt/widgets/button_3d.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 
@@ -39,36 +40,43 @@ namespace {
 
 constexpr int titleTop = 350;
 constexpr int firstSeat = 1;
+// The looks draw from their own sequence, a fixed step away from the rules'.
+constexpr std::uint64_t looksSeedStep = 0x9e3779b97f4a7c15ULL;
 const char* const bankrollWarningText = "Be careful, \\pau=600\\your bets are more than your bank roll.";
-
-std::uint64_t timeOfDaySeed() { return static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch()); }
 
 }  // namespace
 
-TableGame::TableGame(const QString& settingsFile)
-    : random_(timeOfDaySeed()),
+GameSetup GameSetup::fromClock() {
+    return {.seed = static_cast<std::uint64_t>(QDateTime::currentMSecsSinceEpoch())};
+}
+
+TableGame::TableGame(const GameSetup& setup)
+    : rules_(setup.seed),
+      looks_(setup.seed + looksSeedStep),
+      randomDice_(rules_),
+      dice_(setup.dice != nullptr ? *setup.dice : randomDice_),
       table_(std::make_unique<TableState>()),
       history_(table_->historyCapacity),
       recorder_(*table_, history_, money_),
-      settingsStore_(settingsFile.isEmpty() ? std::make_unique<QSettingsStore>()
-                                            : std::make_unique<QSettingsStore>(settingsFile)),
-      speech_(random_),
+      settingsStore_(setup.settingsFile.isEmpty() ? std::make_unique<QSettingsStore>()
+                                                  : std::make_unique<QSettingsStore>(setup.settingsFile)),
+      speech_(looks_),
       view_(nullptr),
-      roomPictures_(QCoreApplication::applicationDirPath()) {
-    view_ = new TableView(&window_, random_, sound_);
+      roomPictures_(gameFilesFolder()) {
+    view_ = new TableView(&window_, looks_, sound_);
     characters_ = std::make_unique<TableCharacters>(
-        *table_, sound_, random_,
+        *table_, sound_, looks_,
         [this](const RosterEntry& entry, const QString& path) { return loadCharacter(entry, path); });
     roomSurface_ = std::make_unique<WindowRoomSurface>(window_, *view_, *table_);
-    roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, random_, window_, *view_, sound_,
-                                                       *characters_, *this, rollOptions_});
-    table_->listener = this;
+    table_->listeners.add(*this);
     money_.listener = this;
+    money_.voices = characters_.get();
     money_.settings = settingsStore_.get();
-    window_.attach(*table_, *this);
-    betMenu_ = std::make_unique<BetMenuController>(
-        window_, *table_, static_cast<TableWindowServices&>(*this), [this] { roll_->rollDice(); },
-        [this] { view_->refresh(*table_); });
+    history_.voices = characters_.get();
+    window_.attach({*table_, *this, sound_, *characters_});
+    betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
+    roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, window_, *view_,
+                                                       sound_, *characters_, *this, rollOptions_});
 }
 
 TableGame::~TableGame() { closeProgram(); }
@@ -85,7 +93,7 @@ void TableGame::start() {
     giveBackDisplayModeAtEveryExit(*displayGuard_);
 
     table_->historyCapacity = 1000;
-    initTableState(*table_, random_);
+    initTableState(*table_, rules_);
     readSettings();
     roomChooser_ = roomChooser(roomPictures_.roomFileNames());
     rooms_.names = roomChooser_.fileNames;
@@ -104,8 +112,8 @@ void TableGame::start() {
     seatTheHuman();
     showEverything();
     characters_->startIdleGestures();
-    characters_->startThoughts(QCoreApplication::applicationDirPath() + "/thoughts", "Player");
-    characters_->dealerSays(dealerMessage(4, "", {}), false);
+    characters_->startThoughts(assetFolder(QStringLiteral("thoughts")), "Player");
+    dealerSays(*characters_, dealerMessage(DealerMessage::placeYourBets, "", {}));
 }
 
 // Every character of the roster into its slot at home; a roster short of
@@ -114,7 +122,7 @@ bool TableGame::loadCharacters() {
     CharacterOptions options;
     options.soundEffectsOn = settings_.characterSoundEffects;
     options.characterComments = settings_.characterCommentsOn;
-    const QString players = QCoreApplication::applicationDirPath() + "/players";
+    const QString players = assetFolder(QStringLiteral("players"));
     if (characters_->load(players, settings_.charactersUsed, options)) return true;
     QMessageBox::critical(&window_, "1 Rollwell Game", QString::fromUtf8(missingCharactersMessage.data(),
                                                                           static_cast<int>(missingCharactersMessage.size())));
@@ -157,7 +165,7 @@ void TableGame::readSettings() {
 void TableGame::playOpeningTitle() {
     PictureHolder& sign = window_.smallTableSign();
     sign.setPicture(roomPictures_.tableSign(0));
-    sound_.playSoundEffect(sound::title);
+    sound_.playSoundEffect(SoundEffect::title);
     GameClock::waitMilliseconds(500);
     window_.setBackgroundPicture(QPixmap());
     sign.setPicture(QPixmap(tablePicturePath("title_large.png")));
@@ -198,25 +206,30 @@ void TableGame::showEverything() {
     view_->placeDiceAtShooter(*table_);
 }
 
-void TableGame::playSoundEffect(int number) { sound_.playSoundEffect(number); }
+void TableGame::startBackgroundSound() {
+    const std::optional<BackgroundLoop> loop = backgroundLoopOf(settings_.backgroundIntensity);
+    if (settings_.backgroundSoundsOn && money_.bankrollConfirmed && loop) sound_.startBackgroundSound(*loop);
+}
 
-void TableGame::dealerSays(const std::string& text, bool wait) { characters_->dealerSays(text, wait); }
-
-void TableGame::stopDealer() { characters_->stopCharacter(dealerSlot); }
+void TableGame::showMoneyAndTable() {
+    view_->refresh(*table_);
+    window_.showTable(*table_);
+    window_.showMoney(money_.labels);
+}
 
 void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 
+void TableGame::showBetMenuNormalColours() { betMenu_->showNormalColours(); }
+
 void TableGame::noBetWarningChanged(bool checked) {
     rollOptions_.noBetWarning = checked;
-    characters_->showCharacter(1);
+    characters_->showCharacter(firstSeatSlot);
     writeSwitch(*settingsStore_, setting::noBetWarning, checked);
 }
 
 void TableGame::resetGame() {
-    resetMoneyEffects(GameRecords{*table_, money_, history_, random_});
-    view_->refresh(*table_);
-    window_.showTable(*table_);
-    window_.showMoney(money_.labels);
+    resetMoneyEffects(GameRecords{*table_, money_, history_, rules_});
+    showMoneyAndTable();
 }
 
 void TableGame::turnLegendOptionOff() { settings_.showBetActionsStored = false; }
@@ -224,12 +237,12 @@ void TableGame::turnLegendOptionOff() { settings_.showBetActionsStored = false; 
 void TableGame::windowMinimised() {
     if (displayGuard_) displayGuard_->minimised();
     sound_.stopBackgroundSound();
-    characters_->hideCharacter(99);
+    characters_->hideCharacter(everySlot);
 }
 
 void TableGame::windowRestored() {
     if (displayGuard_) displayGuard_->restored();
-    if (settings_.backgroundSoundsOn && money_.bankrollConfirmed) sound_.startBackgroundSound(settings_.backgroundIntensity);
+    startBackgroundSound();
     showTableCharacters();
 }
 
@@ -237,7 +250,7 @@ void TableGame::windowRestored() {
 void TableGame::closeProgram() {
     if (closed_) return;
     closed_ = true;
-    characters_->hideCharacter(99);
+    characters_->hideCharacter(everySlot);
     settings_.gameVolume = sound_.outputVolume();
     writeExitSettings(*settingsStore_, settings_);
     sound_.restoreStartVolume();
@@ -246,15 +259,75 @@ void TableGame::closeProgram() {
 
 void TableGame::bankrollWarning() {
     characters_->stopCharacter(dealerSlot);
-    dealerSays(bankrollWarningText, false);
+    dealerSays(*characters_, bankrollWarningText);
 }
 
-void TableGame::soundEffect(int number) { sound_.playSoundEffect(number); }
-void TableGame::diceThrown() { recorder_.diceThrown(); }
-void TableGame::seatSettled(int seat) { recorder_.seatSettled(seat); }
+void TableGame::soundEffect(SoundEffect effect) { sound_.playSoundEffect(effect); }
 
-void TableGame::stopAllCharacters() { characters_->stopAllCharacters(); }
+void TableGame::showMessage(const std::string& text) {
+    QMessageBox::information(&window_, QStringLiteral("1 Rollwell Game"), shown(text));
+}
 
-void TableGame::dealerSays(const std::string& text) { dealerSays(text, false); }
+void TableGame::bankrollAccepted() {
+    startBackgroundSound();
+    for (int i = 0; i < 2; ++i) window_.periphery(i).show();
+    characters_->showCharacter(boxmanSlot);
+}
+
+// Until the money-manager panel is on the table, the bankroll offered again is taken as it is.
+void TableGame::waitForBankroll() { pressBankrollOk(money_, *table_, money_.labels.chooserText); }
+
+void TableGame::tableCleared() {
+    window_.results().hide();
+    window_.smallTableSign().show();
+}
+
+void TableGame::newGameReady() {
+    characters_->showCharacter(boxmanSlot);
+    characters_->startIdleGestures();
+    BetMenuPanel& menu = window_.betMenu();
+    for (QWidget* command : {static_cast<QWidget*>(&menu.rollDice()), static_cast<QWidget*>(&menu.options()),
+                             static_cast<QWidget*>(&menu.wayButton(1)), static_cast<QWidget*>(&menu.wayButton(2))})
+        command->setEnabled(true);
+}
+
+// The game's result in a modal box whose OK counts the game and starts the next.
+void TableGame::gameResultOpened() {
+    window_.results().hide();
+    const GameResultWindow& r = money_.resultWindow;
+    const std::string text = r.progress + "\n\nYour Purse: " + r.purse + "\nWin Goal: " + r.winGoal +
+                             "\nBank Roll: " + r.bankroll + "\nLoss Limit: " + r.lossLimit + "\n" +
+                             r.amountCaption + ": " + r.amount + "\n\n" + r.move +
+                             (r.grown ? "\n\n" + r.extra : std::string());
+    QMessageBox box(QMessageBox::Information, shown(r.caption), shown(text), QMessageBox::Ok, &window_);
+    box.exec();
+    pressGameResultOk(GameRecords{*table_, money_, history_, rules_}, rooms_);
+    showMoneyAndTable();
+}
+
+// The modal box has closed by the time its OK is counted.
+void TableGame::gameResultClosed() {}
+
+void TableGame::roomChanged(const std::string& room) {
+    rooms_.current = room;
+    showRoom();
+}
+
+// The previous-session question comes with the sign-in; until then the purse goes on.
+void TableGame::waitForPreviousSessionAnswer() { money_.previousGameAnswer = PreviousGameAnswer::keep; }
+
+BetMenuPanel& TableGame::betMenuPanel() { return window_.betMenu(); }
+
+void TableGame::hideRollResults() {
+    if (!window_.results().isVisible()) return;
+    window_.results().hide();
+    window_.smallTableSign().show();
+}
+
+void TableGame::showTable() { window_.showTable(*table_); }
+
+void TableGame::tableChanged() { view_->refresh(*table_); }
+
+void TableGame::rollDice() { roll_->rollDice(); }
 
 }  // namespace rollwell

@@ -1,14 +1,18 @@
 #pragma once
 
 #include <QObject>
+#include <cstdint>
 #include <memory>
 
 #include "bets/qt/bet_menu_controller.h"
+#include "bets/qt/bet_window.h"
 #include "characters/qt/speech_for_characters.h"
 #include "characters/qt/table_characters.h"
+#include "engine/dice_source.h"
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "history/roll_history.h"
+#include "kit/qt/sound/wave_sound_service.h"
 #include "money/money_listener.h"
 #include "money/money_manager.h"
 #include "money/roll_recorder.h"
@@ -21,7 +25,6 @@
 #include "table/qt/main_window.h"
 #include "table/qt/roll/roll_controller.h"
 #include "table/qt/room_pictures.h"
-#include "table/qt/sound/wave_sound_service.h"
 #include "table/qt/table_view/table_view.h"
 #include "table/qt/table_window_services.h"
 #include "table/qt/window_room_surface.h"
@@ -29,19 +32,29 @@
 
 namespace rollwell {
 
+// How a game starts: where its settings live and what drives its chance.
+struct GameSetup {
+    QString settingsFile;    // empty: the player's own settings store
+    std::uint64_t seed = 0;  // the same seed and the same clicks give the same game
+    DiceSource* dice = nullptr;  // given dice; none: drawn from the seeded chance
+
+    // A game seeded from the time of day.
+    static GameSetup fromClock();
+};
+
 // The whole game as one object: the process-wide records (table, money
 // manager, history, computer players), the window and its table view, the
-// sound and the display mode, the roll. It answers what the window and the
-// rules ask of the rest of the game.
+// sound and the display mode, the roll. It answers what the window, the bet
+// menu and the rules ask of the rest of the game.
 class TableGame final : public QObject,
                         private TableWindowServices,
                         private TableListener,
-                        private MoneyListener {
+                        private MoneyListener,
+                        private BetWindow {
     Q_OBJECT
 
 public:
-    // The settings live in the player's settings store, or in `settingsFile` when given.
-    explicit TableGame(const QString& settingsFile = QString());
+    explicit TableGame(const GameSetup& setup);
     ~TableGame() override;
 
     // The start-up: display mode, sound, settings, rooms, the opening title,
@@ -49,8 +62,10 @@ public:
     void start();
     MainWindow& window() { return window_; }
     TableState& table() { return *table_; }
+    const MoneyManager& money() const { return money_; }
     RollController& roll() { return *roll_; }
     TableCharacters& characters() { return *characters_; }
+    BetMenuController& betMenu() { return *betMenu_; }
 
 private:
     void readSettings();
@@ -61,12 +76,12 @@ private:
     bool loadCharacters();
     std::unique_ptr<AnimatedCharacter> loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
+    void startBackgroundSound();
+    void showMoneyAndTable();
 
     // TableWindowServices
-    void playSoundEffect(int number) override;
-    void dealerSays(const std::string& text, bool wait) override;
-    void stopDealer() override;
     void closeBetPanels() override;
+    void showBetMenuNormalColours() override;
     void noBetWarningChanged(bool checked) override;
     void resetGame() override;
     void turnLegendOptionOff() override;
@@ -74,17 +89,41 @@ private:
     void windowRestored() override;
     void closeProgram() override;
 
-    // TableListener
+    // TableListener: the window's part; the recorder books the rest.
     void bankrollWarning() override;
-    void soundEffect(int number) override;
-    void diceThrown() override;
-    void seatSettled(int seat) override;
+    void soundEffect(SoundEffect effect) override;
+    void betDecided(int, int, Money, Money, Money) override {}
+    void commissionCharged(int, int, Money) override {}
+    void seatSettled(int) override {}
+    void diceThrown() override {}
 
     // MoneyListener
-    void stopAllCharacters() override;
-    void dealerSays(const std::string& text) override;
+    void showMessage(const std::string& text) override;
+    void bankrollAccepted() override;
+    void waitForBankroll() override;
+    void tableCleared() override;
+    void newGameReady() override;
+    void gameResultOpened() override;
+    void gameResultClosed() override;
+    void roomChanged(const std::string& room) override;
+    void waitForPreviousSessionAnswer() override;
 
-    SeededRandom random_;
+    // BetWindow
+    QWidget& panelParent() override { return window_; }
+    BetMenuPanel& betMenuPanel() override;
+    void hideRollResults() override;
+    void showTable() override;
+    void tableChanged() override;
+    void rollDice() override;
+    CharacterVoices& voices() override { return *characters_; }
+
+    // The rules' chance (shooters, computer players, dice) apart from the
+    // looks' (speech alternatives, the dice's bounces, chatter, thoughts),
+    // so timers firing at other moments never change the game.
+    SeededRandom rules_;
+    SeededRandom looks_;
+    RandomDice randomDice_;
+    DiceSource& dice_;
     std::unique_ptr<TableState> table_;
     MoneyManager money_;
     RollHistory history_;
@@ -104,8 +143,8 @@ private:
     TableView* view_;
     RoomPictures roomPictures_;
     std::unique_ptr<WindowRoomSurface> roomSurface_;
-    std::unique_ptr<RollController> roll_;
     std::unique_ptr<BetMenuController> betMenu_;
+    std::unique_ptr<RollController> roll_;
     bool closed_ = false;
 };
 

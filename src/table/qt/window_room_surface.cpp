@@ -4,10 +4,10 @@
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/table_view/table_view.h"
-#include "table/qt/widgets/model_texts.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/text_box.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_box.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 

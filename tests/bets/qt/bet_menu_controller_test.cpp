@@ -2,7 +2,9 @@
 
 #include "bets/qt/bet_panel_colours.h"
 #include "bets/qt/bet_panels_fixture.h"
-#include "table/qt/panels/bet_menu_panel.h"
+#include "bets/bet_menu.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "bets/qt/bet_menu_panel.h"
 
 namespace rollwell::testing {
 namespace {
@@ -12,7 +14,7 @@ using BetMenuTest = BetPanelsTest;
 TEST_F(BetMenuTest, RowOpensItsCategoryPanelAndTurnsRed) {
     clickOn("fxl_menu_3");
     EXPECT_TRUE(shows("ssp_placeBets_0"));
-    EXPECT_EQ(control<TextLabel>("fxl_menu_3").backgroundColour(), betColour::menuRowChosen);
+    EXPECT_EQ(control<TextLabel>("fxl_menu_3").backgroundColour(), shown(menuColour::chosenRow));
     EXPECT_EQ(services.calls.back(), "sound 7");
 }
 
@@ -52,7 +54,7 @@ TEST_F(BetMenuTest, BeforeASeatIsTakenTheMenuSoundsAnError) {
 }
 
 TEST_F(BetMenuTest, FreeOddsRowIsGreyOnTheComeOutAndOpensNothing) {
-    EXPECT_EQ(control<TextLabel>("fxl_menu_2").textColour(), betColour::greyText);
+    EXPECT_EQ(control<TextLabel>("fxl_menu_2").textColour(), shown(menuColour::greyText));
     clickOn("fxl_menu_3");
     clickOn("fxl_menu_2");
     EXPECT_FALSE(shows("ssp_placeBets_0"));
@@ -73,7 +75,7 @@ TEST_F(BetMenuTest, WrongWaySwitchRelabelsTheMenuAndTheDealerSaysSo) {
     EXPECT_EQ(textOf("fxl_menu_2"), "Free Odds on Don't (Lay)");
     EXPECT_EQ(textOf("fxl_menu_3"), "Lay the Don't (No Bets)");
     EXPECT_EQ(textOf("fxl_menu_4"), "No Bet This Catagory");
-    EXPECT_EQ(control<TextLabel>("fxl_menu_4").textColour(), betColour::greyText);
+    EXPECT_EQ(control<TextLabel>("fxl_menu_4").textColour(), shown(menuColour::greyText));
     EXPECT_EQ(services.calls.back(), "say: Wrong way bets are selected.");
 
     clickOn("fxl_menu_1");
@@ -92,7 +94,7 @@ TEST_F(BetMenuTest, MenuFollowsThePointAfterARoll) {
     nextRoll = {2, 4};
     clickOn("ssc_rollDice2");
     EXPECT_EQ(textOf("fxl_menu_1"), "Come Line Bet");
-    EXPECT_EQ(control<TextLabel>("fxl_menu_2").textColour(), betColour::whiteText);
+    EXPECT_EQ(control<TextLabel>("fxl_menu_2").textColour(), shown(menuColour::whiteText));
     EXPECT_EQ(textOf("fxl_PassComeBetCaption"), "Come Bet Pays 1 to 1");
     clickOn("fxl_menu_1");
     EXPECT_TRUE(shows("ssp_passComeLine"));

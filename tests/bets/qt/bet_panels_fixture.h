@@ -6,19 +6,22 @@
 #include <stdexcept>
 
 #include "bets/qt/bet_menu_controller.h"
+#include "bets/qt/bet_window.h"
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
 #include "table/qt/fake_table_services.h"
 #include "table/qt/main_window.h"
-#include "table/qt/pointer_events.h"
-#include "table/qt/widgets/text_label.h"
+#include "table/qt/panels/results_panel.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell::testing {
 
 // The main window with the bet menu's controller over a table where the
 // human sits in seat 1; Roll Dice throws the dice set in `nextRoll`.
-class BetPanelsTest : public ::testing::Test {
+class BetPanelsTest : public ::testing::Test, public BetWindow {
 protected:
     std::unique_ptr<TableState> table = std::make_unique<TableState>();
     FakeTableServices services;
@@ -31,12 +34,25 @@ protected:
         SeededRandom random(1);
         initTableState(*table, random);
         takeSeat(*table, 1);
-        window.attach(*table, services);
-        menu = std::make_unique<BetMenuController>(
-            window, *table, services, [this] { playRoll(*table, nextRoll.first, nextRoll.second); },
-            [this] { ++tableRefreshes; });
+        window.attach(services.partsFor(*table));
+        table->listeners.add(services);
+        menu = std::make_unique<BetMenuController>(*this, *table);
         window.show();
     }
+    void TearDown() override { table->listeners.remove(services); }
+
+    // BetWindow
+    QWidget& panelParent() override { return window; }
+    BetMenuPanel& betMenuPanel() override { return window.betMenu(); }
+    void hideRollResults() override {
+        if (!window.results().isVisible()) return;
+        window.results().hide();
+        window.smallTableSign().show();
+    }
+    void showTable() override { window.showTable(*table); }
+    void tableChanged() override { ++tableRefreshes; }
+    void rollDice() override { playRoll(*table, nextRoll.first, nextRoll.second); }
+    CharacterVoices& voices() override { return services; }
 
     template <class Control = QWidget>
     Control& control(const QString& name) {

@@ -7,7 +7,7 @@
 #include "characters/qt/character_balloon.h"
 #include "characters/qt/character_figure_widget.h"
 #include "characters/qt/character_stage.h"
-#include "table/qt/pointer_events.h"
+#include "kit/qt/pointer_events.h"
 
 namespace rollwell {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "characters/qt/character_speech.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell::testing {
 

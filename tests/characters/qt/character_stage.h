@@ -7,7 +7,7 @@
 #include "characters/character_file.h"
 #include "characters/qt/character_actor.h"
 #include "characters/qt/character_fake_speech.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell::testing {
 

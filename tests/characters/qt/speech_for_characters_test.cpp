@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "players/thought_fixtures.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell {
 namespace {

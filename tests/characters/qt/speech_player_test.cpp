@@ -4,7 +4,7 @@
 
 #include "characters/qt/speech_synthesis.h"
 #include "players/thought_fixtures.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell {
 namespace {

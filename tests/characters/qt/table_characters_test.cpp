@@ -7,8 +7,8 @@
 
 #include "engine/random_source.h"
 #include "engine/table_state.h"
-#include "table/qt/fake_sound_service.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/fake_sound_service.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell {
 namespace {

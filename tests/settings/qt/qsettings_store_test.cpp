@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 
 #include "settings/game_settings.h"
-#include "settings/memory_settings_store.h"
+#include "support/memory_settings_store.h"
 
 namespace rollwell {
 namespace {

@@ -15,7 +15,7 @@
 #include "table/qt/display/platform_display_backend.h"
 #include "table/qt/display/screen_display_backend.h"
 #include "table/qt/fake_display_backend.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 
 namespace rollwell {
 namespace {

@@ -3,31 +3,53 @@
 #include <string>
 #include <vector>
 
+#include "base/character_voices.h"
+#include "kit/qt/sound/sound_effect_player.h"
+#include "engine/table_state.h"
+#include "table/qt/main_window.h"
 #include "table/qt/table_window_services.h"
 
 namespace rollwell::testing {
 
-// Writes down every call the window makes, in order.
-class FakeTableServices : public TableWindowServices {
+// Writes down every call the window makes, in order: its services, the
+// sounds and the characters' voices alike.
+class FakeTableServices : public TableWindowServices,
+                          public SoundEffectPlayer,
+                          public CharacterVoices,
+                          public TableListener {
 public:
     std::vector<std::string> calls;
 
-    void playSoundEffect(int number) override { calls.push_back("sound " + std::to_string(number)); }
-    void dealerSays(const std::string& text, bool wait) override {
-        calls.push_back((wait ? "say and wait: " : "say: ") + text);
+    MainWindowParts partsFor(TableState& table) { return {table, *this, *this, *this}; }
+
+    void playSoundEffect(SoundEffect effect) override {
+        calls.push_back("sound " + std::to_string(static_cast<int>(effect)));
     }
-    void stopDealer() override { calls.push_back("stop dealer"); }
-    void closeOptionsPanel() override { calls.push_back("close options"); }
+    void sayText(const std::string& text, int slot, int waitTenths) override {
+        const std::string speaker = slot == dealerSlot ? "" : "slot " + std::to_string(slot) + " ";
+        calls.push_back(speaker + (waitTenths > 0 ? "say and wait: " : "say: ") + text);
+    }
+    void stopCharacter(int slot) override {
+        calls.push_back(slot == dealerSlot ? "stop dealer" : "stop slot " + std::to_string(slot));
+    }
     void closeBetPanels() override { calls.push_back("close bet panels"); }
+    void showBetMenuNormalColours() override { calls.push_back("bet menu normal colours"); }
     void noBetWarningChanged(bool checked) override {
         calls.push_back(checked ? "no bet warning on" : "no bet warning off");
     }
     void resetGame() override { calls.push_back("reset game"); }
     void turnLegendOptionOff() override { calls.push_back("legend option off"); }
-    void uncheckLegendBox() override { calls.push_back("legend box unchecked"); }
     void windowMinimised() override { calls.push_back("minimised"); }
     void windowRestored() override { calls.push_back("restored"); }
     void closeProgram() override { calls.push_back("close program"); }
+
+    // The table's sounds are played like the window's; its other events are not the window's.
+    void soundEffect(SoundEffect effect) override { playSoundEffect(effect); }
+    void bankrollWarning() override {}
+    void betDecided(int, int, Money, Money, Money) override {}
+    void commissionCharged(int, int, Money) override {}
+    void seatSettled(int) override {}
+    void diceThrown() override {}
 };
 
 }  // namespace rollwell::testing

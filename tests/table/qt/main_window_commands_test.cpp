@@ -8,16 +8,16 @@
 #include <QResizeEvent>
 #include <QTimer>
 
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 #include "table/qt/main_window.h"
 #include "table/qt/main_window_fixture.h"
-#include "table/qt/panels/bet_menu_panel.h"
+#include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/periphery_panel.h"
 #include "table/qt/panels/yes_no_panel.h"
-#include "table/qt/pointer_events.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/shape_button.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 namespace {
@@ -95,8 +95,8 @@ TEST_F(ResetTest, AnsweredNoChangesNothing) {
     EXPECT_EQ(askedQuestion, "This will reset your game parameters, OK?");
     EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech,
                                      // the answer
-                                     "sound 7", "stop dealer", "close options"}));
-    EXPECT_EQ(window.yesNoAnswer(), 0);
+                                     "sound 7", "bet menu normal colours", "stop dealer"}));
+    EXPECT_EQ(window.yesNoAnswer(), YesNoAnswer::none);
     EXPECT_FALSE(yesNo().isVisible());
 }
 
@@ -106,9 +106,9 @@ TEST_F(ResetTest, AnsweredYesResetsTheGameAndGivesThePanelBackItsHeight) {
     click(reset());
 
     EXPECT_TRUE(askedVisible);
-    EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech, "sound 7", "stop dealer", "close options",
+    EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech, "sound 7", "bet menu normal colours", "stop dealer",
                                      "close bet panels", "reset game"}));
-    EXPECT_EQ(window.yesNoAnswer(), 0);
+    EXPECT_EQ(window.yesNoAnswer(), YesNoAnswer::none);
     EXPECT_FALSE(yesNo().isVisible());
     EXPECT_EQ(yesNo().height(), 79);
 }
@@ -143,9 +143,9 @@ class YesNoTest : public WindowCommandsTest {};
 TEST_F(YesNoTest, TheWaitEndsWithTheAnswer) {
     window.askYesNo("No bets, roll the dice anyway?", 79);
     ASSERT_TRUE(yesNo().isVisible());
-    EXPECT_EQ(window.yesNoAnswer(), 0);
+    EXPECT_EQ(window.yesNoAnswer(), YesNoAnswer::none);
     clickWhenAsked("ssc_yesNo_1");
-    EXPECT_EQ(window.waitForYesNoAnswer(), 1);
+    EXPECT_EQ(window.waitForYesNoAnswer(), YesNoAnswer::yes);
     EXPECT_EQ(askedHeight, 79);
     EXPECT_TRUE(warningBoxInSight);
     EXPECT_FALSE(yesNo().isVisible());
@@ -154,28 +154,25 @@ TEST_F(YesNoTest, TheWaitEndsWithTheAnswer) {
 TEST_F(YesNoTest, TheWaitEndsUnansweredWhenTheWindowCloses) {
     window.askYesNo("No bets, roll the dice anyway?", 79);
     QTimer::singleShot(0, &window, [this] { window.close(); });
-    EXPECT_EQ(window.waitForYesNoAnswer(), 0);
+    EXPECT_EQ(window.waitForYesNoAnswer(), YesNoAnswer::none);
 }
 
 struct Answer {
     const char* button;
-    int index;
+    YesNoAnswer answer;
     bool rollGoesOn;
 };
 
 TEST_F(YesNoTest, AnAnswerClicksCalmsTheTableAndIsKept) {
-    const Answer answers[] = {{"ssc_yesNo_1", 1, true}, {"ssc_yesNo_2", 2, false}};
+    const Answer answers[] = {{"ssc_yesNo_1", YesNoAnswer::yes, true}, {"ssc_yesNo_2", YesNoAnswer::no, false}};
     for (const Answer& answer : answers) {
         services.calls.clear();
         table->rollInProgress = true;
         window.askYesNo("No bets, roll the dice anyway?", 79);
-        window.betMenu().row(3).setBackgroundColour(QColor(255, 0, 0));
-
         click(control(answer.button));
 
-        EXPECT_EQ(window.yesNoAnswer(), answer.index);
-        EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", "close options"}));
-        EXPECT_EQ(window.betMenu().row(3).backgroundColour(), QColor(128, 0, 0));
+        EXPECT_EQ(window.yesNoAnswer(), answer.answer);
+        EXPECT_EQ(services.calls, (Calls{"sound 7", "bet menu normal colours", "stop dealer"}));
         EXPECT_FALSE(yesNo().isVisible());
         EXPECT_EQ(table->rollInProgress, answer.rollGoesOn) << answer.button;
     }
@@ -187,7 +184,7 @@ TEST_F(YesNoTest, TheNoWarningBoxIsPassedOn) {
     ASSERT_TRUE(box.isVisible());
     box.click();
     box.click();
-    EXPECT_EQ(services.calls, (Calls{"no bet warning on", "close options", "no bet warning off", "close options"}));
+    EXPECT_EQ(services.calls, (Calls{"no bet warning on", "no bet warning off"}));
 }
 
 TEST_F(WindowCommandsTest, TheResultsCloseBackToTheTableSign) {
@@ -206,7 +203,7 @@ TEST_F(WindowCommandsTest, TheLegendsXTurnsTheOptionOff) {
 
 TEST_F(WindowCommandsTest, TheLegendsSOnlyHidesIt) {
     click(control("ssc_hideShowFlags"));
-    EXPECT_EQ(services.calls, (Calls{"legend box unchecked", "sound 7"}));
+    EXPECT_EQ(services.calls, (Calls{"sound 7"}));
     EXPECT_FALSE(control("ssp_showFlags").isVisible());
 }
 
@@ -258,7 +255,7 @@ TEST(SizeEventsAtStartUp, TheFirstThreeAreIgnored) {
     testing::FakeTableServices services;
     MainWindow window;
     auto table = std::make_unique<TableState>();
-    window.attach(*table, services);
+    window.attach(services.partsFor(*table));
     const auto sizeEvent = [&window] {
         QResizeEvent resized(window.size(), window.size());
         QApplication::sendEvent(&window, &resized);

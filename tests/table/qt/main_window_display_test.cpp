@@ -5,9 +5,9 @@
 #include "money/money_labels.h"
 #include "table/qt/main_window.h"
 #include "table/qt/main_window_fixture.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/text_box.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_box.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 namespace {

@@ -21,7 +21,7 @@ protected:
     MainWindow window;
 
     void SetUp() override {
-        window.attach(*table, services);
+        window.attach(services.partsFor(*table));
         window.show();
     }
 

@@ -6,9 +6,9 @@
 #include <QPixmap>
 
 #include "table/qt/main_window_fixture.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/shape_button.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 namespace {

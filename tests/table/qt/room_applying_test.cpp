@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "table/qt/fake_sound_service.h"
+#include "kit/qt/fake_sound_service.h"
 #include "table/qt/room_pictures.h"
 #include "table/qt/room_surface.h"
 
@@ -92,7 +92,7 @@ TEST_F(ApplyingARoom, ARoomOfSchemeThreeKeepsTheColoursAndShowsTheFirstSign) {
 TEST_F(ApplyingARoom, TheBareExtensionIsRefusedWithTheErrorSound) {
     apply(".jpg");
     EXPECT_TRUE(surface.steps.empty());
-    EXPECT_EQ(sound.effectsPlayed, std::vector<int>{2});
+    EXPECT_EQ(sound.effectsPlayed, std::vector<SoundEffect>{SoundEffect::error});
 }
 
 TEST_F(ApplyingARoom, AMissingPictureKeepsTheBackgroundAndTheRestGoesOn) {

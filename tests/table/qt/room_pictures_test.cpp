@@ -8,7 +8,7 @@
 #include <algorithm>
 
 #include "assets/qt/asset_folders.h"
-#include "table/qt/wave_bytes.h"
+#include "kit/qt/wave_bytes.h"
 
 namespace rollwell {
 namespace {

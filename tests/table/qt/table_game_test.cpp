@@ -8,11 +8,12 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
-#include "table/qt/game_clock.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/text_box.h"
-#include "table/qt/widgets/text_label.h"
-#include "pointer_events.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_box.h"
+#include "kit/qt/widgets/text_label.h"
+#include "kit/qt/pointer_events.h"
+#include "support/given_dice.h"
 
 namespace rollwell {
 namespace {
@@ -22,7 +23,7 @@ using testing::click;
 // The whole game started on virtual time, with its settings in a scratch file.
 class GameOnTheTable : public ::testing::Test {
 protected:
-    GameOnTheTable() : game(folder.filePath("settings.conf")) { game.start(); }
+    GameOnTheTable() : game({.settingsFile = folder.filePath("settings.conf"), .seed = 7, .dice = &dice}) { game.start(); }
 
     QWidget& control(const char* name) {
         QWidget* widget = game.window().findChild<QWidget*>(name);
@@ -49,6 +50,7 @@ protected:
 
     GameClock::VirtualTime virtualTime;
     QTemporaryDir folder;
+    testing::GivenDice dice;
     TableGame game;
 };
 
@@ -110,6 +112,34 @@ TEST_F(GameOnTheTable, ASecondRollDiceDuringARollChangesNothing) {
     game.roll().rollDice();
     EXPECT_EQ(game.table().rollNumber, 1);
     EXPECT_FALSE(game.table().rollInProgress);
+}
+
+// Bets placed by clicking through the menu and the amount panel, settled by given dice.
+TEST_F(GameOnTheTable, GivenDiceSettleTheBetsPlacedThroughThePanels) {
+    const auto bet = [this](const char* menuRow, const char* cell, const char* amount) {
+        click(control(menuRow));
+        click(control(cell));
+        click(control(amount));
+    };
+    bet("fxl_menu_1", "fx_passComeBetAmount", "fxl_betUnit_4");  // $10 on the pass line
+    bet("fxl_menu_3", "fxl_placeBetAmount_2", "fxl_betUnit_2");  // $6 on the place 6
+    EXPECT_EQ(labelText("fx_passComeBetAmount"), "$ 10.00");
+    EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "$ 6.00");
+    EXPECT_EQ(labelText("fxl_generic_0"), "$16.00");
+
+    dice.give({{2, 4}, {3, 3}});
+    click(control("ssc_rollDice"));  // six: the point, the place bet is off on the come-out
+    EXPECT_EQ(labelText("fxl_statsInfo_1"), "6");
+    EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "$ 6.00");
+    EXPECT_EQ(labelText("fxl_register"), "Your Purse $0");
+
+    click(control("ssc_rollDice"));  // hard six: the point is made and the place 6 pays 7 for 6
+    EXPECT_TRUE(dice.allThrown());
+    EXPECT_NE(game.table().rollCall.find("You won 17 dollars on that roll."), std::string::npos);
+    EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "");  // place bets come down after a win
+    EXPECT_EQ(labelText("fxl_register"), "Your Purse $17");
+    EXPECT_EQ(labelText("fxl_generic_1"), "+ $ 17.00");
+    EXPECT_EQ(labelText("fxl_generic_0"), "$0.00");
 }
 
 TEST_F(GameOnTheTable, ClosingTheWindowStoresTheVolumeAndTheStartMarks) {

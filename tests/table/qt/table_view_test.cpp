@@ -14,17 +14,17 @@
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "table/dice_throw.h"
-#include "table/qt/game_clock.h"
-#include "table/qt/sound/sound_effect_player.h"
-#include "table/qt/widgets/picture_holder.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/sound/sound_effect_player.h"
+#include "kit/qt/widgets/picture_holder.h"
 
 namespace rollwell {
 namespace {
 
 class RecordedSounds final : public SoundEffectPlayer {
 public:
-    std::vector<int> played;
-    void playSoundEffect(int number) override { played.push_back(number); }
+    std::vector<SoundEffect> played;
+    void playSoundEffect(SoundEffect effect) override { played.push_back(effect); }
 };
 
 QImage comparable(const QImage& image) { return image.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
@@ -196,7 +196,7 @@ TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
 
     EXPECT_EQ(GameClock::now() - start, waits);
     EXPECT_LT(real.elapsed(), waits / 2);
-    EXPECT_EQ(sounds.played, std::vector<int>{sound::diceRoll});
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::diceRoll});
     expectShows("fxi_smallDice1", "dice_medium_blue_2.png", expected.finalPlaces[0]);
     expectShows("fxi_smallDice2", "dice_medium_blue_5.png", expected.finalPlaces[1]);
     EXPECT_FALSE(picture("img_smallDice1_0").isVisible());
@@ -300,7 +300,7 @@ TEST(TableViewWithoutPictures, TheGameGoesOnAndNothingIsDrawn) {
     ASSERT_NE(resting, nullptr);
     EXPECT_TRUE(chip->picture().isNull());
     EXPECT_TRUE(resting->picture().isNull());
-    EXPECT_EQ(sounds.played, std::vector<int>{sound::diceRoll});
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::diceRoll});
 }
 
 }  // namespace

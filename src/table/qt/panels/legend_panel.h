@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "table/qt/widgets/panel_3d.h"
+#include "kit/qt/widgets/panel_3d.h"
 
 namespace rollwell {
 

@@ -1,8 +1,8 @@
 #include "table/qt/panels/periphery_panel.h"
 
 #include "table/qt/panels/table_places.h"
-#include "table/qt/widgets/game_name.h"
-#include "table/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/shape_button.h"
 
 namespace rollwell {
 

@@ -1,12 +1,12 @@
 #include "table/qt/panels/results_panel.h"
 
-#include "table/qt/panels/panel_looks.h"
+#include "kit/qt/panel_looks.h"
 #include "table/qt/panels/table_places.h"
-#include "table/qt/widgets/button_3d.h"
-#include "table/qt/widgets/game_name.h"
-#include "table/qt/widgets/table_font.h"
-#include "table/qt/widgets/text_box.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/table_font.h"
+#include "kit/qt/widgets/text_box.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 

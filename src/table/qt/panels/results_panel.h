@@ -1,6 +1,6 @@
 #pragma once
 
-#include "table/qt/widgets/panel_3d.h"
+#include "kit/qt/widgets/panel_3d.h"
 
 namespace rollwell {
 

@@ -4,13 +4,15 @@
 #include <QRect>
 #include <QSize>
 
+#include "bets/qt/bet_places.h"
+
 namespace rollwell::tablePlaces {
 
 // Where the panels stand on the 1024 by 768 table, and their sizes.
 inline constexpr int tableWidth = 1024;
 inline constexpr int tableHeight = 768;
 
-inline constexpr QSize menuSize{175, 249};
+inline constexpr QSize menuSize = betPlaces::menuSize;
 inline constexpr QSize moneyOutSize{201, 63};
 inline constexpr QSize peripherySize{99, 27};
 inline constexpr QSize statisticsSize{175, 249};
@@ -24,9 +26,10 @@ inline constexpr QSize skipLessonSize{121, 25};
 
 inline constexpr int menuWidth = menuSize.width();            // M
 inline constexpr int moneyOutHeight = moneyOutSize.height();  // G
+static_assert(moneyOutHeight == betPlaces::categoryTop, "the category panels open below the money-out panel");
 inline constexpr int statisticsLeft = tableWidth - (statisticsSize.width() + 8);
 
-inline constexpr QPoint menuPlace{0, 0};
+inline constexpr QPoint menuPlace = betPlaces::menuPlace;
 inline constexpr QPoint moneyOutPlace{menuWidth, 0};
 inline constexpr QPoint historyPlace{menuWidth, moneyOutHeight};
 inline constexpr QPoint statisticsPlace{statisticsLeft, 0};

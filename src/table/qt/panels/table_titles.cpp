@@ -3,9 +3,9 @@
 #include <QGraphicsDropShadowEffect>
 
 #include "table/qt/panels/table_places.h"
-#include "table/qt/widgets/game_name.h"
-#include "table/qt/widgets/picture_holder.h"
-#include "table/qt/widgets/text_label.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
 

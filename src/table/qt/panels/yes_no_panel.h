@@ -1,10 +1,13 @@
 #pragma once
 
-#include "table/qt/widgets/panel_3d.h"
+#include "kit/qt/widgets/panel_3d.h"
 
 class QCheckBox;
 
 namespace rollwell {
+
+// The answer to the shared question, by the number of its button.
+enum class YesNoAnswer { none = 0, yes = 1, no = 2 };
 
 class Button3D;
 class TextLabel;

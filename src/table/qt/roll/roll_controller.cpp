@@ -4,7 +4,7 @@
 #include "engine/sound_effects.h"
 
 #include "characters/qt/character_service.h"
-#include "engine/random_source.h"
+#include "engine/dice_source.h"
 #include "engine/roll_call.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
@@ -12,22 +12,23 @@
 #include "money/money_manager.h"
 #include "money/money_status.h"
 #include "players/computer_betting.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 #include "table/qt/main_window.h"
-#include "table/qt/panels/bet_menu_panel.h"
+#include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/yes_no_panel.h"
-#include "table/qt/sound/sound_service.h"
+#include "kit/qt/sound/sound_service.h"
 #include "table/qt/table_view/table_view.h"
 #include "table/qt/table_window_services.h"
-#include "table/qt/widgets/button_3d.h"
-#include "table/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/picture_holder.h"
 
 namespace rollwell {
 
 namespace {
-constexpr int yes = 1;
 constexpr int yesNoHeight = 79;
+// The first seat's player stands where the options panel opens; a roll closes that panel.
+constexpr int slotUnderOptionsPanel = firstSeatSlot;
 const char* const noBetsQuestion = "No bets, roll the dice anyway?";
 const char* const noBetsSpeech = "You have no bets established, \\pau=400\\do you want to roll the dice anyway?";
 }  // namespace
@@ -36,7 +37,7 @@ RollController::RollController(RollParts parts) : p_(parts) {}
 
 void RollController::rollDice() {
     if (p_.table.rollInProgress) {
-        p_.sound.playSoundEffect(sound::twang);
+        p_.sound.playSoundEffect(SoundEffect::twang);
         return;
     }
     showSessionCounts(p_.money, p_.table);
@@ -45,9 +46,8 @@ void RollController::rollDice() {
     beginRoll(p_.table);
     p_.view.refresh(p_.table);
     p_.window.betMenu().rollDice().setEnabled(false);
-    p_.sound.playSoundEffect(sound::min);
-    p_.services.closeOptionsPanel();
-    p_.characters.showCharacter(1);
+    p_.sound.playSoundEffect(SoundEffect::min);
+    p_.characters.showCharacter(slotUnderOptionsPanel);
     if (!humanMayRoll()) return; // Roll Dice stays off until a bet is placed
     p_.window.clearYesNoAnswer();
     p_.characters.stopCharacter(dealerSlot);
@@ -74,8 +74,8 @@ bool RollController::humanMayRoll() {
     }
     p_.window.askYesNo(noBetsQuestion, yesNoHeight);
     p_.characters.stopCharacter(dealerSlot);
-    p_.characters.dealerSays(noBetsSpeech, false);
-    if (p_.window.waitForYesNoAnswer() == yes) return true;
+    dealerSays(p_.characters, noBetsSpeech);
+    if (p_.window.waitForYesNoAnswer() == YesNoAnswer::yes) return true;
     abandonRoll(p_.table);
     return false;
 }
@@ -92,14 +92,13 @@ void RollController::throwTheDice() {
     GameClock::pumpEvents();
     p_.window.smallTableSign().show();
 
-    const int die1 = p_.random.pickRandom(6);
-    const int die2 = p_.random.pickRandom(6);
-    throwDice(t, die1, die2);
+    const ThrownDice dice = p_.dice.nextDice();
+    throwDice(t, dice.die1, dice.die2);
     p_.window.showTable(t);
     p_.characters.playDiceGesture(t.shooterSeat, "getDice", true);
     p_.view.hideSmallDice();
     p_.services.closeBetPanels();
-    p_.window.betMenu().showNormalColours();
+    p_.services.showBetMenuNormalColours();
     p_.characters.playDiceGesture(t.shooterSeat, "throwDice", true);
     p_.view.rollDiceAnimation(t);
     p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
@@ -121,7 +120,7 @@ void RollController::callTheRollAloud() {
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
     if (!p_.options.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
-        p_.characters.dealerSays(p_.table.rollCall, verdict != GameVerdict::playOn);
+        dealerSays(p_.characters, p_.table.rollCall, verdict != GameVerdict::playOn);
         if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
     }
     checkMoneyManager(p_.money, p_.table);

@@ -5,6 +5,7 @@
 namespace rollwell {
 
 class CharacterService;
+class DiceSource;
 class MainWindow;
 class RandomSource;
 class SoundService;
@@ -26,7 +27,8 @@ struct RollParts {
     TableState& table;
     MoneyManager& money;
     ComputerBetting& computers;
-    RandomSource& random;
+    RandomSource& random;  // the computer players' chance
+    DiceSource& dice;
     MainWindow& window;
     TableView& view;
     SoundService& sound;

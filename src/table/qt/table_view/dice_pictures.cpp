@@ -2,7 +2,7 @@
 
 #include "table/qt/table_view/picture_shelf.h"
 #include "table/qt/table_view/placed_picture.h"
-#include "table/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/picture_holder.h"
 
 namespace rollwell {
 

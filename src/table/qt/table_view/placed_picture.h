@@ -3,7 +3,7 @@
 #include <QPixmap>
 
 #include "engine/table_layout.h"
-#include "table/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/picture_holder.h"
 
 namespace rollwell {
 

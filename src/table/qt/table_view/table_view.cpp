@@ -4,9 +4,9 @@
 
 #include "engine/table_state.h"
 #include "table/dice_throw.h"
-#include "table/qt/game_clock.h"
+#include "kit/qt/game_clock.h"
 #include "table/qt/panels/table_places.h"
-#include "table/qt/sound/sound_effect_player.h"
+#include "kit/qt/sound/sound_effect_player.h"
 
 namespace rollwell {
 
@@ -23,7 +23,7 @@ void TableView::refresh(const TableState& state) {
 }
 
 void TableView::rollDiceAnimation(TableState& state) {
-    sound_.playSoundEffect(sound::diceRoll);
+    sound_.playSoundEffect(SoundEffect::diceRoll);
     const DiceThrow diceThrow = throwDiceAcrossTable(state, random_);
     dice_.showBigDice(state.layout.bigDiceFaces);
     for (const DiceFrame& frame : diceThrow.frames) {

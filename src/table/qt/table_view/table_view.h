@@ -3,7 +3,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "table/qt/panels/table_pictures.h"
+#include "kit/qt/asset_folders.h"
 #include "table/qt/table_view/dice_pictures.h"
 #include "table/qt/table_view/layout_pictures.h"
 #include "table/qt/table_view/picture_shelf.h"

@@ -1,0 +1,195 @@
+#include "bets/bet_menu.h"
+
+#include "bets/bet_families.h"
+#include "bets/panel_pointing.h"
+#include "bets_fixture.h"
+
+namespace rollwell {
+namespace {
+
+class BetMenuRules : public BetsTest {
+protected:
+    BetMenu menu;
+
+    // A point of six on the table, the shooter's first roll of it.
+    void pointOfSix() { rollTotal(6); }
+    std::vector<std::string_view> texts() const {
+        std::vector<std::string_view> shown;
+        for (const MenuRow& row : menu.rows) shown.push_back(row.text);
+        return shown;
+    }
+};
+
+TEST_F(BetMenuRules, EachRowOpensTheFamilyOfTheWayChosenAndThePoint) {
+    struct Case {
+        bool comeOut;
+        bool rightWay;
+        std::array<int, BetMenu::rowCount> families;
+    };
+    const Case cases[] = {
+        {true, true, {family::passCome, 0, family::place, family::buy, family::proposition, family::bigSixEight, family::field}},
+        {false, true,
+         {family::passCome, family::rightOdds, family::place, family::buy, family::proposition, family::bigSixEight,
+          family::field}},
+        {true, false, {family::dontPassCome, 0, family::layNo, 0, family::proposition, family::bigSixEight, family::field}},
+        {false, false,
+         {family::dontPassCome, family::freeOddsOnNo, family::layNo, 0, family::proposition, family::bigSixEight,
+          family::field}},
+    };
+    for (const Case& c : cases) {
+        table.comeOut = c.comeOut;
+        for (int row = 1; row <= BetMenu::rowCount; ++row)
+            EXPECT_EQ(familyOfMenuRow(table, c.rightWay, row), c.families[static_cast<std::size_t>(row - 1)])
+                << "come-out " << c.comeOut << " right way " << c.rightWay << " row " << row;
+    }
+    EXPECT_EQ(familyOfMenuRow(table, true, 8), 0);
+}
+
+TEST_F(BetMenuRules, TheMenuRefusesDuringARollAndBeforeASeatIsTaken) {
+    table.rollInProgress = true;
+    table.betUnit = 5;
+    EXPECT_EQ(chooseMenuRow(menu, table, panel, 3).refusal, Refusal::rollInProgress);
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::twang});
+
+    table.rollInProgress = false;
+    table.currentSeat = 0;
+    sounds.played.clear();
+    EXPECT_EQ(chooseMenuRow(menu, table, panel, 3).refusal, Refusal::noSeat);
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::error});
+
+    EXPECT_EQ(menu.chosenRow, 0);
+    EXPECT_EQ(table.betUnit, 5);  // nothing chosen, nothing cleared
+    EXPECT_EQ(menu.row(3).background, menuColour::row);
+}
+
+TEST_F(BetMenuRules, ChoosingARowLightsItClearsTheUnitAndOpensItsPanel) {
+    const MenuRowChoice place = chooseMenuRow(menu, table, panel, 3);
+    EXPECT_EQ(place.refusal, Refusal::none);
+    EXPECT_TRUE(place.reopen);
+    EXPECT_EQ(place.family, family::place);
+    EXPECT_EQ(table.betUnit, 0);
+    EXPECT_EQ(menu.row(3).background, menuColour::chosenRow);
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
+
+    // The same row with its panel open changes nothing.
+    sounds.played.clear();
+    table.betUnit = 2;
+    EXPECT_FALSE(chooseMenuRow(menu, table, panel, 3).reopen);
+    EXPECT_EQ(table.betUnit, 2);
+    EXPECT_TRUE(sounds.played.empty());
+
+    // Another row takes the light from it.
+    chooseMenuRow(menu, table, panel, 7);
+    EXPECT_EQ(menu.row(3).background, menuColour::row);
+    EXPECT_EQ(menu.row(7).background, menuColour::chosenRow);
+    EXPECT_EQ(menu.chosenRow, 7);
+}
+
+TEST_F(BetMenuRules, AGreyRowOpensNothingAndStaysDark) {
+    relabelBetMenu(menu, table, true);  // come-out: the odds row is grey
+    ASSERT_TRUE(menu.row(BetMenu::oddsRow).grey());
+    const MenuRowChoice odds = chooseMenuRow(menu, table, panel, BetMenu::oddsRow);
+    EXPECT_TRUE(odds.reopen);
+    EXPECT_EQ(odds.family, 0);
+    EXPECT_EQ(menu.row(BetMenu::oddsRow).background, menuColour::darkRow);
+    EXPECT_TRUE(sounds.played.empty());
+    // Leaving it does not light it back to the normal red either.
+    chooseMenuRow(menu, table, panel, 1);
+    EXPECT_EQ(menu.row(BetMenu::oddsRow).background, menuColour::darkRow);
+}
+
+TEST_F(BetMenuRules, TheTextsAndGreyRowsFollowTheWayAndThePoint) {
+    relabelBetMenu(menu, table, true);
+    EXPECT_EQ(texts(), (std::vector<std::string_view>{"Pass Line Bet", "Free Odds Bet", "Place Bet", "Buy Bet",
+                                                      "Proposition Bet", "Big 6 | 8 Bet", "Field Bet"}));
+    switchBetWay(menu, panel, table, false);
+    EXPECT_FALSE(panel.rightWay);
+    EXPECT_EQ(texts(), (std::vector<std::string_view>{"Don't Pass Bet", "Free Odds on Don't (Lay)",
+                                                      "Lay the Don't (No Bets)", "No Bet This Catagory",
+                                                      "Proposition Bet", "Big 6 | 8 Bet", "Field Bet"}));
+    EXPECT_TRUE(menu.row(BetMenu::oddsRow).grey());  // no don't bet can have odds yet
+    EXPECT_TRUE(menu.row(BetMenu::buyRow).grey());
+
+    pointOfSix();
+    relabelBetMenu(menu, table, false);
+    EXPECT_EQ(menu.row(1).text, "Don't Come Bet");
+    EXPECT_FALSE(menu.row(BetMenu::oddsRow).grey());
+    EXPECT_EQ(menu.row(BetMenu::buyRow).background, menuColour::darkRow);
+
+    // Right way again on the point's first roll: the odds row is open, the buy row white.
+    switchBetWay(menu, panel, table, true);
+    EXPECT_EQ(menu.row(1).text, "Come Line Bet");
+    EXPECT_FALSE(menu.row(BetMenu::oddsRow).grey());
+    EXPECT_FALSE(menu.row(BetMenu::buyRow).grey());
+    // The wrong way on the point's first roll still greys the odds row.
+    switchBetWay(menu, panel, table, false);
+    EXPECT_TRUE(menu.row(BetMenu::oddsRow).grey());
+    EXPECT_EQ(wayChosenSpeech(false), "Wrong way bets are selected.");
+}
+
+TEST_F(BetMenuRules, AfterARollNothingIsChosenAndEveryRowIsBackToNormal) {
+    chooseMenuRow(menu, table, panel, 6);
+    pointOfSix();
+    resetMenuAfterRoll(menu, table, true);
+    EXPECT_EQ(menu.chosenRow, 0);
+    EXPECT_FALSE(menu.panelOpen);
+    for (const MenuRow& row : menu.rows) EXPECT_EQ(row.background, menuColour::row) << row.text;
+    EXPECT_EQ(menu.row(1).text, "Come Line Bet");
+}
+
+TEST_F(BetMenuRules, TheUnitsComeBackFromTheBuyListOnlyOnceTheBuyPanelIsGone) {
+    chooseUnitEntry(table, panel, "  $ 5.00");
+    panel.shownFamily = family::buy;
+    useBuyUnits(table, panel);
+    EXPECT_TRUE(chooseUnitEntry(table, panel, "  $ 25.00"));
+    EXPECT_EQ(panel.savedUnitText, "  $ 5.00");  // a choice from the buy list is not kept
+    table.betUnit = 0;
+    EXPECT_FALSE(pointAtBetMenu(menu, table, panel));
+    EXPECT_TRUE(menu.panelOpen);
+
+    panel.shownFamily = 0;
+    EXPECT_TRUE(pointAtBetMenu(menu, table, panel));
+    EXPECT_FALSE(panel.buyUnits);
+    EXPECT_EQ(table.betUnit, 5);
+    // With a unit chosen, pointing changes nothing.
+    EXPECT_FALSE(pointAtBetMenu(menu, table, panel));
+}
+
+TEST(PanelPointing, TheRowBeingBetFollowsThePointer) {
+    struct Case {
+        int family;
+        int row;
+        int openRow;  // -1: left as it was
+        int oddsRow;
+        bool info;
+        bool hornNote;
+    };
+    const Case cases[] = {
+        {family::passCome, 0, -1, -1, false, false},
+        {family::field, 0, -1, -1, false, false},
+        {family::bigSixEight, 1, 1, -1, false, false},
+        {family::place, 4, 4, -1, true, false},
+        {family::buy, 2, 2, -1, true, false},
+        {family::rightOdds, 3, 3, 3, true, false},
+        {family::freeOddsOnNo, 5, -1, 5, true, false},
+        {family::layNo, 1, -1, 1, true, false},
+        {family::proposition, hornRow, hornRow, -1, true, true},
+        {family::proposition, 7, 7, -1, true, false},
+    };
+    for (const Case& c : cases) {
+        BetPanelState panels;
+        panels.openRow = -1;
+        panels.oddsRow = -1;
+        const PointedRow pointed = pointAtPanelRow(panels, c.family, c.row);
+        EXPECT_EQ(panels.openRow, c.openRow) << c.family << '/' << c.row;
+        EXPECT_EQ(panels.oddsRow, c.oddsRow) << c.family << '/' << c.row;
+        EXPECT_EQ(pointed.showsInfo, c.info) << c.family << '/' << c.row;
+        EXPECT_EQ(pointed.hornNote, c.hornNote) << c.family << '/' << c.row;
+        if (c.info) {
+            EXPECT_FALSE(pointed.info.houseEdge.empty()) << c.family << "/" << c.row;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace rollwell
