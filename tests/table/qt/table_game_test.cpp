@@ -142,6 +142,38 @@ TEST_F(GameOnTheTable, GivenDiceSettleTheBetsPlacedThroughThePanels) {
     EXPECT_EQ(labelText("fxl_generic_0"), "$0.00");
 }
 
+// What a game of this seed brings for the same clicks: each roll's dice and
+// every seat's money on the table after it.
+std::vector<std::string> threeRollsOfSeed(std::uint64_t seed, const QString& settingsFile) {
+    TableGame game({.settingsFile = settingsFile, .seed = seed});
+    game.start();
+    std::vector<std::string> seen;
+    for (int roll = 0; roll < 3; ++roll) {
+        BetPanelState panel;
+        panel.openFamily = family::field;
+        placeChosenAmount(game.table(), panel, "$ 5.00");
+        game.roll().rollDice();
+        const TableState& t = game.table();
+        std::string line = std::to_string(t.dice[1]) + std::to_string(t.dice[2]) + " shooter " +
+                           std::to_string(t.shooterSeat);
+        for (int seat = 1; seat <= seatCount; ++seat) line += " " + t.moneyOnTable[seat].plainText();
+        seen.push_back(line);
+    }
+    game.window().close();
+    return seen;
+}
+
+TEST(GameSeeds, TheSameSeedAndClicksReplayTheSameGame) {
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    const QString settings = folder.filePath("settings.conf");
+    const auto first = threeRollsOfSeed(11, settings);
+    // Thoughts and gestures fire at other moments the second time: the game stays the same.
+    virtualTime.advance(12345);
+    EXPECT_EQ(threeRollsOfSeed(11, settings), first);
+    EXPECT_NE(threeRollsOfSeed(12, settings), first);
+}
+
 TEST_F(GameOnTheTable, ClosingTheWindowStoresTheVolumeAndTheStartMarks) {
     game.window().close();
     QSettingsStore stored(folder.filePath("settings.conf"));
