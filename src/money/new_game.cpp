@@ -89,6 +89,8 @@ void resetMoneyEffects(const GameRecords& game) {
     showPurse(money);
     startNewGame(game);
     clearHistory(game.history, state);
+    // The win and loss piles of the rolls before belong to the game just wiped out.
+    state.layout.hideMarkers();
     state.sessionNumber = 1;
     state.sessionsWon = 0;
     state.sessionsLost = 0;

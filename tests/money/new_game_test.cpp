@@ -127,6 +127,19 @@ TEST_F(NewGame, TheResetStartsThePurseTheCountsAndTheHistoryOverAndAsksForTheBan
     EXPECT_EQ(rooms.current, "Green Apple 0.jpg");
 }
 
+TEST_F(NewGame, TheResetTakesTheWinAndLossPilesOfEarlierRollsOffTheTable) {
+    playSomeRolls();  // the craps three lost the come bet: a loss pile shows
+    const auto anyMarkerShown = [this] {
+        for (int i = 1; i <= 12; ++i)
+            if (table.layout.primaryMarker(i).shown || table.layout.alternateMarker(i).shown) return true;
+        return false;
+    };
+    ASSERT_TRUE(anyMarkerShown());
+    heard.answerBankrollWait = [&] { pressBankrollOk(money, table, "$ 500"); };
+    resetMoneyEffects(game);
+    EXPECT_FALSE(anyMarkerShown());
+}
+
 TEST_F(NewGame, AResetThatIsNotAnsweredPlaysOnWithTheGamesBankroll) {
     playSomeRolls();
     table.bankroll[human] = dollars(3000); // picked, never confirmed

@@ -69,9 +69,10 @@ MainWindow::MainWindow(QWidget* parent)
     placeSmallTableSign();
     titles_ = addTableTitles(surface_);
 
-    results_ = new ResultsPanel(surface_);
-    yesNo_ = new YesNoPanel(surface_);
-    skipLesson_ = new Button3D(gameName("ssc_skipLesson"), QStringLiteral("Skip this lesson"), surface_);
+    // Above the table view's dice and chips and the characters, which stand over the room.
+    results_ = new ResultsPanel(this);
+    yesNo_ = new YesNoPanel(this);
+    skipLesson_ = new Button3D(gameName("ssc_skipLesson"), QStringLiteral("Skip this lesson"), this);
     skipLesson_->resize(tablePlaces::skipLessonSize);
     setDealerHome(tablePlaces::defaultDealerHome);
     // The purse and money panels come with the sign-in, "History" and

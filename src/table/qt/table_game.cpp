@@ -74,6 +74,7 @@ TableGame::TableGame(const GameSetup& setup)
     money_.settings = settingsStore_.get();
     history_.voices = characters_.get();
     window_.attach({*table_, *this, sound_, *characters_});
+    enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, window_, *view_,
                                                        sound_, *characters_, *this, rollOptions_});
@@ -189,6 +190,7 @@ void TableGame::seatTheHuman() {
     pressBankrollOk(money_, *table_, money_.labels.chooserText);
     showSessionCounts(money_, *table_);
     characters_->showCharacter(boxmanSlot);
+    enableTableCommands(true);
 }
 
 void TableGame::showEverything() {
@@ -229,6 +231,8 @@ void TableGame::noBetWarningChanged(bool checked) {
 
 void TableGame::resetGame() {
     resetMoneyEffects(GameRecords{*table_, money_, history_, rules_});
+    betMenu_->relabelBetMenu();
+    betMenu_->panels().showModel();
     showMoneyAndTable();
 }
 
@@ -285,10 +289,15 @@ void TableGame::tableCleared() {
 void TableGame::newGameReady() {
     characters_->showCharacter(boxmanSlot);
     characters_->startIdleGestures();
+    enableTableCommands(true);
+}
+
+// Nothing rolls or opens before a seated player has a bankroll.
+void TableGame::enableTableCommands(bool enabled) {
     BetMenuPanel& menu = window_.betMenu();
-    for (QWidget* command : {static_cast<QWidget*>(&menu.rollDice()), static_cast<QWidget*>(&menu.options()),
-                             static_cast<QWidget*>(&menu.wayButton(1)), static_cast<QWidget*>(&menu.wayButton(2))})
-        command->setEnabled(true);
+    for (Button3D* command : {&menu.rollDice(), &menu.options(), &menu.wayButton(1), &menu.wayButton(2),
+                              &window_.statistics().end(), &window_.statistics().bankRoll()})
+        command->setEnabled(enabled);
 }
 
 // The game's result in a modal box whose OK counts the game and starts the next.
@@ -326,7 +335,12 @@ void TableGame::hideRollResults() {
 
 void TableGame::showTable() { window_.showTable(*table_); }
 
-void TableGame::tableChanged() { view_->refresh(*table_); }
+// A bet on the table makes Roll Dice usable again after "No" to the no-bets question.
+void TableGame::tableChanged() {
+    view_->refresh(*table_);
+    const bool betsDown = table_->moneyOnTable[static_cast<std::size_t>(table_->humanSeat)] > Money{};
+    if (betsDown && !table_->rollInProgress && money_.bankrollConfirmed) window_.betMenu().rollDice().setEnabled(true);
+}
 
 void TableGame::rollDice() { roll_->rollDice(); }
 

@@ -78,6 +78,7 @@ private:
     void showTableCharacters();
     void startBackgroundSound();
     void showMoneyAndTable();
+    void enableTableCommands(bool enabled);
 
     // TableWindowServices
     void closeBetPanels() override;

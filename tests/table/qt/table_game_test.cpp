@@ -76,7 +76,26 @@ TEST_F(GameOnTheTable, WithNoBetsTheQuestionComesBeforeTheDiceAndNoStopsTheRoll)
     EXPECT_EQ(t.rollNumber, 0);
     EXPECT_FALSE(t.rollInProgress);
     EXPECT_FALSE(control("ssp_yesNo").isVisible());
-    EXPECT_FALSE(control("ssc_rollDice").isEnabled()); // back on once a bet is placed
+    EXPECT_FALSE(control("ssc_rollDice").isEnabled());
+
+    // Any bet brings it back, not only the pass line.
+    click(control("fxl_menu_7"));
+    click(control("fxl_fieldBetAmount"));
+    click(control("fxl_betUnit_0"));
+    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+}
+
+TEST(GameStartUp, NothingRollsOrOpensBeforeTheTableIsReady) {
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .seed = 3});
+    for (const char* command : {"ssc_rollDice", "ssc_options", "ssc_betsRightWrong_1", "ssc_betsRightWrong_2", "ssc_done",
+                                "ssc_bankRoll"}) {
+        QWidget* widget = game.window().findChild<QWidget*>(command);
+        ASSERT_NE(widget, nullptr) << command;
+        EXPECT_FALSE(widget->isEnabled()) << command;
+    }
+    game.window().close();
 }
 
 TEST_F(GameOnTheTable, YesRollsTheDiceAnyway) {
