@@ -22,16 +22,20 @@ void seed(ScriptContext& c, const Args& args) {
     c.random = SeededRandom(static_cast<std::uint64_t>(wholeNumber(args[0], 0, 2'000'000'000, "seed")));
 }
 
+// A chooser entry is picked (its goals follow at once); anything else is
+// typed into the editable chooser and read by the OK as the player's text.
 void bankroll(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "bankroll A");
-    const int dollars = dollarsArg(args[0]);
-    const auto choice = std::find(bankrollChoices.begin(), bankrollChoices.end(), dollars);
-    if (choice == bankrollChoices.end()) {
-        c.out << "refused: " << c.line << " (the bankroll chooser offers 100 to 500 and 1000 to 10000)\n";
+    const std::string& typed = args[0];
+    const auto choice = std::find_if(bankrollChoices.begin(), bankrollChoices.end(),
+                                     [&typed](int dollars) { return std::to_string(dollars) == typed; });
+    if (choice != bankrollChoices.end()) {
+        pickBankrollChoice(c.money, c.table, static_cast<int>(choice - bankrollChoices.begin()));
+        pressBankrollOk(c.money, c.table, c.money.labels.chooserText);
         return;
     }
-    pickBankrollChoice(c.money, c.table, static_cast<int>(choice - bankrollChoices.begin()));
-    pressBankrollOk(c.money, c.table, c.money.labels.chooserText);
+    if (!pressBankrollOk(c.money, c.table, typed))
+        c.out << "refused: " << c.line << " (" << chooseBankrollMessage << ")\n";
 }
 
 void goal(ScriptContext& c, const Args& args) {
