@@ -59,7 +59,9 @@ bool TableCharacters::load(const QString& playersFolder, std::string_view roster
 void TableCharacters::walkIn() {
     if (AnimatedCharacter* walker = character(walkingDealerSlot)) {
         GameClock::pumpEvents();
-        const RequestHandle walk = walker->play("walk");
+        // Walking is a move: the walk animation plays while he crosses to the dealer's place.
+        const SlotHome& dealerHome = slotHome(dealerSlot);
+        const RequestHandle walk = walker->moveTo(QPoint(dealerHome.x, dealerHome.y));
         waitFor(walk);
         walker->hide(true);
         characters_[walkingDealerSlot].reset();

@@ -21,7 +21,10 @@ public:
     QString id() const override { return id_; }
     RequestHandle show() override { visible_ = true; return ended("show"); }
     RequestHandle hide(bool) override { visible_ = false; return ended("hide"); }
-    RequestHandle moveTo(QPoint at) override { position_ = at; return ended("move"); }
+    RequestHandle moveTo(QPoint at) override {
+        position_ = at;
+        return ended(QStringLiteral("move %1,%2").arg(at.x()).arg(at.y()));
+    }
     RequestHandle play(const QString& animation) override { return ended("play " + animation); }
     RequestHandle speak(const QString& text) override { return ended("speak " + text); }
     RequestHandle think(const QString& text) override { return ended("think " + text); }
@@ -96,7 +99,9 @@ TEST_F(CharactersAtTheTable, TheWalkInHandsOverToTheStandingDealer) {
     ASSERT_TRUE(load());
     characters.walkIn();
     const auto& walker = logs[walkingDealerSlot];
-    EXPECT_NE(std::find(walker.begin(), walker.end(), "play walk"), walker.end());
+    // He crosses from his home at the wall to the dealer's place (moving plays his walk).
+    const QString toDealer = QStringLiteral("move %1,%2").arg(slotHome(dealerSlot).x).arg(slotHome(dealerSlot).y);
+    EXPECT_NE(std::find(walker.begin(), walker.end(), toDealer), walker.end());
     EXPECT_EQ(characters.character(walkingDealerSlot), nullptr);
     EXPECT_TRUE(at(dealerSlot).visible());
 }
