@@ -1,5 +1,7 @@
 #include "bets/qt/row_panel.h"
 
+#include <QFontMetrics>
+
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
@@ -32,6 +34,15 @@ int cellLeft(int column) {
     return margin + captionWidth + gap + column * (cellWidth + gap);
 }
 
+// A head wider than its column gets a smaller font rather than losing letters.
+void fitToWidth(TextLabel& label) {
+    QFont font = label.font();
+    const int room = label.width() - 2;
+    while (font.pixelSize() > 7 && QFontMetrics(font).horizontalAdvance(label.text()) > room)
+        font.setPixelSize(font.pixelSize() - 1);
+    label.setFont(font);
+}
+
 }  // namespace
 
 RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(nameOf(layout.panel), parent) {
@@ -44,6 +55,7 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
         TextLabel* head = addCaption(this, QString(), layout.columnHeads[static_cast<std::size_t>(c)],
                                      QRect(cellLeft(c), top, cellWidth, headsHeight));
         head->setAlignment(Qt::AlignCenter);
+        fitToWidth(*head);
     }
     top += headsHeight + 2;
 

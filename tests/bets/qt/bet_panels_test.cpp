@@ -1,3 +1,4 @@
+#include <QFontMetrics>
 #include <QCheckBox>
 #include <QSlider>
 #include <ostream>
@@ -197,6 +198,19 @@ TEST_F(BetPanelsTest, LayBetFollowsTheWinSetOnTheSlider) {
     EXPECT_EQ(textOf("fxl_layBetCommission_0"), "$ 2.00");
     clickOn("ssc_dontNoBet");
     EXPECT_EQ(textOf("fxl_layBetAmount_0"), "");
+}
+
+// Every column head shows its whole text within its column.
+TEST_F(BetPanelsTest, ColumnHeadsFitTheirColumns) {
+    int heads = 0;
+    for (TextLabel* label : window.findChildren<TextLabel*>()) {
+        if (!label->objectName().isEmpty() || label->text().isEmpty()) continue;
+        if (label->text() != "Don't Pass/Come" && label->text() != "to   Win") continue;
+        ++heads;
+        EXPECT_LE(QFontMetrics(label->font()).horizontalAdvance(label->text()), label->width())
+            << label->text().toStdString();
+    }
+    EXPECT_GE(heads, 2);
 }
 
 }  // namespace

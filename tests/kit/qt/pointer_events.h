@@ -37,5 +37,9 @@ inline void pointerEnters(QWidget& widget) {
     QEnterEvent event(at, at, widget.mapToGlobal(at));
     QApplication::sendEvent(&widget, &event);
 }
+inline void pointerLeaves(QWidget& widget) {
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(&widget, &event);
+}
 
 }  // namespace rollwell::testing

@@ -125,6 +125,13 @@ TEST_F(ResetTest, TheButtonTurnsWhiteUnderThePointerAndPinkAgainOverTheTable) {
     EXPECT_EQ(reset().fillColour(), QColor(255, 192, 192));
     EXPECT_TRUE(reset().hasPressedLook());
 
+    // Leaving the button whichever way brings it back to rest, so it never stays pressed.
+    testing::pointerEnters(reset());
+    testing::pointerLeaves(reset());
+    EXPECT_FALSE(reset().hasPressedLook());
+    EXPECT_EQ(reset().fillColour(), QColor(255, 192, 192));
+    reset().setPressedLook(true);
+
     testing::pointerEnters(reset());
     testing::movePointer(*window.centralWidget());  // the bare table: pink and raised
     EXPECT_FALSE(resetPanel.isHighlighted());

@@ -90,4 +90,8 @@ void ShapeButton::enterEvent(QEnterEvent*) {
     emit pointerEntered();
 }
 
+void ShapeButton::leaveEvent(QEvent*) {
+    emit pointerLeft();
+}
+
 }  // namespace rollwell

@@ -26,6 +26,7 @@ public:
 signals:
     void clicked();
     void pointerEntered();
+    void pointerLeft();
     // The mouse button went up over the shape (before its click).
     void released();
 
@@ -34,6 +35,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
     Outline outline_;

@@ -23,6 +23,8 @@ PeripheryPanel::PeripheryPanel(int index, const QString& caption, QPoint place, 
         button_->setFillColour(pointedWhite);
     });
     connect(button_, &ShapeButton::released, this, [this] { button_->setPressedLook(false); });
+    // Leaving the button by any way, not only over the bare table, puts it back at rest.
+    connect(button_, &ShapeButton::pointerLeft, this, &PeripheryPanel::showAtRest);
 }
 
 void PeripheryPanel::showPink() {
