@@ -1,5 +1,7 @@
 #include "characters/qt/character_actor.h"
 
+#include "kit/qt/kept_on_top.h"
+
 #include <QLineF>
 
 #include <algorithm>
@@ -122,6 +124,7 @@ RequestHandle CharacterActor::show() {
         startAnimation(definition_.animation("show"), now);
         figure_->show();
         figure_->raise();
+        if (figure_->parentWidget()) raiseKeptOnTop(*figure_->parentWidget());
         return true;
     });
 }

@@ -1,5 +1,7 @@
 #include "characters/qt/character_balloon.h"
 
+#include "kit/qt/kept_on_top.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -40,6 +42,7 @@ void CharacterBalloon::present(const QString& text, QPoint headTop, int shownLen
     setGeometry(left, top, body.width(), body.height() + tailLength);
     tailX_ = qBound(12, headTop.x() - left, body.width() - 12);
     raise();
+    if (parentWidget()) raiseKeptOnTop(*parentWidget());
     QWidget::show();
     update();
 }

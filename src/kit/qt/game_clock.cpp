@@ -18,6 +18,7 @@ QElapsedTimer& realTimer() {
 }
 
 bool virtualTime = false;
+bool closing = false;
 qint64 virtualNow = 0;
 constexpr int pumpStepMilliseconds = 10;
 
@@ -31,9 +32,12 @@ void GameClock::waitMilliseconds(int milliseconds) {
     waitUntil([] { return false; }, milliseconds);
 }
 
+void GameClock::setClosing(bool isClosing) { closing = isClosing; }
+
 bool GameClock::waitUntil(const std::function<bool()>& done, int limitMilliseconds) {
     const qint64 end = now() + qMax(0, limitMilliseconds);
     while (!done()) {
+        if (closing) return false;
         if (now() >= end) return false;
         if (virtualTime) {
             virtualNow = qMin(end, virtualNow + pumpStepMilliseconds);

@@ -20,6 +20,9 @@ public:
     static bool waitUntil(const std::function<bool()>& done, int limitMilliseconds);
     // Lets pending events run once.
     static void pumpEvents();
+    // While the game closes, every wait returns at once, so a roll or a
+    // speech in progress runs out without delay and the program ends promptly.
+    static void setClosing(bool closing);
 
     // While alive, time is virtual: waits advance it at once instead of sleeping.
     class VirtualTime {

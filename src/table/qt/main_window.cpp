@@ -10,6 +10,7 @@
 #include "engine/table_state.h"
 #include "money/money_labels.h"
 #include "kit/qt/game_clock.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/legend_panel.h"
@@ -74,6 +75,7 @@ MainWindow::MainWindow(QWidget* parent)
     yesNo_ = new YesNoPanel(this);
     skipLesson_ = new Button3D(gameName("ssc_skipLesson"), QStringLiteral("Skip this lesson"), this);
     skipLesson_->resize(tablePlaces::skipLessonSize);
+    keepOnTop(*yesNo_);
     setDealerHome(tablePlaces::defaultDealerHome);
     // The purse and money panels come with the sign-in, "History" and
     // "Reset" with the first bankroll, the others when they are needed.

@@ -80,7 +80,10 @@ TableGame::TableGame(const GameSetup& setup)
                                                        sound_, *characters_, *this, rollOptions_});
 }
 
-TableGame::~TableGame() { closeProgram(); }
+TableGame::~TableGame() {
+    closeProgram();
+    GameClock::setClosing(false);
+}
 
 void TableGame::start() {
     displayBackend_ = platformDisplayBackend();
@@ -106,6 +109,8 @@ void TableGame::start() {
     window_.placeSmallTableSign();
     view_->refresh(*table_);
     if (!loadCharacters()) return;
+    const SlotHome& dealerHome = slotHome(dealerSlot);
+    window_.setDealerHome(QPoint(dealerHome.x, dealerHome.y));
     GameClock::waitMilliseconds(1000);
     showRoom();
     characters_->walkIn();
@@ -254,6 +259,7 @@ void TableGame::windowRestored() {
 void TableGame::closeProgram() {
     if (closed_) return;
     closed_ = true;
+    GameClock::setClosing(true);
     characters_->hideCharacter(everySlot);
     settings_.gameVolume = sound_.outputVolume();
     writeExitSettings(*settingsStore_, settings_);

@@ -29,5 +29,18 @@ TEST(GameClock, ThingsTimedOnTheClockFinishDuringAWait) {
     EXPECT_TRUE(GameClock::waitUntil([&] { return GameClock::now() >= finishesAt; }, 10000));
 }
 
+TEST(GameClock, WhileTheGameClosesEveryWaitEndsAtOnce) {
+    GameClock::VirtualTime virtualTime;
+    GameClock::setClosing(true);
+    const qint64 start = GameClock::now();
+    GameClock::waitMilliseconds(10000);
+    EXPECT_FALSE(GameClock::waitUntil([] { return false; }, 10000));
+    EXPECT_TRUE(GameClock::waitUntil([] { return true; }, 10000));
+    EXPECT_EQ(GameClock::now(), start);  // no time went by
+    GameClock::setClosing(false);
+    GameClock::waitMilliseconds(100);
+    EXPECT_EQ(GameClock::now(), start + 100);
+}
+
 }  // namespace
 }  // namespace rollwell

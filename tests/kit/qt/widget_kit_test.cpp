@@ -1,6 +1,7 @@
 // The table's own controls: labels that hand their text back exactly, their
 // colours, pictures, shapes, name tags, panels and buttons, and the events
 // the game listens to.
+#include "kit/qt/kept_on_top.h"
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -35,6 +36,23 @@ QPixmap filled(QSize size, const QColor& colour) {
     QPixmap picture(size);
     picture.fill(colour);
     return picture;
+}
+
+TEST(KeptOnTop, AMarkedChildComesBackOverASiblingRaisedAfterIt) {
+    QWidget parent;
+    auto* question = new QWidget(&parent);
+    auto* balloon = new QWidget(&parent);
+    auto* hidden = new QWidget(&parent);
+    keepOnTop(*question);
+    keepOnTop(*hidden);
+    parent.show();
+    hidden->hide();
+    balloon->raise();
+    raiseKeptOnTop(parent);
+    const QObjectList stacking = parent.children();  // bottom to top
+    EXPECT_EQ(stacking.back(), question);
+    EXPECT_LT(stacking.indexOf(balloon), stacking.indexOf(question));
+    EXPECT_LT(stacking.indexOf(hidden), stacking.indexOf(balloon));  // hidden ones stay where they were
 }
 
 TEST(GameName, IsTheGroupNameAndTheIndexJoinedByAnUnderscore) {

@@ -42,7 +42,12 @@ protected:
         auto* answer = new QTimer(&game.window());
         QObject::connect(answer, &QTimer::timeout, answer, [this, answer, button] {
             if (!control("ssp_yesNo").isVisible()) return;
-            click(control(button));
+            // Nothing of the table (dice, characters, balloons) lies over the answer.
+            QWidget& target = control(button);
+            const QPoint centre = target.mapTo(&game.window(), target.rect().center());
+            QWidget* seen = game.window().childAt(centre);
+            EXPECT_TRUE(seen == &target || target.isAncestorOf(seen)) << (seen ? seen->objectName().toStdString() : "");
+            click(target);
             answer->deleteLater();
         });
         answer->start(0);
