@@ -1,0 +1,28 @@
+#include "money/qt/player_lock.h"
+
+#include <QString>
+
+#include "money/player_file_name.h"
+
+namespace rollwell {
+
+bool PlayerLock::take(const std::filesystem::path& dataFolder, std::string_view playerName) {
+    release();
+    std::error_code ignored;
+    std::filesystem::create_directories(dataFolder, ignored);
+    const std::filesystem::path file = dataFolder / (purseFileName(playerName) + ".lock");
+    auto lock = std::make_unique<QLockFile>(QString::fromStdString(file.string()));
+    // Held as long as its copy runs, however long that is; a copy that is gone leaves it stale.
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return false;
+    lock_ = std::move(lock);
+    return true;
+}
+
+void PlayerLock::release() { lock_.reset(); }
+
+std::string playerAtTableMessage(std::string_view playerName) {
+    return std::string(playerName) + " is already playing at the table in another Rollwell window.";
+}
+
+}  // namespace rollwell
