@@ -3,6 +3,7 @@
 #include "base/character_voices.h"
 #include "characters/dealer_messages.h"
 #include "engine/sound_effects.h"
+#include "engine/table_state.h"
 #include "money/money_manager.h"
 #include "money/money_status.h"
 #include "money/player_file_purse.h"

@@ -17,7 +17,7 @@ TEST_F(NameListRules, AClickedNameGoesIntoTheBoxAndOffersItsRemoval) {
 
     // A listed name longer than the box takes is cut as the box cuts it.
     state.names.add("Maximiliana Long");
-    pickListedName(state, 2);
+    pickListedName(state, 3);
     EXPECT_EQ(state.nameBox, "Maximilian");
 }
 

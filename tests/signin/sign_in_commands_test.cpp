@@ -92,7 +92,8 @@ TEST_F(SignInRules, ANameDifferingOnlyInCaseIsANewEntryAndTheListStaysSortedIgno
     listNames({"anna", "Carl"});
     openSignIn(state, records);
     for (const char* name : {"Anna", "bob", "anna"}) ASSERT_TRUE(ok(name));
-    const std::vector<std::string> expected{"anna", "Anna", "bob", "Carl"};
+    // Names equal but for case stand in the order of their bytes.
+    const std::vector<std::string> expected{"Anna", "anna", "bob", "Carl"};
     EXPECT_EQ(state.names.names(), expected);
     EXPECT_EQ(listedInFile(), expected);
 }

@@ -15,6 +15,7 @@
 #include "money/money_manager.h"
 #include "money/player_file_purse.h"
 #include "money/player_file_sign_in.h"
+#include "money/previous_session.h"
 #include "money/temp_folder.h"
 #include "signin/sign_in_listener.h"
 #include "signin/sign_in_records.h"

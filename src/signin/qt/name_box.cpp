@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/game_name.h"
@@ -11,7 +12,7 @@
 
 namespace rollwell {
 
-NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
+NameBox::NameBox(QWidget* parent) : QLineEdit(parent), flashTimer_(new QTimer(this)) {
     setObjectName(gameName("txt_playerName"));
     setMaxLength(static_cast<int>(nameBoxLimit));
     setAlignment(Qt::AlignCenter);
@@ -22,10 +23,10 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent) {
     colours.setColor(QPalette::Base, Qt::transparent);
     colours.setColor(QPalette::Text, Qt::white);
     setPalette(colours);
-    flashTimer_.setObjectName(gameName("tmr_flashName"));
-    flashTimer_.setInterval(nameFlashMilliseconds);
-    flashTimer_.setTimerType(Qt::PreciseTimer);
-    connect(&flashTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
+    flashTimer_->setObjectName(gameName("tmr_flashName"));
+    flashTimer_->setInterval(nameFlashMilliseconds);
+    flashTimer_->setTimerType(Qt::PreciseTimer);
+    connect(flashTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));
 }
 
 void NameBox::setFlashing(bool flashing) {
@@ -33,16 +34,16 @@ void NameBox::setFlashing(bool flashing) {
     flashing_ = flashing;
     if (flashing_) {
         darken();
-        flashTimer_.start();
+        flashTimer_->start();
     } else {
-        flashTimer_.stop();
+        flashTimer_->stop();
         update();
     }
 }
 
 void NameBox::darken() {
     flashStartedAt_ = GameClock::now();
-    if (flashing_) flashTimer_.start();
+    if (flashing_) flashTimer_->start();
     update();
 }
 

@@ -1,9 +1,10 @@
 #pragma once
 
 #include <QLineEdit>
-#include <QTimer>
 
 #include "base/colour.h"
+
+class QTimer;
 
 namespace rollwell {
 
@@ -34,7 +35,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QTimer flashTimer_;
+    QTimer* flashTimer_;
     bool flashing_ = false;
     qint64 flashStartedAt_ = 0;
 };

@@ -6,6 +6,7 @@
 #include "kit/qt/sound/sound_service.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
 #include "signin/name_box.h"
 #include "signin/name_list.h"
