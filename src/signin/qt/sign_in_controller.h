@@ -30,11 +30,11 @@ public:
     // The money-manager panel's "<< Back": the name tags empty and the seats are offered again.
     void backFromMoneyManager();
 
+    // The name signed in (`playerName`) names the purse file written at exit.
     const SignInState& state() const { return state_; }
+    // While either shows, the boxman stays hidden when the window is restored.
     SignInPanel& signInPanel() { return *signIn_; }
     PositionPanel& positionPanel() { return *position_; }
-    SeatMarkers& seatMarkers() { return *markers_; }
-    NameTags& nameTags() { return tags_; }
 
 private:
     void pressOk();
