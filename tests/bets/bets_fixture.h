@@ -15,7 +15,7 @@
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
-#include "support/table_events_ignored.h"
+#include "support/sound_log.h"
 #include "support/table_rolls.h"
 
 namespace rollwell {
@@ -24,12 +24,7 @@ inline void PrintTo(const Refusal& refusal, std::ostream* os) {
     *os << "Refusal(" << refusalText(refusal) << ")";
 }
 
-// Hears the sound effects the rules play.
-class SoundLog final : public testing::TableEventsIgnored {
-public:
-    void soundEffect(SoundEffect effect) override { played.push_back(effect); }
-    std::vector<SoundEffect> played;
-};
+using testing::SoundLog;
 
 // A table with the human seated, the unit at $2 and the bet panels at rest.
 class BetsTest : public ::testing::Test {

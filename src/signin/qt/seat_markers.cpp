@@ -1,0 +1,38 @@
+#include "signin/qt/seat_markers.h"
+
+#include "kit/qt/game_clock.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "signin/qt/sign_in_places.h"
+
+namespace rollwell {
+
+namespace {
+const QColor yellow{255, 255, 0};
+}
+
+SeatMarkers::SeatMarkers(QWidget& table) : QObject(&table) {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        auto* marker = new ShapeButton(gameName("fxs_playerPos", seat), ShapeButton::Outline::circle, &table);
+        marker->setCaption(QString::number(seat));
+        marker->setFillColour(yellow);
+        marker->setGeometry(QRect(signInPlaces::markerPlace(seat), signInPlaces::markerSize));
+        marker->hide();
+        connect(marker, &ShapeButton::clicked, this, [this, seat] { emit seatClicked(seat); });
+        markers_[static_cast<std::size_t>(seat)] = marker;
+    }
+}
+
+void SeatMarkers::showOneByOne() {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        marker(seat).show();
+        marker(seat).raise();
+        GameClock::pumpEvents();
+    }
+}
+
+void SeatMarkers::hideAll() {
+    for (int seat = 1; seat <= seatCount; ++seat) marker(seat).hide();
+}
+
+}  // namespace rollwell

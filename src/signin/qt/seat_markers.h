@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+#include <array>
+
+#include "engine/bet_slots.h"
+
+class QWidget;
+
+namespace rollwell {
+
+class ShapeButton;
+
+// The six seat markers `fxs_playerPos_1..6`: yellow circles with the seat
+// number by each seat, hidden until the seats are offered.
+class SeatMarkers : public QObject {
+    Q_OBJECT
+
+public:
+    explicit SeatMarkers(QWidget& table);
+
+    ShapeButton& marker(int seat) { return *markers_.at(static_cast<std::size_t>(seat)); }
+    // One after another, letting events run after each.
+    void showOneByOne();
+    void hideAll();
+
+signals:
+    void seatClicked(int seat);
+
+private:
+    std::array<ShapeButton*, seatCount + 1> markers_{};
+};
+
+}  // namespace rollwell

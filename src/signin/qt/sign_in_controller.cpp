@@ -1,0 +1,155 @@
+#include "signin/qt/sign_in_controller.h"
+
+#include <QListWidget>
+
+#include "kit/qt/game_clock.h"
+#include "kit/qt/sound/sound_service.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/text_label.h"
+#include "signin/name_box.h"
+#include "signin/name_list.h"
+#include "signin/qt/name_box.h"
+#include "signin/qt/position_panel.h"
+#include "signin/qt/seat_markers.h"
+#include "signin/qt/sign_in_host.h"
+#include "signin/qt/sign_in_panel.h"
+#include "signin/qt/sign_in_places.h"
+#include "signin/seat_choice.h"
+#include "signin/sign_in_commands.h"
+
+namespace rollwell {
+
+SignInController::SignInController(SignInHost& host)
+    : QObject(&host.signInParent()),
+      host_(host),
+      signIn_(new SignInPanel(&host.signInParent())),
+      position_(new PositionPanel(&host.signInParent())),
+      markers_(new SeatMarkers(host.signInParent())),
+      tags_(host.signInParent()) {
+    signIn_->move(signInPlaces::panelPlace);
+    position_->move(signInPlaces::panelPlace);
+    signIn_->hide();
+    position_->hide();
+
+    NameBox& box = signIn_->nameBox();
+    connect(&box, &QLineEdit::textEdited, this, [this](const QString& text) {
+        typeName(state_, text.toStdString());
+        showState();
+    });
+    connect(&box, &NameBox::keyPressed, this, [this] {
+        pressKeyInNameBox(state_);
+        showState();
+    });
+    connect(&box, &NameBox::enterPressed, this, &SignInController::pressOk);
+    connect(&signIn_->names(), &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { pickName(signIn_->names().row(item)); });
+    connect(&signIn_->ok(), &Button3D::clicked, this, &SignInController::pressOk);
+    connect(&signIn_->clear(), &Button3D::clicked, this, &SignInController::pressClear);
+    connect(&signIn_->removeName(), &Button3D::clicked, this, &SignInController::pressRemove);
+    connect(&position_->backToSignIn(), &Button3D::clicked, this, &SignInController::backToSignIn);
+    connect(markers_, &SeatMarkers::seatClicked, this, &SignInController::chooseSeat);
+}
+
+void SignInController::open() {
+    SignInRecords given = records();
+    openSignIn(state_, given);
+    showState();
+}
+
+void SignInController::backFromMoneyManager() {
+    SignInRecords given = records();
+    rollwell::backFromMoneyManager(state_, given);
+    showState();
+}
+
+void SignInController::pressOk() {
+    SignInRecords given = records();
+    signInOk(state_, given);
+    showState();
+}
+
+void SignInController::pressClear() {
+    SignInRecords given = records();
+    if (signInClear(state_, given)) signIn_->nameBox().setFocus();
+    showState();
+}
+
+void SignInController::pressRemove() {
+    removeListedName(state_, host_.table(), *this, host_.dataFolder());
+    showState();
+}
+
+void SignInController::pickName(int row) {
+    if (row < 0) return;
+    pickListedName(state_, static_cast<std::size_t>(row));
+    showState();
+}
+
+void SignInController::chooseSeat(int seat) {
+    SeatNames computerNames;
+    for (int i = 1; i <= seatCount; ++i) computerNames[static_cast<std::size_t>(i)] = host_.computerPlayerName(i);
+    SignInRecords given = records();
+    rollwell::chooseSeat(state_, given, seat, computerNames);
+    showState();
+}
+
+void SignInController::backToSignIn() {
+    SignInRecords given = records();
+    rollwell::backToSignIn(state_, given);
+    showState();
+}
+
+void SignInController::showState() {
+    signIn_->showState(state_);
+    position_->instructions().setText(shown(state_.seatInstructions));
+    signIn_->setVisible(state_.stage == SignInStage::signedOut);
+    position_->setVisible(state_.stage == SignInStage::choosingSeat);
+    if (state_.stage != SignInStage::seated) position_->raise();
+    signIn_->raise();
+    tags_.showNames(state_.seatNames);
+}
+
+SignInRecords SignInController::records() {
+    return SignInRecords{host_.table(), host_.money(), host_.settings(), host_.voices(), *this, host_.dataFolder()};
+}
+
+void SignInController::showErrorMessage(const std::string& text) { host_.showErrorMessage(text); }
+
+void SignInController::moneyPanelsShown() { host_.showMoneyPanels(); }
+
+void SignInController::nameBoxDarkened() { signIn_->nameBox().darken(); }
+
+void SignInController::purseLabelsChanged() { host_.showPurseLabels(); }
+
+void SignInController::seatChoiceOffered() {
+    markers_->showOneByOne();
+    host_.hideSeatChips();
+}
+
+void SignInController::seatChoiceWithdrawn() {
+    markers_->hideAll();
+    host_.hideSeatChips();
+}
+
+void SignInController::waitForSoundEffect() { host_.sound().waitForSoundEffect(); }
+
+void SignInController::seatsNamed(int humanSeat) {
+    tags_.showNames(state_.seatNames);
+    host_.showHumanChip(humanSeat);
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        markers_->marker(seat).hide();
+        host_.setLegendName(seat, state_.seatNames[static_cast<std::size_t>(seat)]);
+        GameClock::pumpEvents();
+        host_.showSeatChip(seat, tags_.chipPlace(seat));
+    }
+    host_.setStatisticsHeading(state_.statsHeading);
+}
+
+void SignInController::moneyManagerOpened() {
+    position_->hide();
+    host_.openMoneyManager();
+}
+
+}  // namespace rollwell

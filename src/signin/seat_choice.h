@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/money.h"
+#include "signin/sign_in_state.h"
+
+namespace rollwell {
+
+class SettingsStore;
+struct SignInRecords;
+
+// The bankroll a seat starts with: the setting "Bankroll", 300 when it is 0 or missing.
+Money startingBankroll(const SettingsStore& settings);
+
+// Every seat's name once the human sits at `humanSeat`: the player's name
+// there, and at each other seat not yet named its computer player's name.
+void nameSeats(SeatNames& names, int humanSeat, const std::string& playerName, const SeatNames& computerNames);
+
+// A click on seat marker `seat` while the seats are offered: the human sits
+// there, every seat is named, the seat's bankroll is loaded from the
+// settings and the money-manager panel opens with the dealer's announcement
+// of it. False, with nothing changed, when no seat choice is open.
+bool chooseSeat(SignInState& state, SignInRecords& records, int seat, const SeatNames& computerNames);
+
+}  // namespace rollwell

@@ -1,0 +1,114 @@
+#include "signin/sign_in_commands.h"
+
+#include "base/character_voices.h"
+#include "characters/dealer_messages.h"
+#include "engine/sound_effects.h"
+#include "engine/table_state.h"
+#include "money/money_manager.h"
+#include "money/money_status.h"
+#include "money/player_file_purse.h"
+#include "money/player_file_sign_in.h"
+#include "money/previous_session.h"
+#include "settings/setting_values.h"
+#include "signin/name_box.h"
+#include "signin/sign_in_listener.h"
+#include "signin/sign_in_records.h"
+#include "signin/sign_in_state.h"
+
+namespace rollwell {
+
+namespace {
+
+// The first steps of "OK" and "Clear"; false, with nothing changed, for an empty box.
+bool takeNameCommand(SignInState& state, SignInRecords& records) {
+    if (state.nameBox.empty()) {
+        playSound(records.table, SoundEffect::error);
+        return false;
+    }
+    records.window.moneyPanelsShown();
+    records.window.nameBoxDarkened();
+    state.removeShown = false;
+    playSound(records.table, SoundEffect::min);
+    return true;
+}
+
+// The player's purse and session counts from the purse file. A part that
+// cannot be read keeps what the run had, like a purse loaded earlier.
+PurseRecord readPlayerPurse(const SignInState& state, const SignInRecords& records) {
+    PurseRecord record{records.money.purse, {}, records.table.sessionNumber, records.table.sessionsWon,
+                       records.table.sessionsLost};
+    readPurseFile(records.dataFolder, state.playerName, record);
+    if (record.sessionNumber == 0) {
+        record.sessionNumber = 1;
+        record.sessionsWon = 0;
+        record.sessionsLost = 0;
+    }
+    return record;
+}
+
+void showSessions(SignInRecords& records) {
+    showSessionCounts(records.money, records.table);
+    records.window.purseLabelsChanged();
+}
+
+}  // namespace
+
+void openSignIn(SignInState& state, SignInRecords& records) {
+    state.stage = SignInStage::signedOut;
+    state.names = readSignInList(records.dataFolder);
+    state.selectedName.reset();
+    state.nameFlashing = true;
+    DealerMessageContext context;
+    context.namesOnList = !state.names.names().empty();
+    dealerSays(records.voices, dealerMessage(DealerMessage::enterName, {}, context));
+}
+
+bool signInOk(SignInState& state, SignInRecords& records) {
+    if (!takeNameCommand(state, records)) return false;
+    state.seatInstructions = seatInstructionsText;
+    state.nameFlashing = false;
+    state.playerName = playerNameOf(state.nameBox);
+    if (state.names.add(state.playerName)) writeSignInList(records.dataFolder, state.names);
+
+    const PurseRecord record = readPlayerPurse(state, records);
+    records.money.purse = record.purse;
+    records.table.sessionNumber = record.sessionNumber;
+    records.table.sessionsWon = record.sessionsWon;
+    records.table.sessionsLost = record.sessionsLost;
+    showSessions(records);
+
+    if (record.purse.isZero()) {
+        showPurse(records.money);
+    } else {
+        askPreviousSession(records.money, record.startDate);
+    }
+    records.window.seatChoiceOffered();
+    // The answer to the question may have started the counts over.
+    showSessions(records);
+
+    records.voices.stopCharacter(dealerSlot);
+    dealerSays(records.voices, dealerMessage(DealerMessage::chooseSeat, {}, {}));
+    writeText(records.settings, setting::playerName, state.playerName);
+    state.stage = SignInStage::choosingSeat;
+    return true;
+}
+
+bool signInClear(SignInState& state, SignInRecords& records) {
+    if (!takeNameCommand(state, records)) return false;
+    state.nameBox.clear();
+    state.playerName.clear();
+    return true;
+}
+
+void backToSignIn(SignInState& state, SignInRecords& records) {
+    state.stage = SignInStage::signedOut;
+    records.window.seatChoiceWithdrawn();
+    state.nameFlashing = true;
+}
+
+bool backFromMoneyManager(SignInState& state, SignInRecords& records) {
+    state.seatNames = {};
+    return signInOk(state, records);
+}
+
+}  // namespace rollwell

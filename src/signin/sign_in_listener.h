@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace rollwell {
+
+// What the sign-in asks of the window around it. Every call returns at once
+// except the wait for the sound effect, which lets events run meanwhile.
+// Sounds go through the table (`playSound`), speech through the voices.
+class SignInListener {
+public:
+    virtual ~SignInListener() = default;
+    // A message box with the error icon, titled "1 Rollwell Game".
+    virtual void showErrorMessage(const std::string& text) = 0;
+    // A name was taken by "OK" or "Clear": the small table sign, the purse
+    // panel and both money panels show.
+    virtual void moneyPanelsShown() = 0;
+    // The name box turns dark blue; a flashing box swaps afresh from there.
+    virtual void nameBoxDarkened() = 0;
+    // The purse panel shows the money manager's purse and session labels again.
+    virtual void purseLabelsChanged() = 0;
+    // The six seat markers show one after another, letting events run after
+    // each, and the six seat chips hide.
+    virtual void seatChoiceOffered() = 0;
+    // Back to the sign-in: the seat markers and the seat chips hide.
+    virtual void seatChoiceWithdrawn() = 0;
+    virtual void waitForSoundEffect() = 0;
+    // The human took this seat and every seat has its name: the name tags
+    // and legend labels show them, each seat chip moves beside its tag, the
+    // human's chip on the bet-amount panel takes the seat's picture, and the
+    // statistics heading names the player.
+    virtual void seatsNamed(int humanSeat) = 0;
+    // The seat's bankroll is loaded: the money-manager panel shows. Play
+    // starts at its OK.
+    virtual void moneyManagerOpened() = 0;
+};
+
+}  // namespace rollwell

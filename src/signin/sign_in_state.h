@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <optional>
+#include <string>
+
+#include "engine/bet_slots.h"
+#include "money/player_file_sign_in.h"
+
+namespace rollwell {
+
+// Which of the sign-in's panels shows: the sign-in panel with the flashing
+// name box, the position panel with the seat markers, or neither once the
+// seat is taken.
+enum class SignInStage { signedOut, choosingSeat, seated };
+
+// A name per seat 1..6; index 0 holds nothing.
+using SeatNames = std::array<std::string, seatCount + 1>;
+
+// The sign-in and the seat choice as their panels show them.
+struct SignInState {
+    SignInStage stage = SignInStage::signedOut;
+    std::string nameBox;       // txt_playerName
+    bool nameFlashing = false; // tmr_flashName runs
+    SignInList names;          // lst_names
+    std::optional<std::size_t> selectedName;
+    bool removeShown = false;  // cmd_removeName "Remove From List"
+    std::string playerName;    // the name signed in: it names the purse file
+    std::string seatInstructions; // lbl_choosePos
+    SeatNames seatNames{};     // each seat's name tag and legend label; empty until named
+    std::string statsHeading;  // fxl_crapsStatasHeader
+};
+
+}  // namespace rollwell

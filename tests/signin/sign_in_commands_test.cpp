@@ -1,0 +1,259 @@
+#include "signin/sign_in_commands.h"
+
+#include "money/player_file_name.h"
+#include "money/record_slots.h"
+#include "sign_in_fixture.h"
+
+namespace rollwell::testing {
+namespace {
+
+const std::string chooseSeatSpeech = "Select a Character number, \\pau=400\\for a position at the craps table.";
+const std::string previousSessionSpeech = "A previous game session is on record.  \\pau=800\\Click a button.";
+
+class SignInRules : public SignInTest {
+protected:
+    bool ok(const std::string& box) {
+        state.nameBox = box;
+        return signInOk(state, records);
+    }
+};
+
+TEST_F(SignInRules, TheGreetingAsksForANameOrAListedOne) {
+    openSignIn(state, records);
+    EXPECT_EQ(heard.said.back(),
+              "Enter your name into the flashing blue box.  \\pau= 900\\ Click OK when done.");
+    EXPECT_TRUE(state.nameFlashing);
+    EXPECT_EQ(state.stage, SignInStage::signedOut);
+    // Reading a missing list leaves an empty one behind.
+    EXPECT_TRUE(std::filesystem::exists(folder() / signInFileName));
+
+    listNames({"Bob", "anna"});
+    openSignIn(state, records);
+    EXPECT_EQ(heard.said.back(), "Enter your name into the flashing blue box, \\pau=500\\ or select a name from the "
+                                 "list.  \\pau= 900\\ Click OK when done.");
+    EXPECT_EQ(state.names.names(), (std::vector<std::string>{"anna", "Bob"}));
+}
+
+TEST_F(SignInRules, AnEmptyNameBoxOnlySoundsTheError) {
+    state.nameFlashing = true;
+    for (bool isOk : {true, false}) {
+        clearHeard();
+        const SignInState before = state;
+        EXPECT_FALSE(isOk ? signInOk(state, records) : signInClear(state, records)) << isOk;
+        EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::error});
+        EXPECT_TRUE(window.steps.empty());
+        EXPECT_TRUE(heard.said.empty());
+        EXPECT_EQ(state.stage, before.stage);
+        EXPECT_TRUE(state.nameFlashing);
+        EXPECT_FALSE(std::filesystem::exists(folder() / signInFileName));
+    }
+}
+
+TEST_F(SignInRules, OkSignsInTheNameAndOffersTheSeats) {
+    openSignIn(state, records);
+    state.removeShown = true;
+    clearHeard();
+    ASSERT_TRUE(ok("Anna"));
+    EXPECT_EQ(state.playerName, "Anna");
+    EXPECT_EQ(state.stage, SignInStage::choosingSeat);
+    EXPECT_FALSE(state.nameFlashing);
+    EXPECT_FALSE(state.removeShown);
+    EXPECT_EQ(state.seatInstructions,
+              "\n\nChoose a position to play at the craps table.\n\n   1. Place your mouse cursor on a number in the "
+              "yellow circular overlay next to a character.\n   2. Click the number in the yellow circle.");
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
+    EXPECT_EQ(window.steps, (std::vector<std::string>{"money panels", "dark blue", "purse labels", "seats offered",
+                                                      "purse labels"}));
+    EXPECT_EQ(heard.said, std::vector<std::string>{chooseSeatSpeech});
+    EXPECT_EQ(settings.readSetting("general", "Player Name"), "Anna");
+    EXPECT_EQ(listedInFile(), std::vector<std::string>{"Anna"});
+}
+
+TEST_F(SignInRules, TheNameSignedInIsTheBoxWithoutLeadingBlanks) {
+    struct Case {
+        const char* box;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"   Anna", "Anna"},
+        {"Bob  ", "Bob  "},
+        {" Carl Lee ", "Carl Lee "},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(ok(c.box));
+        EXPECT_EQ(state.playerName, c.name);
+        EXPECT_EQ(settings.readSetting("general", "Player Name"), c.name);
+        EXPECT_TRUE(std::filesystem::exists(folder() / (std::string(c.name) + "_purse.dta"))) << c.box;
+    }
+    EXPECT_EQ(listedInFile(), (std::vector<std::string>{"Anna", "Bob  ", "Carl Lee "}));
+}
+
+TEST_F(SignInRules, ANameDifferingOnlyInCaseIsANewEntryAndTheListStaysSortedIgnoringCase) {
+    listNames({"anna", "Carl"});
+    openSignIn(state, records);
+    for (const char* name : {"Anna", "bob", "anna"}) ASSERT_TRUE(ok(name));
+    // Names equal but for case stand in the order of their bytes.
+    const std::vector<std::string> expected{"Anna", "anna", "bob", "Carl"};
+    EXPECT_EQ(state.names.names(), expected);
+    EXPECT_EQ(listedInFile(), expected);
+}
+
+TEST_F(SignInRules, AListedNameLeavesTheListFileAsItWas) {
+    // Written out of order by hand: a rewrite would sort it.
+    RecordWriter unsorted;
+    unsorted.text("Zed");
+    unsorted.text("Anna");
+    putFileBytes(folder() / signInFileName, unsorted.bytes());
+    openSignIn(state, records);
+    ASSERT_TRUE(ok("Anna"));
+    EXPECT_EQ(fileBytes(folder() / signInFileName), unsorted.bytes());
+
+    ASSERT_TRUE(ok("Bob"));
+    EXPECT_EQ(listedInFile(), (std::vector<std::string>{"Anna", "Bob", "Zed"}));
+    EXPECT_NE(fileBytes(folder() / signInFileName), unsorted.bytes());
+}
+
+TEST_F(SignInRules, TheSessionCountsComeFromThePurseFile) {
+    struct Case {
+        const char* name;
+        bool stored;
+        int session, won, lost;
+        const char* sessionText;
+        const char* wonText;
+        const char* lostText;
+    };
+    const Case cases[] = {
+        {"Newcomer", false, 0, 0, 0, "Session 1", "Won  0", "Lost 0"},
+        {"Zeroed", true, 0, 4, 2, "Session 1", "Won  0", "Lost 0"},
+        {"Regular", true, 3, 2, 1, "Session 3", "Won  2", "Lost 1"},
+    };
+    for (const Case& c : cases) {
+        if (c.stored) storePurse(c.name, Money{}, c.session, c.won, c.lost);
+        clearHeard();
+        ASSERT_TRUE(ok(c.name));
+        EXPECT_EQ(money.labels.session, c.sessionText) << c.name;
+        EXPECT_EQ(money.labels.won, c.wonText) << c.name;
+        EXPECT_EQ(money.labels.lost, c.lostText) << c.name;
+        EXPECT_EQ(money.labels.purse, "Your Purse $0") << c.name;
+        // A zero purse asks nothing.
+        EXPECT_FALSE(said(previousSessionSpeech)) << c.name;
+    }
+}
+
+TEST_F(SignInRules, APurseOnRecordAsksAboutThePreviousSession) {
+    struct Case {
+        PreviousGameAnswer answer;
+        Money purse;
+        const char* sessionText;
+    };
+    const Case cases[] = {
+        {PreviousGameAnswer::keep, Money::dollars(250), "Session 4"},
+        {PreviousGameAnswer::reset, Money{}, "Session 1"},
+    };
+    for (const Case& c : cases) {
+        storePurse("Anna", Money::dollars(250), 4, 2, 1);
+        money.purse = Money{};
+        heard.answerPreviousSession = [&] {
+            if (c.answer == PreviousGameAnswer::keep)
+                pressKeepPurse(money, table);
+            else
+                pressResetPurse(money, table);
+        };
+        clearHeard();
+        ASSERT_TRUE(ok("Anna"));
+        EXPECT_TRUE(said(previousSessionSpeech));
+        EXPECT_EQ(money.previousSession.date, "12/31/2025");
+        EXPECT_EQ(money.purse, c.purse);
+        EXPECT_EQ(money.labels.purse, "Your Purse " + c.purse.dollarText());
+        EXPECT_EQ(money.labels.session, c.sessionText);
+        EXPECT_EQ(heard.said.back(), chooseSeatSpeech);
+        EXPECT_EQ(state.stage, SignInStage::choosingSeat);
+    }
+}
+
+TEST_F(SignInRules, DamagedOrUnreadablePlayerFilesNeverStopTheSignIn) {
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+    };
+    const Case cases[] = {
+        {"a damaged list and purse",
+         [](const std::filesystem::path& data) {
+             putFileBytes(data / signInFileName, std::string("\xF0\x00Anna", 6));
+             putFileBytes(data / "Anna_purse.dta", std::string("\x7F\x00", 2));
+         }},
+        {"folders in the files' places",
+         [](const std::filesystem::path& data) {
+             std::filesystem::create_directory(data / signInFileName);
+             std::filesystem::create_directory(data / "Anna_purse.dta");
+         }},
+        {"no data folder", [](const std::filesystem::path& data) { std::filesystem::remove_all(data); }},
+        {"a file in the data folder's place",
+         [](const std::filesystem::path& data) {
+             std::filesystem::remove_all(data);
+             putFileBytes(data, "not a folder");
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder program;
+        const std::filesystem::path dataFolder = program.path() / "Data";
+        std::filesystem::create_directory(dataFolder);
+        c.spoil(dataFolder);
+        records.dataFolder = dataFolder;
+        state = SignInState{};
+        clearHeard();
+        openSignIn(state, records);
+        ASSERT_TRUE(ok("Anna"));
+        EXPECT_EQ(state.stage, SignInStage::choosingSeat);
+        EXPECT_EQ(state.playerName, "Anna");
+        EXPECT_EQ(money.labels.session, "Session 1");
+        EXPECT_EQ(heard.said.back(), chooseSeatSpeech);
+    }
+}
+
+TEST_F(SignInRules, ANameReachesAFileOnlyThroughThePurseFileName) {
+    for (const char* name : {"../up", "a/b", "c:d", "nul"}) {
+        ASSERT_TRUE(ok(name));
+        EXPECT_TRUE(std::filesystem::exists(folder() / purseFileName(name))) << name;
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder().parent_path() / "up_purse.dta"));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "a"));
+}
+
+TEST_F(SignInRules, ClearEmptiesTheNameAndTheBox) {
+    ASSERT_TRUE(ok("Anna"));
+    clearHeard();
+    state.nameBox = "Anna";
+    ASSERT_TRUE(signInClear(state, records));
+    EXPECT_EQ(state.nameBox, "");
+    EXPECT_EQ(state.playerName, "");
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
+    EXPECT_EQ(window.steps, (std::vector<std::string>{"money panels", "dark blue"}));
+}
+
+TEST_F(SignInRules, BackToSignInWithdrawsTheSeatsAndFlashesTheBoxAgain) {
+    ASSERT_TRUE(ok("Anna"));
+    clearHeard();
+    backToSignIn(state, records);
+    EXPECT_EQ(state.stage, SignInStage::signedOut);
+    EXPECT_TRUE(state.nameFlashing);
+    EXPECT_EQ(window.steps, std::vector<std::string>{"seats withdrawn"});
+    EXPECT_EQ(state.playerName, "Anna");
+}
+
+TEST_F(SignInRules, BackFromTheMoneyManagerEmptiesTheTagsAndSignsInTheBoxAgain) {
+    ASSERT_TRUE(ok("Anna"));
+    state.seatNames = computerNames;
+    state.stage = SignInStage::seated;
+    state.nameBox = "Bob";
+    clearHeard();
+    ASSERT_TRUE(backFromMoneyManager(state, records));
+    EXPECT_EQ(state.seatNames, SeatNames{});
+    EXPECT_EQ(state.playerName, "Bob");
+    EXPECT_EQ(state.stage, SignInStage::choosingSeat);
+    EXPECT_EQ(heard.said.back(), chooseSeatSpeech);
+}
+
+}  // namespace
+}  // namespace rollwell::testing
