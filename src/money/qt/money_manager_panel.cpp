@@ -13,6 +13,7 @@
 #include "kit/qt/widgets/table_font.h"
 #include "money/bankroll_chooser.h"
 #include "money/bankroll_panel.h"
+#include "money/goal_amounts.h"
 #include "money/money_check.h"
 #include "money/money_manager.h"
 #include "money/qt/bankroll_controls.h"

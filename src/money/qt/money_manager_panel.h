@@ -1,13 +1,13 @@
 #pragma once
 
 #include "kit/qt/widgets/panel_3d.h"
-#include "money/goal_amounts.h"
 #include "money/qt/money_window_host.h"
 
 class QCheckBox;
 
 namespace rollwell {
 
+enum class Goal;
 class BankrollControls;
 class Button3D;
 

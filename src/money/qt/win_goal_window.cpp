@@ -11,6 +11,7 @@
 #include "kit/qt/widgets/panel_3d.h"
 #include "kit/qt/widgets/text_label.h"
 #include "money/bankroll_chooser.h"
+#include "money/goal_amounts.h"
 #include "money/money_manager.h"
 #include "money/new_game.h"
 #include "money/qt/bankroll_controls.h"

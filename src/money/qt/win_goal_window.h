@@ -1,11 +1,11 @@
 #pragma once
 
-#include "money/goal_amounts.h"
 #include "money/qt/money_window_host.h"
 #include "money/qt/win_goal_form.h"
 
 namespace rollwell {
 
+enum class Goal;
 class BankrollControls;
 
 // The game-result window `frm_winGoal`: it shows the money manager's
