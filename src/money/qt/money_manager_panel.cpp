@@ -4,7 +4,6 @@
 #include <QSignalBlocker>
 #include <limits>
 
-#include "engine/table_state.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/sound/sound_effect_player.h"
