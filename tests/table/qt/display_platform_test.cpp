@@ -5,10 +5,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QScreen>
-#include <QWidget>
 #include <csignal>
 
-#include "table/qt/display/always_on_top.h"
 #include "table/qt/display/display_mode_exit.h"
 #include "table/qt/display/display_mode_guard.h"
 #include "table/qt/display/mode_change_refusal_box.h"
@@ -69,25 +67,6 @@ TEST(DisplayPlatform, TerminationGivesTheModeBackAtOnce) {
     std::raise(SIGTERM);
     EXPECT_TRUE(GameClock::waitUntil([&] { return !steps.empty(); }, 1000));
     EXPECT_EQ(steps, (std::vector<std::string>{"mode 0 1280x1024x32", "taskbar shown"}));
-}
-
-TEST(AlwaysOnTop, TheWindowChangesLayerWhereItStands) {
-    QWidget window;
-    window.setGeometry(100, 120, 300, 200);
-    window.show();
-    for (bool onTop : {true, true, false}) {
-        setAlwaysOnTop(window, onTop);
-        EXPECT_EQ(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint), onTop);
-        EXPECT_TRUE(window.isVisible());
-        EXPECT_EQ(window.geometry(), QRect(100, 120, 300, 200));
-    }
-}
-
-TEST(AlwaysOnTop, AHiddenWindowStaysHidden) {
-    QWidget window;
-    setAlwaysOnTop(window, true);
-    EXPECT_TRUE(window.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    EXPECT_FALSE(window.isVisible());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "table/qt/display/always_on_top.h"
+#include "kit/qt/always_on_top.h"
 
 #include <QWidget>
 

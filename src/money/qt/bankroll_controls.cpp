@@ -1,0 +1,108 @@
+#include "money/qt/bankroll_controls.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QSignalBlocker>
+
+#include "kit/qt/panel_looks.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/table_font.h"
+#include "kit/qt/widgets/text_label.h"
+#include "money/bankroll_chooser.h"
+#include "money/money_manager.h"
+#include "money/qt/money_colours.h"
+
+namespace rollwell {
+
+namespace {
+
+// The game's own headings, blanks and spelling as they are.
+constexpr const char* winHeadingText = "             Win Goal                percentage of BankRoll   ";
+constexpr const char* lossHeadingText = "                  Loss Limit                  percentage of Bank Rolll";
+
+constexpr QSize chooserSize{169, 21};
+constexpr QSize headingSize{169, 29};
+constexpr QSize sliderSize{93, 15};
+constexpr QSize percentSize{32, 15};
+constexpr QSize amountSize{43, 15};
+constexpr int smallestPercent = 1;
+constexpr int largestPercent = 100;
+constexpr int largeStep = 5;
+// Room for the offered text "$ 10000, Click for choices >" and a typed amount.
+constexpr int longestChooserText = 40;
+
+void addGoalHeading(QWidget* panel, const char* text, QPoint place) {
+    TextLabel* heading = addCaption(panel, QString(), text, QRect(place, headingSize));
+    heading->setFont(tableFont(10, QFont::Bold));
+    heading->setWordWrap(true);
+}
+
+TextLabel* addGoalLabel(QWidget* panel, int index, QPoint place, QSize size) {
+    TextLabel* label = addCaption(panel, gameName("flx_mmAmount", index), QString(), QRect(place, size));
+    label->setFont(tableFont(10, QFont::Bold));
+    label->setTextColour(panelColour::figure);
+    return label;
+}
+
+QComboBox* addChooser(QWidget* panel, QPoint place) {
+    auto* chooser = new QComboBox(panel);
+    chooser->setObjectName(gameName("cbo_lendAmount"));
+    chooser->setGeometry(QRect(place, chooserSize));
+    chooser->setEditable(true);
+    // A typed amount is read by the OK; it never becomes an entry.
+    chooser->setInsertPolicy(QComboBox::NoInsert);
+    chooser->lineEdit()->setMaxLength(longestChooserText);
+    for (const std::string& text : bankrollChoiceTexts()) chooser->addItem(shown(text));
+    QPalette colours = chooser->palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) colours.setColor(role, moneyColour::chooser);
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::ButtonText}) colours.setColor(role, Qt::white);
+    chooser->setPalette(colours);
+    chooser->setFont(tableFont(12, QFont::Bold));
+    return chooser;
+}
+
+}  // namespace
+
+BankrollControls::BankrollControls(QWidget* panel, const BankrollPlaces& places) : QObject(panel) {
+    chooser_ = addChooser(panel, places.chooser);
+    connect(chooser_, &QComboBox::activated, this, &BankrollControls::choicePicked);
+    addGoalHeading(panel, winHeadingText, places.winHeading);
+    addGoalRow(panel, Goal::win, places.winRow);
+    addGoalHeading(panel, lossHeadingText, places.lossHeading);
+    addGoalRow(panel, Goal::loss, places.lossRow);
+}
+
+void BankrollControls::addGoalRow(QWidget* panel, Goal goal, const GoalRowPlaces& places) {
+    const std::size_t i = index(goal);
+    const int first = static_cast<int>(2 * i);
+    labels_[2 * i] = addGoalLabel(panel, first, places.percent, percentSize);
+    labels_[2 * i + 1] = addGoalLabel(panel, first + 1, places.amount, amountSize);
+
+    auto* slider = new QScrollBar(Qt::Horizontal, panel);
+    slider->setObjectName(gameName("hsc_moneyManager", static_cast<int>(i)));
+    slider->setGeometry(QRect(places.slider, sliderSize));
+    slider->setRange(smallestPercent, largestPercent);
+    slider->setPageStep(largeStep);
+    connect(slider, &QScrollBar::valueChanged, this, [this, goal](int percent) { emit goalMoved(goal, percent); });
+    sliders_[i] = slider;
+}
+
+std::string BankrollControls::chooserText() const { return chooser_->currentText().toStdString(); }
+
+void BankrollControls::showChooser(const std::string& text) { chooser_->setEditText(shown(text)); }
+
+void BankrollControls::showGoals(const MoneyManager& money) {
+    for (Goal goal : {Goal::win, Goal::loss}) {
+        const QSignalBlocker quiet(sliders_[index(goal)]);
+        sliders_[index(goal)]->setValue(goal == Goal::win ? money.winGoalPercent : money.lossLimitPercent);
+    }
+    const GoalLabels* goals[] = {&money.labels.winGoal, &money.labels.lossLimit};
+    for (std::size_t i = 0; i < 2; ++i) {
+        labels_[2 * i]->setText(shown(goals[i]->percent));
+        labels_[2 * i + 1]->setText(shown(goals[i]->amount));
+    }
+}
+
+}  // namespace rollwell

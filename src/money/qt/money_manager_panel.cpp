@@ -1,0 +1,123 @@
+#include "money/qt/money_manager_panel.h"
+
+#include <QCheckBox>
+#include <QSignalBlocker>
+#include <limits>
+
+#include "kit/qt/game_clock.h"
+#include "kit/qt/panel_looks.h"
+#include "kit/qt/sound/sound_effect_player.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/table_font.h"
+#include "money/bankroll_chooser.h"
+#include "money/bankroll_panel.h"
+#include "money/goal_amounts.h"
+#include "money/money_check.h"
+#include "money/money_manager.h"
+#include "money/qt/bankroll_controls.h"
+#include "money/qt/money_places.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr BankrollPlaces panelPlaces{
+    .chooser = {4, 46},
+    .winHeading = {4, 66},
+    .winRow = {.percent = {4, 96}, .slider = {36, 96}, .amount = {130, 96}},
+    .lossHeading = {4, 130},
+    .lossRow = {.percent = {4, 114}, .slider = {36, 114}, .amount = {130, 114}},
+};
+
+QCheckBox* addSkipBox(QWidget* panel) {
+    auto* box = new QCheckBox(QStringLiteral("Do not activate the  Money Manager"), panel);
+    box->setObjectName(gameName("chk_bankRoll"));
+    box->setGeometry(6, 160, 165, 25);
+    box->setFont(tableFont(10, QFont::Bold));
+    QPalette light = box->palette();
+    light.setColor(QPalette::WindowText, panelColour::caption);
+    box->setPalette(light);
+    return box;
+}
+
+}  // namespace
+
+MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
+    : Panel3D(gameName("ssp_lendAmount"), &parts.host.panelParent()), parts_(parts) {
+    setGeometry(QRect(moneyPlaces::moneyManagerPlace, moneyPlaces::moneyManagerSize));
+    back_ = addButton(this, gameName("ssc_ok", 1), "<< Back", QRect(2, 2, 87, 27));
+    ok_ = addButton(this, gameName("ssc_ok", 0), "OK", QRect(88, 2, 85, 27));
+    addHeading(this, QString(), "Bank Roll", QRect(2, 30, 173, 16));
+    controls_ = new BankrollControls(this, panelPlaces);
+    skip_ = addSkipBox(this);
+    information_ = addButton(this, gameName("ssc_moneyMnager"), "Money Manager Information", QRect(4, 186, 169, 21));
+
+    connect(ok_, &Button3D::clicked, this, &MoneyManagerPanel::pressOk);
+    connect(back_, &Button3D::clicked, this, &MoneyManagerPanel::pressBack);
+    connect(information_, &Button3D::clicked, this, &MoneyManagerPanel::pressInformation);
+    connect(controls_, &BankrollControls::choicePicked, this, &MoneyManagerPanel::pickChoice);
+    connect(controls_, &BankrollControls::goalMoved, this, &MoneyManagerPanel::moveGoal);
+    connect(skip_, &QCheckBox::toggled, this, &MoneyManagerPanel::changeSkip);
+    hide();
+}
+
+void MoneyManagerPanel::showModel() {
+    const MoneyManager& money = parts_.game.money;
+    controls_->showChooser(money.labels.chooserText);
+    controls_->showGoals(money);
+    // The stored setting turns the box on silently; only a change by the player is spoken.
+    const QSignalBlocker quiet(skip_);
+    skip_->setChecked(money.skipMoneyManager);
+}
+
+void MoneyManagerPanel::waitForBankroll() {
+    showModel();
+    show();
+    raise();
+    GameClock::waitUntil([this] { return parts_.game.money.bankrollConfirmed || !window()->isVisible(); },
+                         std::numeric_limits<int>::max());
+}
+
+void MoneyManagerPanel::openForNewBankroll() {
+    back_->setEnabled(false);
+    showModel();
+    show();
+    raise();
+}
+
+void MoneyManagerPanel::pressOk() {
+    const bool accepted = pressBankrollOk(parts_.game.money, parts_.game.table, controls_->chooserText());
+    if (accepted) {
+        hide();
+        back_->setEnabled(true);
+    }
+    parts_.host.moneyChanged();
+}
+
+void MoneyManagerPanel::pressBack() {
+    hide();
+    parts_.host.backToSignIn();
+}
+
+void MoneyManagerPanel::pressInformation() {
+    parts_.host.soundEffects().playSoundEffect(SoundEffect::min);
+    parts_.host.explainMoneyManager();
+}
+
+void MoneyManagerPanel::pickChoice(int index) {
+    if (!pickBankrollChoice(parts_.game.money, parts_.game.table, index)) return;
+    showModel();
+    parts_.host.moneyChanged();
+}
+
+void MoneyManagerPanel::moveGoal(Goal goal, int percent) {
+    moveGoalSlider(parts_.game.money, parts_.game.table, goal, percent);
+    // A typed amount stays in the chooser until the OK reads it.
+    controls_->showGoals(parts_.game.money);
+    parts_.host.moneyChanged();
+}
+
+void MoneyManagerPanel::changeSkip(bool skip) { setSkipMoneyManager(parts_.game.money, skip); }
+
+}  // namespace rollwell

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "kit/qt/widgets/panel_3d.h"
+#include "money/qt/money_window_host.h"
+
+class QCheckBox;
+
+namespace rollwell {
+
+enum class Goal;
+class BankrollControls;
+class Button3D;
+
+// The money-manager panel `ssp_lendAmount` on the table: the bankroll
+// chooser, the win-goal and loss-limit sliders, "Do not activate the  Money
+// Manager" `chk_bankRoll`, "OK" `ssc_ok_0`, "<< Back" `ssc_ok_1` and "Money
+// Manager Information" `ssc_moneyMnager`. Every click goes to the money
+// manager's rules; the panel shows what they decide.
+class MoneyManagerPanel : public Panel3D {
+    Q_OBJECT
+
+public:
+    explicit MoneyManagerPanel(const MoneyWindowParts& parts);
+
+    BankrollControls& controls() { return *controls_; }
+    QCheckBox& skipBox() { return *skip_; }
+    Button3D& ok() { return *ok_; }
+    Button3D& back() { return *back_; }
+    Button3D& information() { return *information_; }
+
+    // The chooser, the goals and the check box as the money manager has them.
+    void showModel();
+    // Shows the panel and waits, letting events run, until a bankroll is
+    // confirmed (or the table's window is gone).
+    void waitForBankroll();
+    // The statistics panel's "Bank Roll": the panel opens without "<< Back";
+    // the next OK takes the new bankroll.
+    void openForNewBankroll();
+
+private:
+    void pressOk();
+    void pressBack();
+    void pressInformation();
+    void pickChoice(int index);
+    void moveGoal(Goal goal, int percent);
+    void changeSkip(bool skip);
+
+    MoneyWindowParts parts_;
+    BankrollControls* controls_;
+    QCheckBox* skip_;
+    Button3D* ok_;
+    Button3D* back_;
+    Button3D* information_;
+};
+
+}  // namespace rollwell

@@ -1,0 +1,235 @@
+#include <ostream>
+
+#include "money/bankroll_chooser.h"
+#include "money/qt/bankroll_controls.h"
+#include "money/new_game.h"
+#include "money/qt/money_windows_fixture.h"
+
+namespace rollwell::testing {
+namespace {
+
+using PanelTest = MoneyWindowsTest;
+
+TEST_F(PanelTest, PanelsStandByTheSignInPanel) {
+    // The sign-in panel: 177 by 163, centred on the table and 13 pixels low.
+    const QRect signIn(423, 315, 177, 163);
+    EXPECT_EQ(moneyPanel->geometry(), QRect(423, signIn.top() - 46, 177, 209));
+    EXPECT_EQ(moneyPanel->geometry().bottom(), signIn.bottom());
+    EXPECT_EQ(previousPanel->geometry(), signIn);
+    EXPECT_FALSE(moneyPanel->isVisible());
+    EXPECT_FALSE(previousPanel->isVisible());
+}
+
+TEST_F(PanelTest, ButtonsCarryTheGamesCaptions) {
+    const std::pair<const char*, const char*> captions[] = {
+        {"ssc_ok_0", "OK"},
+        {"ssc_ok_1", "<< Back"},
+        {"ssc_moneyMnager", "Money Manager Information"},
+        {"ssc__previousGame_0", "Keep Purse"},
+        {"ssc__previousGame_1", "Reset Purse"},
+        {"ssc_purseWhat", "\"Purse\" as used  in this game"},
+        {"chk_bankRoll", "Do not activate the  Money Manager"},
+    };
+    for (const auto& [name, caption] : captions) EXPECT_EQ(onTable<QAbstractButton>(name).text(), caption) << name;
+}
+
+TEST_F(PanelTest, ChooserOffersTheFifteenBankrollsAndTakesTypedAmounts) {
+    auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+    EXPECT_TRUE(chooser.isEditable());
+    ASSERT_EQ(chooser.count(), 15);
+    EXPECT_EQ(chooser.itemText(0), "$  100");
+    EXPECT_EQ(chooser.itemText(5), "$  1000");
+    EXPECT_EQ(chooser.itemText(14), "$  10000");
+}
+
+TEST_F(PanelTest, PickingAnEntrySetsTheBankrollAndBothGoalsExactly) {
+    moneyPanel->showModel();
+    pickEntry(onTable<QComboBox>("cbo_lendAmount"), 5);
+    EXPECT_EQ(table->bankroll[1], Money::dollars(1000));
+    EXPECT_EQ(onTable<QComboBox>("cbo_lendAmount").currentText(), "$  1000");
+    const std::pair<const char*, const char*> labels[] = {
+        {"flx_mmAmount_0", "50%"}, {"flx_mmAmount_1", "$500"}, {"flx_mmAmount_2", "75%"}, {"flx_mmAmount_3", "$750"}};
+    for (const auto& [name, text] : labels) EXPECT_EQ(tableText(name), text) << name;
+    EXPECT_TRUE(heard("money changed"));
+    EXPECT_FALSE(money.bankrollConfirmed);
+}
+
+struct TypedCase {
+    const char* typed;
+    Money bankroll;
+};
+
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class TypedBankrollTest : public MoneyWindowsTest, public ::testing::WithParamInterface<TypedCase> {};
+
+TEST_P(TypedBankrollTest, OkTakesTheTypedAmountForEverySeat) {
+    moneyPanel->openForNewBankroll();
+    type(onTable<QComboBox>("cbo_lendAmount"), GetParam().typed);
+    click(onTable("ssc_ok_0"));
+    EXPECT_TRUE(money.bankrollConfirmed);
+    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_EQ(table->bankroll[seat], GetParam().bankroll) << seat;
+    EXPECT_EQ(table->sessionBankroll[1], GetParam().bankroll);
+    EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), GetParam().bankroll.plainText());
+    EXPECT_FALSE(moneyPanel->isVisible());
+    EXPECT_TRUE(onTable("ssc_ok_1").isEnabled());
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound 7", "bankroll accepted", "money changed"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Typed, TypedBankrollTest,
+                         ::testing::Values(TypedCase{"$ 750", Money::dollars(750)},
+                                           TypedCase{"$ 1000, Click for choices >", Money::dollars(1000)},
+                                           TypedCase{"2500", Money::dollars(2500)},
+                                           TypedCase{"$  150.50", Money::fromUnits(150 * Money::unitsPerDollar +
+                                                                                   Money::unitsPerDollar / 2)}));
+
+class RefusedBankrollTest : public MoneyWindowsTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(RefusedBankrollTest, OkRefusesWithTheMessageAndKeepsThePanel) {
+    confirmBankroll("$ 300");
+    moneyPanel->openForNewBankroll();
+    calls.clear();
+    type(onTable<QComboBox>("cbo_lendAmount"), GetParam());
+    money.bankrollConfirmed = false;
+    click(onTable("ssc_ok_0"));
+    EXPECT_FALSE(money.bankrollConfirmed);
+    EXPECT_EQ(table->bankroll[1], Money::dollars(300));
+    EXPECT_TRUE(moneyPanel->isVisible());
+    EXPECT_TRUE(heard("message: Please select a starting purse from the drop down menu."));
+    EXPECT_FALSE(heard("bankroll accepted"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Refused, RefusedBankrollTest,
+                         ::testing::Values("$ 0", "$  0", "", "$ lots", "$ -300", "$ 99999999999999"));
+
+TEST_F(PanelTest, TypingNeverAddsAnEntry) {
+    auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+    type(chooser, "$ 750");
+    click(onTable("ssc_ok_0"));
+    EXPECT_EQ(chooser.count(), 15);
+}
+
+struct SliderCase {
+    Goal goal;
+    int percent;
+    const char* percentLabel;
+    const char* amountLabel;
+    const char* percentText;
+    const char* amountText;
+    const char* settingKey;
+};
+
+void PrintTo(const SliderCase& c, std::ostream* os) { *os << c.settingKey << ' ' << c.percent; }
+
+class SliderTest : public MoneyWindowsTest, public ::testing::WithParamInterface<SliderCase> {};
+
+// A typed bankroll of 150: the slider's rule rounds to whole dollars, halves to the even dollar.
+TEST_P(SliderTest, MovingASliderShowsItsGoalAndStoresThePercent) {
+    const SliderCase& c = GetParam();
+    confirmBankroll("$ 150");
+    moneyPanel->openForNewBankroll();
+    calls.clear();
+    moneyPanel->controls().slider(c.goal).setValue(c.percent);
+    EXPECT_EQ(tableText(c.percentLabel), c.percentText);
+    EXPECT_EQ(tableText(c.amountLabel), c.amountText);
+    EXPECT_EQ(settings.readSetting("parameters", c.settingKey), std::to_string(c.percent));
+    EXPECT_EQ(calls, std::vector<std::string>{"money changed"});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Goals, SliderTest,
+    ::testing::Values(SliderCase{Goal::win, 15, "flx_mmAmount_0", "flx_mmAmount_1", "15%", "$22", "Win Goal Percent"},
+                      SliderCase{Goal::win, 100, "flx_mmAmount_0", "flx_mmAmount_1", "100%", "$150", "Win Goal Percent"},
+                      SliderCase{Goal::loss, 73, "flx_mmAmount_2", "flx_mmAmount_3", "73%", "$110", "Loss Limit Percent"},
+                      SliderCase{Goal::loss, 1, "flx_mmAmount_2", "flx_mmAmount_3", "1%", "$2", "Loss Limit Percent"}));
+
+TEST_F(PanelTest, SlidersRunFromOneToAHundredInLargeStepsOfFive) {
+    moneyPanel->showModel();
+    QScrollBar& win = onTable<QScrollBar>("hsc_moneyManager_0");
+    EXPECT_EQ(win.minimum(), 1);
+    EXPECT_EQ(win.maximum(), 100);
+    win.triggerAction(QAbstractSlider::SliderPageStepAdd);
+    EXPECT_EQ(money.winGoalPercent, 55);
+}
+
+TEST_F(PanelTest, ASliderMoveLeavesATypedAmountForTheOk) {
+    confirmBankroll("$ 300");
+    moneyPanel->openForNewBankroll();
+    auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+    type(chooser, "$ 750");
+    onTable<QScrollBar>("hsc_moneyManager_1").setValue(40);
+    EXPECT_EQ(chooser.currentText(), "$ 750");
+}
+
+TEST_F(PanelTest, ShowingTheStoredGoalsIsNoMoveOfThePlayer) {
+    money.winGoalPercent = 30;
+    moneyPanel->showModel();
+    EXPECT_EQ(onTable<QScrollBar>("hsc_moneyManager_0").value(), 30);
+    EXPECT_EQ(settings.readSetting("parameters", "Win Goal Percent"), "");
+    EXPECT_FALSE(heard("money changed"));
+}
+
+TEST_F(PanelTest, SkipBoxSwitchesTheMoneyManagerAndTheDealerSaysSo) {
+    auto& box = onTable<QCheckBox>("chk_bankRoll");
+    box.click();
+    EXPECT_TRUE(money.skipMoneyManager);
+    EXPECT_EQ(settings.readSetting("parameters", "Skip Money Manager"), "true");
+    box.click();
+    EXPECT_FALSE(money.skipMoneyManager);
+    EXPECT_EQ(settings.readSetting("parameters", "Skip Money Manager"), "false");
+    EXPECT_EQ(calls, (std::vector<std::string>{"say: The Money Manager will not activate. ",
+                                               "say: The Money Manager will activate."}));
+}
+
+TEST_F(PanelTest, StoredSkipSettingTicksTheBoxSilently) {
+    money.skipMoneyManager = true;
+    moneyPanel->showModel();
+    EXPECT_TRUE(onTable<QCheckBox>("chk_bankRoll").isChecked());
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(PanelTest, InformationClicksThenStartsTheLesson) {
+    click(onTable("ssc_moneyMnager"));
+    EXPECT_EQ(calls, (std::vector<std::string>{"sound 7", "money manager lesson"}));
+}
+
+TEST_F(PanelTest, BackHidesThePanelAndGoesBackToTheSignIn) {
+    moneyPanel->show();
+    click(onTable("ssc_ok_1"));
+    EXPECT_FALSE(moneyPanel->isVisible());
+    EXPECT_EQ(calls, std::vector<std::string>{"back to sign in"});
+}
+
+TEST_F(PanelTest, BankRollFromTheStatisticsHasNoBackUntilItsOk) {
+    confirmBankroll("$ 300");
+    moneyPanel->openForNewBankroll();
+    EXPECT_TRUE(moneyPanel->isVisible());
+    EXPECT_FALSE(onTable("ssc_ok_1").isEnabled());
+    pickEntry(onTable<QComboBox>("cbo_lendAmount"), 6);
+    click(onTable("ssc_ok_0"));
+    EXPECT_TRUE(onTable("ssc_ok_1").isEnabled());
+    EXPECT_EQ(table->bankroll[4], Money::dollars(2000));
+}
+
+// The reset command's new game offers the bankroll again and waits for the panel's OK.
+TEST_F(PanelTest, ANewGameWaitsForTheBankrollOnThePanel) {
+    confirmBankroll("$ 300");
+    QString offered;
+    bool shownWhileWaiting = false;
+    whenWaiting([&] {
+        shownWhileWaiting = moneyPanel->isVisible();
+        auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+        offered = chooser.currentText();
+        type(chooser, "$ 750");
+        click(onTable("ssc_ok_0"));
+    });
+    resetMoneyEffects(parts.game);
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_EQ(offered, "$ 300, Click for choices >");
+    EXPECT_TRUE(money.bankrollConfirmed);
+    EXPECT_EQ(table->sessionBankroll[1], Money::dollars(750));
+    EXPECT_FALSE(moneyPanel->isVisible());
+}
+
+}  // namespace
+}  // namespace rollwell::testing
