@@ -63,7 +63,16 @@ void openSignIn(SignInState& state, SignInRecords& records) {
     dealerSays(records.voices, dealerMessage(DealerMessage::enterName, {}, context));
 }
 
+std::string playerAtTableMessage(std::string_view playerName) {
+    return std::string(playerName) + " is already playing at the table in another Rollwell window.";
+}
+
 bool signInOk(SignInState& state, SignInRecords& records) {
+    const std::string name = playerNameOf(state.nameBox);
+    if (!name.empty() && !records.window.claimPlayer(name)) {
+        records.window.showErrorMessage(playerAtTableMessage(name));
+        return false;
+    }
     if (!takeNameCommand(state, records)) return false;
     state.seatInstructions = seatInstructionsText;
     state.nameFlashing = false;

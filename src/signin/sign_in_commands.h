@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <string_view>
+
 namespace rollwell {
 
 struct SignInRecords;
@@ -19,7 +22,9 @@ void openSignIn(SignInState& state, SignInRecords& records);
 // when new, its purse file read, the session counts shown, the
 // previous-session question asked when the purse is not zero, the "Player
 // Name" setting written, and the position panel offers the seats. A damaged
-// or unreadable list or purse file signs in with what could be read.
+// or unreadable list or purse file signs in with what could be read. A
+// player another running copy of the game holds is refused with a message
+// and nothing else happens.
 bool signInOk(SignInState& state, SignInRecords& records);
 // "Clear": an empty box gets the error sound (false); otherwise the name box
 // and the player's name are emptied.
@@ -30,5 +35,8 @@ void backToSignIn(SignInState& state, SignInRecords& records);
 // The money-manager panel's "<< Back": the name tags empty and the name
 // still in the box signs in again, so the player chooses a seat anew.
 bool backFromMoneyManager(SignInState& state, SignInRecords& records);
+
+// The refusal of a player another copy of the game holds.
+std::string playerAtTableMessage(std::string_view playerName);
 
 }  // namespace rollwell

@@ -12,6 +12,9 @@ public:
     virtual ~SignInListener() = default;
     // A message box with the error icon, titled "1 Rollwell Game".
     virtual void showErrorMessage(const std::string& text) = 0;
+    // Holds the player's files for this copy of the game, letting go of the
+    // player held before; false while another running copy holds them.
+    virtual bool claimPlayer(const std::string& playerName) = 0;
     // A name was taken by "OK" or "Clear": the small table sign, the purse
     // panel and both money panels show.
     virtual void moneyPanelsShown() = 0;

@@ -69,6 +69,23 @@ TEST_F(SignInRules, OkSignsInTheNameAndOffersTheSeats) {
     EXPECT_EQ(listedInFile(), std::vector<std::string>{"Anna"});
 }
 
+TEST_F(SignInRules, APlayerHeldByAnotherCopyOfTheGameIsRefusedWithNothingTouched) {
+    window.heldElsewhere = "Anna";
+    money.purse = dollars(5);
+    EXPECT_FALSE(ok("  Anna"));
+    EXPECT_EQ(window.claimed, std::vector<std::string>{"Anna"});
+    EXPECT_EQ(window.messages,
+              std::vector<std::string>{"Anna is already playing at the table in another Rollwell window."});
+    EXPECT_TRUE(window.steps.empty());
+    EXPECT_TRUE(sounds.played.empty());
+    EXPECT_EQ(state.stage, SignInStage::signedOut);
+    EXPECT_TRUE(state.playerName.empty());
+    EXPECT_EQ(money.purse, dollars(5));
+    EXPECT_TRUE(listedInFile().empty());
+
+    EXPECT_TRUE(ok("Bob"));  // anyone else signs in
+}
+
 TEST_F(SignInRules, TheNameSignedInIsTheBoxWithoutLeadingBlanks) {
     struct Case {
         const char* box;

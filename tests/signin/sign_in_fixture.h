@@ -31,6 +31,12 @@ struct WindowSteps final : SignInListener {
     std::vector<std::string> messages;
 
     void showErrorMessage(const std::string& text) override { messages.push_back(text); }
+    bool claimPlayer(const std::string& playerName) override {
+        claimed.push_back(playerName);
+        return playerName != heldElsewhere;
+    }
+    std::vector<std::string> claimed;
+    std::string heldElsewhere;  // a player another copy of the game holds
     void moneyPanelsShown() override { steps.push_back("money panels"); }
     void nameBoxDarkened() override { steps.push_back("dark blue"); }
     void purseLabelsChanged() override { steps.push_back("purse labels"); }

@@ -21,8 +21,4 @@ bool PlayerLock::take(const std::filesystem::path& dataFolder, std::string_view 
 
 void PlayerLock::release() { lock_.reset(); }
 
-std::string playerAtTableMessage(std::string_view playerName) {
-    return std::string(playerName) + " is already playing at the table in another Rollwell window.";
-}
-
 }  // namespace rollwell

@@ -24,7 +24,4 @@ private:
     std::unique_ptr<QLockFile> lock_;
 };
 
-// The message for a player another copy of the game holds.
-std::string playerAtTableMessage(std::string_view playerName);
-
 }  // namespace rollwell

@@ -117,6 +117,8 @@ SignInRecords SignInController::records() {
 
 void SignInController::showErrorMessage(const std::string& text) { host_.showErrorMessage(text); }
 
+bool SignInController::claimPlayer(const std::string& playerName) { return host_.claimPlayer(playerName); }
+
 void SignInController::moneyPanelsShown() { host_.showMoneyPanels(); }
 
 void SignInController::nameBoxDarkened() { signIn_->nameBox().darken(); }

@@ -48,6 +48,7 @@ private:
 
     // SignInListener
     void showErrorMessage(const std::string& text) override;
+    bool claimPlayer(const std::string& playerName) override;
     void moneyPanelsShown() override;
     void nameBoxDarkened() override;
     void purseLabelsChanged() override;

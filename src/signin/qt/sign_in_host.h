@@ -34,6 +34,8 @@ public:
     // The computer player's display name at a seat 1..6.
     virtual std::string computerPlayerName(int seat) = 0;
 
+    // Holds the player's files for this copy of the game; false while another copy holds them.
+    virtual bool claimPlayer(const std::string& playerName) = 0;
     // A message box with the error icon, titled "1 Rollwell Game".
     virtual void showErrorMessage(const std::string& text) = 0;
     // The small table sign, the purse panel and both money panels show.

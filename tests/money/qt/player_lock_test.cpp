@@ -33,7 +33,6 @@ TEST(PlayerLock, AHostileNameLocksBesideItsPurseFileInsideTheDataFolder) {
     for (const auto& entry : std::filesystem::directory_iterator(data)) inside += entry.path().extension() == ".lock";
     EXPECT_EQ(inside, 1);
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(folder.path().toStdString()).parent_path() / "x_purse.dta.lock"));
-    EXPECT_EQ(playerAtTableMessage("Ann"), "Ann is already playing at the table in another Rollwell window.");
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ public:
     }
 
     void showErrorMessage(const std::string& text) override { errorMessages.push_back(text); }
+    bool claimPlayer(const std::string&) override { return true; }
     void showMoneyPanels() override { ++moneyPanelShows; }
     void showPurseLabels() override { ++purseLabelShows; }
     void hideSeatChips() override {
