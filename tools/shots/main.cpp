@@ -1,17 +1,26 @@
 // rollwell-shots OUTDIR: plays a short game on the real window and saves
-// what a player sees: the table at start, after a bet and after rolls.
+// what a player sees: the sign-in, the seat choice, the money manager, the
+// table after bets and rolls, the characters talking, a bet being placed
+// and the game's result.
 #include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QAbstractSlider>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <string>
 
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
+#include "engine/dice_source.h"
+#include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "kit/qt/game_clock.h"
 #include "table/qt/table_game.h"
@@ -41,6 +50,44 @@ void click(QWidget& window, const char* control) {
     GameClock::pumpEvents();
 }
 
+// The first rolls' dice are chosen so the short game reaches its win goal;
+// the rest are fair dice of a fixed seed.
+class ShotDice final : public DiceSource {
+public:
+    std::deque<ThrownDice> next;
+    ThrownDice nextDice() override {
+        if (next.empty()) return fair_.nextDice();
+        const ThrownDice dice = next.front();
+        next.pop_front();
+        return dice;
+    }
+
+private:
+    SeededRandom seeded_{2026};
+    RandomDice fair_{seeded_};
+};
+
+void typeInto(QWidget& window, const char* control, const QString& text) {
+    auto* box = window.findChild<QLineEdit*>(control);
+    if (box == nullptr) return;
+    for (QChar c : text) {
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(box, &key);
+    }
+}
+
+// Runs `step` from inside the game's next wait, once `control` shows.
+void whenShown(QWidget& window, const char* control, std::function<void()> step) {
+    auto* waiter = new QTimer(&window);
+    QObject::connect(waiter, &QTimer::timeout, waiter, [&window, waiter, control, step] {
+        QWidget* widget = window.findChild<QWidget*>(control);
+        if (widget == nullptr || !widget->isVisible()) return;
+        waiter->deleteLater();
+        step();
+    });
+    waiter->start(0);
+}
+
 bool save(QWidget& window, const QDir& folder, const char* name) {
     GameClock::pumpEvents();
     const QString path = folder.filePath(name);
@@ -61,12 +108,43 @@ int main(int argc, char* argv[]) {
     out.mkpath(".");
     QTemporaryDir scratch;
     GameClock::VirtualTime virtualTime;
-    TableGame game({.settingsFile = scratch.filePath("settings.conf"), .seed = 2026});
+    ShotDice dice;
+    TableGame game({.settingsFile = scratch.filePath("settings.conf"),
+                    .dataFolder = scratch.filePath("Data"),
+                    .seed = 2026,
+                    .dice = &dice});
     game.start();
     MainWindow& window = game.window();
     TableState& table = game.table();
-    bool ok = save(window, out, "table_start.png");
+    GameClock::waitMilliseconds(1500);  // the players come to the table
+    bool ok = save(window, out, "sign_in.png");
     window.takeTitleAway();
+
+    typeInto(window, "txt_playerName", QStringLiteral("Robin"));
+    click(window, "ssc_inputName_0");
+    ok = save(window, out, "choosing_a_seat.png") && ok;
+
+    // The seat's bankroll offered, a win goal of 5 % and OK.
+    whenShown(window, "ssp_lendAmount", [&] {
+        if (auto* winGoal = window.findChild<QAbstractSlider*>("hsc_moneyManager_0")) winGoal->setValue(5);
+        ok = save(window, out, "money_manager.png") && ok;
+        click(window, "ssc_ok_0");
+    });
+    click(window, "fxs_playerPos_3");
+    ok = save(window, out, "table_start.png") && ok;
+
+    // Whenever a game ends, the first result is photographed and every one is OK'd.
+    bool resultSaved = false;
+    QTimer resultWatcher;
+    QObject::connect(&resultWatcher, &QTimer::timeout, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != "frm_winGoal" || !top->isVisible()) continue;
+            if (!resultSaved) ok = save(*top, out, "game_result.png") && ok;
+            resultSaved = true;
+            click(*top, "ssc_winGoalOK");
+        }
+    });
+    resultWatcher.start(0);
 
     auto betAndRoll = [&] {
         placeAmount(table, family::passCome, 0, 10);
@@ -75,6 +153,8 @@ int main(int argc, char* argv[]) {
         placeAmount(table, family::proposition, 6, 5);
         game.roll().rollDice();
     };
+    // Point six, then rolls that leave it on.
+    dice.next = {{2, 4}, {2, 3}, {5, 5}, {4, 4}, {1, 2}};
     for (int roll = 0; roll < 4; ++roll) betAndRoll();
     ok = save(window, out, "table_after_rolls.png") && ok;
 
@@ -91,5 +171,11 @@ int main(int argc, char* argv[]) {
     click(window, "fxl_placeBetAmount_2");
     click(window, "fxl_betUnit_2");
     ok = save(window, out, "placing_a_bet.png") && ok;
-    return ok ? 0 : 1;
+
+    // The point is made: the win goal is met and the result window shows.
+    placeAmount(table, family::place, 2, 120);
+    dice.next = {{3, 3}};
+    game.roll().rollDice();
+    if (!resultSaved) std::printf("FAILED no game result\n");
+    return ok && resultSaved ? 0 : 1;
 }

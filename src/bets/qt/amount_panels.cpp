@@ -8,6 +8,7 @@
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
 
@@ -33,6 +34,10 @@ std::array<Button3D*, 2> addFootButtons(QWidget* panel, const char* noBetName, c
 
 AmountPanel::AmountPanel(QWidget* parent) : Panel3D(gameName("ssp_betAmount"), parent) {
     addHeading(this, QString(), "Bet Amount", QRect(8, 8, inner, 22));
+    // In the heading's right corner, over the panel's face.
+    myChip_ = new PictureHolder(gameName("fxi_myChip"), this);
+    myChip_->setGeometry(inner - 16, 9, 20, 20);
+    myChip_->hide();
     for (int i = 0; i < labelCount; ++i) {
         auto* label = new TextLabel(gameName("fxl_betUnit", i), this);
         label->setGeometry(8, 34 + i * 24, inner, 22);

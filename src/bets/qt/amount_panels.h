@@ -10,6 +10,7 @@ class QSlider;
 namespace rollwell {
 
 class Button3D;
+class PictureHolder;
 class TextLabel;
 
 // `ssp_betAmount`: the five amount labels, the unit list, "No Bet" and the
@@ -26,6 +27,8 @@ public:
     QComboBox& unitList() { return *unitList_; }
     Button3D& noBet() { return *noBet_; }
     Button3D& rollDice() { return *rollDice_; }
+    // `fxi_myChip`: the human's own chip, given when the seat is taken.
+    PictureHolder& myChip() { return *myChip_; }
 
 signals:
     void amountPointed(int index);
@@ -36,6 +39,7 @@ private:
     QComboBox* unitList_;
     Button3D* noBet_;
     Button3D* rollDice_;
+    PictureHolder* myChip_;
 };
 
 // `ssp_freeOddsAmnt_0`: the odds amount sized from a line bet.

@@ -34,7 +34,7 @@ QCheckBox* addSkipBox(QWidget* panel) {
     auto* box = new QCheckBox(QStringLiteral("Do not activate the  Money Manager"), panel);
     box->setObjectName(gameName("chk_bankRoll"));
     box->setGeometry(6, 160, 165, 25);
-    box->setFont(tableFont(10, QFont::Bold));
+    box->setFont(tableFont(9, QFont::Bold));
     QPalette light = box->palette();
     light.setColor(QPalette::WindowText, panelColour::caption);
     box->setPalette(light);
@@ -75,8 +75,10 @@ void MoneyManagerPanel::waitForBankroll() {
     showModel();
     show();
     raise();
-    GameClock::waitUntil([this] { return parts_.game.money.bankrollConfirmed || !window()->isVisible(); },
-                         std::numeric_limits<int>::max());
+    // "<< Back" hides the panel: the player goes back to the seats instead.
+    GameClock::waitUntil(
+        [this] { return parts_.game.money.bankrollConfirmed || isHidden() || !window()->isVisible(); },
+        std::numeric_limits<int>::max());
 }
 
 void MoneyManagerPanel::openForNewBankroll() {

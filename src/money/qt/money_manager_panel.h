@@ -31,7 +31,7 @@ public:
     // The chooser, the goals and the check box as the money manager has them.
     void showModel();
     // Shows the panel and waits, letting events run, until a bankroll is
-    // confirmed (or the table's window is gone).
+    // confirmed, "<< Back" is pressed or the table's window is gone.
     void waitForBankroll();
     // The statistics panel's "Bank Roll": the panel opens without "<< Back";
     // the next OK takes the new bankroll.

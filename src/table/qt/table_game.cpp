@@ -14,6 +14,7 @@
 #include "money/bankroll_panel.h"
 #include "money/money_status.h"
 #include "money/new_game.h"
+#include "money/qt/data_folder.h"
 #include "kit/qt/widgets/model_texts.h"
 #include "settings/setting_values.h"
 #include "table/qt/display/display_mode_exit.h"
@@ -39,7 +40,6 @@ namespace rollwell {
 namespace {
 
 constexpr int titleTop = 350;
-constexpr int firstSeat = 1;
 // The looks draw from their own sequence, a fixed step away from the rules'.
 constexpr std::uint64_t looksSeedStep = 0x9e3779b97f4a7c15ULL;
 const char* const bankrollWarningText = "Be careful, \\pau=600\\your bets are more than your bank roll.";
@@ -62,7 +62,8 @@ TableGame::TableGame(const GameSetup& setup)
                                                   : std::make_unique<QSettingsStore>(setup.settingsFile)),
       speech_(looks_),
       view_(nullptr),
-      roomPictures_(gameFilesFolder()) {
+      roomPictures_(gameFilesFolder()),
+      dataFolder_(setup.dataFolder.isEmpty() ? dataFolderPath() : std::filesystem::path(setup.dataFolder.toStdString())) {
     view_ = new TableView(&window_, looks_, sound_);
     characters_ = std::make_unique<TableCharacters>(
         *table_, sound_, looks_,
@@ -78,6 +79,7 @@ TableGame::TableGame(const GameSetup& setup)
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, window_, *view_,
                                                        sound_, *characters_, *this, rollOptions_});
+    buildPlayerWindows();
 }
 
 TableGame::~TableGame() {
@@ -99,6 +101,9 @@ void TableGame::start() {
     table_->historyCapacity = 1000;
     initTableState(*table_, rules_);
     readSettings();
+    lessons_ = std::make_unique<GuidedLessons>(
+        static_cast<LessonHost&>(*this), *characters_,
+        LessonStart{settings_.usedOnce, settings_.firstUseGreeted, table_->historyCapacity});
     roomChooser_ = roomChooser(roomPictures_.roomFileNames());
     rooms_.names = roomChooser_.fileNames;
 
@@ -113,13 +118,11 @@ void TableGame::start() {
     window_.setDealerHome(QPoint(dealerHome.x, dealerHome.y));
     GameClock::waitMilliseconds(1000);
     showRoom();
+    characters_->setSignInShowing(true);
     characters_->walkIn();
     showTableCharacters();
-    seatTheHuman();
     showEverything();
-    characters_->startIdleGestures();
-    characters_->startThoughts(assetFolder(QStringLiteral("thoughts")), "Player");
-    dealerSays(*characters_, dealerMessage(DealerMessage::placeYourBets, "", {}));
+    signIn_->open();
 }
 
 // Every character of the roster into its slot at home; a roster short of
@@ -186,26 +189,11 @@ void TableGame::playOpeningTitle() {
 
 void TableGame::showRoom() { applyRoom(rooms_.current, roomPictures_, *roomSurface_, sound_); }
 
-// Until the sign-in panel seats the player, the human plays seat 1 with a
-// fresh player's bankroll.
-void TableGame::seatTheHuman() {
-    takeSeat(*table_, firstSeat);
-    const auto choice = std::find(bankrollChoices.begin(), bankrollChoices.end(), 300);
-    pickBankrollChoice(money_, *table_, static_cast<int>(choice - bankrollChoices.begin()));
-    pressBankrollOk(money_, *table_, money_.labels.chooserText);
-    showSessionCounts(money_, *table_);
-    characters_->showCharacter(boxmanSlot);
-    enableTableCommands(true);
-}
 
 void TableGame::showEverything() {
     window_.betMenu().show();
     window_.statistics().show();
     window_.legend().show();
-    window_.purse().show();
-    window_.moneyOut().show();
-    window_.moneyDisplay().show();
-    for (int i = 0; i < 2; ++i) window_.periphery(i).show();
     window_.showTable(*table_);
     window_.showMoney(money_.labels);
     window_.smallTableSign().show();
@@ -251,6 +239,7 @@ void TableGame::windowMinimised() {
 
 void TableGame::windowRestored() {
     if (displayGuard_) displayGuard_->restored();
+    characters_->setSignInShowing(signInStepShowing());
     startBackgroundSound();
     showTableCharacters();
 }
@@ -265,6 +254,8 @@ void TableGame::closeProgram() {
     writeExitSettings(*settingsStore_, settings_);
     sound_.restoreStartVolume();
     if (displayGuard_) displayGuard_->exit();
+    writePlayerPurse();
+    playerLock_.release();
 }
 
 void TableGame::bankrollWarning() {
@@ -284,8 +275,6 @@ void TableGame::bankrollAccepted() {
     characters_->showCharacter(boxmanSlot);
 }
 
-// Until the money-manager panel is on the table, the bankroll offered again is taken as it is.
-void TableGame::waitForBankroll() { pressBankrollOk(money_, *table_, money_.labels.chooserText); }
 
 void TableGame::tableCleared() {
     window_.results().hide();
@@ -306,30 +295,14 @@ void TableGame::enableTableCommands(bool enabled) {
         command->setEnabled(enabled);
 }
 
-// The game's result in a modal box whose OK counts the game and starts the next.
-void TableGame::gameResultOpened() {
-    window_.results().hide();
-    const GameResultWindow& r = money_.resultWindow;
-    const std::string text = r.progress + "\n\nYour Purse: " + r.purse + "\nWin Goal: " + r.winGoal +
-                             "\nBank Roll: " + r.bankroll + "\nLoss Limit: " + r.lossLimit + "\n" +
-                             r.amountCaption + ": " + r.amount + "\n\n" + r.move +
-                             (r.grown ? "\n\n" + r.extra : std::string());
-    QMessageBox box(QMessageBox::Information, shown(r.caption), shown(text), QMessageBox::Ok, &window_);
-    box.exec();
-    pressGameResultOk(GameRecords{*table_, money_, history_, rules_}, rooms_);
-    showMoneyAndTable();
-}
 
-// The modal box has closed by the time its OK is counted.
-void TableGame::gameResultClosed() {}
+
 
 void TableGame::roomChanged(const std::string& room) {
     rooms_.current = room;
     showRoom();
 }
 
-// The previous-session question comes with the sign-in; until then the purse goes on.
-void TableGame::waitForPreviousSessionAnswer() { money_.previousGameAnswer = PreviousGameAnswer::keep; }
 
 BetMenuPanel& TableGame::betMenuPanel() { return window_.betMenu(); }
 

@@ -13,13 +13,19 @@
 #include "engine/table_state.h"
 #include "history/roll_history.h"
 #include "kit/qt/sound/wave_sound_service.h"
+#include "lessons/guided_lessons.h"
+#include "lessons/lesson_host.h"
 #include "money/money_listener.h"
 #include "money/money_manager.h"
+#include "money/qt/money_window_host.h"
+#include "money/qt/player_lock.h"
 #include "money/roll_recorder.h"
 #include "money/room_rotation.h"
 #include "players/computer_betting.h"
 #include "settings/game_settings.h"
 #include "settings/qt/qsettings_store.h"
+#include "signin/qt/sign_in_controller.h"
+#include "signin/qt/sign_in_host.h"
 #include "table/qt/display/display_backend.h"
 #include "table/qt/display/display_mode_guard.h"
 #include "table/qt/main_window.h"
@@ -32,9 +38,16 @@
 
 namespace rollwell {
 
+class MoneyManagerPanel;
+class PictureHolder;
+class PreviousGamePanel;
+class WinGoalLookalike;
+class WinGoalWindow;
+
 // How a game starts: where its settings live and what drives its chance.
 struct GameSetup {
     QString settingsFile;    // empty: the player's own settings store
+    QString dataFolder;      // the players' files; empty: the game's own "Data" folder
     std::uint64_t seed = 0;  // the same seed and the same clicks give the same game
     DiceSource* dice = nullptr;  // given dice; none: drawn from the seeded chance
 
@@ -45,12 +58,17 @@ struct GameSetup {
 // The whole game as one object: the process-wide records (table, money
 // manager, history, computer players), the window and its table view, the
 // sound and the display mode, the roll. It answers what the window, the bet
-// menu and the rules ask of the rest of the game.
+// menu, the sign-in, the money windows, the lessons and the rules ask of the
+// rest of the game; table_game_player.cpp holds the player's side of it
+// (sign-in, seat, bankroll, game end, lessons, the purse file).
 class TableGame final : public QObject,
                         private TableWindowServices,
                         private TableListener,
                         private MoneyListener,
-                        private BetWindow {
+                        private BetWindow,
+                        private SignInHost,
+                        private MoneyWindowHost,
+                        private LessonHost {
     Q_OBJECT
 
 public:
@@ -63,6 +81,7 @@ public:
     MainWindow& window() { return window_; }
     TableState& table() { return *table_; }
     const MoneyManager& money() const { return money_; }
+    SignInController& signIn() { return *signIn_; }
     RollController& roll() { return *roll_; }
     TableCharacters& characters() { return *characters_; }
     BetMenuController& betMenu() { return *betMenu_; }
@@ -71,7 +90,6 @@ private:
     void readSettings();
     void playOpeningTitle();
     void showRoom();
-    void seatTheHuman();
     void showEverything();
     bool loadCharacters();
     std::unique_ptr<AnimatedCharacter> loadCharacter(const RosterEntry& entry, const QString& path);
@@ -79,6 +97,11 @@ private:
     void startBackgroundSound();
     void showMoneyAndTable();
     void enableTableCommands(bool enabled);
+    // The player's side (table_game_player.cpp).
+    void buildPlayerWindows();
+    void startPlay();
+    void writePlayerPurse();
+    bool signInStepShowing() const;
 
     // TableWindowServices
     void closeBetPanels() override;
@@ -118,6 +141,41 @@ private:
     void rollDice() override;
     CharacterVoices& voices() override { return *characters_; }
 
+    // SignInHost (table() is the public one)
+    QWidget& signInParent() override { return window_; }
+    MoneyManager& money() override { return money_; }
+    SettingsStore& settings() override { return *settingsStore_; }
+    SoundService& sound() override { return sound_; }
+    std::filesystem::path dataFolder() override;
+    std::string computerPlayerName(int seat) override;
+    bool claimPlayer(const std::string& playerName) override;
+    void showErrorMessage(const std::string& text) override;
+    void showMoneyPanels() override;
+    void showPurseLabels() override;
+    void hideSeatChips() override;
+    void showSeatChip(int seat, QPoint topLeft) override;
+    void showHumanChip(int seat) override;
+    void setLegendName(int seat, const std::string& name) override;
+    void setStatisticsHeading(const std::string& text) override;
+    void openMoneyManager() override;
+
+    // MoneyWindowHost (panelParent() is the bet menu's)
+    SoundEffectPlayer& soundEffects() override { return sound_; }
+    void moneyChanged() override;
+    void backToSignIn() override;
+    void explainMoneyManager() override;
+    void explainPurse() override;
+
+    // LessonHost
+    void showSkipButton(bool visible) override;
+    void showLessonChooser(bool visible) override;
+    void showMoneyManagerPlaceholder(bool visible) override;
+    void playSoundEffect(SoundEffect effect) override;
+    void resumeBackgroundSound() override;
+    void stopBackgroundSound() override;
+    bool thoughtsSuspended() const override { return thoughtsSuspended_; }
+    void setThoughtsSuspended(bool suspended) override;
+
     // The rules' chance (shooters, computer players, dice) apart from the
     // looks' (speech alternatives, the dice's bounces, chatter, thoughts),
     // so timers firing at other moments never change the game.
@@ -146,6 +204,16 @@ private:
     std::unique_ptr<WindowRoomSurface> roomSurface_;
     std::unique_ptr<BetMenuController> betMenu_;
     std::unique_ptr<RollController> roll_;
+    std::unique_ptr<SignInController> signIn_;
+    MoneyManagerPanel* moneyPanel_ = nullptr;
+    PreviousGamePanel* previousGame_ = nullptr;
+    WinGoalWindow* winGoal_ = nullptr;
+    WinGoalLookalike* winGoalLookalike_ = nullptr;
+    std::array<PictureHolder*, seatCount> seatChips_{};
+    std::unique_ptr<GuidedLessons> lessons_;
+    PlayerLock playerLock_;
+    std::filesystem::path dataFolder_;
+    bool thoughtsSuspended_ = false;
     bool closed_ = false;
 };
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QKeyEvent>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -36,6 +37,13 @@ inline void pointerEnters(QWidget& widget) {
     const QPointF at = middleOf(widget);
     QEnterEvent event(at, at, widget.mapToGlobal(at));
     QApplication::sendEvent(&widget, &event);
+}
+// Each character as a key press on the widget, as typing it would.
+inline void typeInto(QWidget& widget, const QString& text) {
+    for (QChar c : text) {
+        QKeyEvent event(QEvent::KeyPress, c.isLetter() ? Qt::Key_A : Qt::Key_Space, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(&widget, &event);
+    }
 }
 inline void pointerLeaves(QWidget& widget) {
     QEvent event(QEvent::Leave);

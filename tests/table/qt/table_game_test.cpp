@@ -14,6 +14,7 @@
 #include "kit/qt/widgets/text_label.h"
 #include "kit/qt/pointer_events.h"
 #include "support/given_dice.h"
+#include "table/qt/seating.h"
 
 namespace rollwell {
 namespace {
@@ -23,7 +24,14 @@ using testing::click;
 // The whole game started on virtual time, with its settings in a scratch file.
 class GameOnTheTable : public ::testing::Test {
 protected:
-    GameOnTheTable() : game({.settingsFile = folder.filePath("settings.conf"), .seed = 7, .dice = &dice}) { game.start(); }
+    GameOnTheTable()
+        : game({.settingsFile = folder.filePath("settings.conf"),
+                .dataFolder = folder.filePath("Data"),
+                .seed = 7,
+                .dice = &dice}) {
+        game.start();
+        testing::signInAndSit(game, "Tester", 1);
+    }
 
     QWidget& control(const char* name) {
         QWidget* widget = game.window().findChild<QWidget*>(name);
@@ -93,7 +101,7 @@ TEST_F(GameOnTheTable, WithNoBetsTheQuestionComesBeforeTheDiceAndNoStopsTheRoll)
 TEST(GameStartUp, NothingRollsOrOpensBeforeTheTableIsReady) {
     GameClock::VirtualTime virtualTime;
     QTemporaryDir folder;
-    TableGame game({.settingsFile = folder.filePath("settings.conf"), .seed = 3});
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
     for (const char* command : {"ssc_rollDice", "ssc_options", "ssc_betsRightWrong_1", "ssc_betsRightWrong_2", "ssc_done",
                                 "ssc_bankRoll"}) {
         QWidget* widget = game.window().findChild<QWidget*>(command);
@@ -168,9 +176,11 @@ TEST_F(GameOnTheTable, GivenDiceSettleTheBetsPlacedThroughThePanels) {
 
 // What a game of this seed brings for the same clicks: each roll's dice and
 // every seat's money on the table after it.
-std::vector<std::string> threeRollsOfSeed(std::uint64_t seed, const QString& settingsFile) {
-    TableGame game({.settingsFile = settingsFile, .seed = seed});
+std::vector<std::string> threeRollsOfSeed(std::uint64_t seed) {
+    QTemporaryDir folder;
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = seed});
     game.start();
+    testing::signInAndSit(game, "Tester", 2);
     std::vector<std::string> seen;
     for (int roll = 0; roll < 3; ++roll) {
         BetPanelState panel;
@@ -189,13 +199,11 @@ std::vector<std::string> threeRollsOfSeed(std::uint64_t seed, const QString& set
 
 TEST(GameSeeds, TheSameSeedAndClicksReplayTheSameGame) {
     GameClock::VirtualTime virtualTime;
-    QTemporaryDir folder;
-    const QString settings = folder.filePath("settings.conf");
-    const auto first = threeRollsOfSeed(11, settings);
+    const auto first = threeRollsOfSeed(11);
     // Thoughts and gestures fire at other moments the second time: the game stays the same.
     virtualTime.advance(12345);
-    EXPECT_EQ(threeRollsOfSeed(11, settings), first);
-    EXPECT_NE(threeRollsOfSeed(12, settings), first);
+    EXPECT_EQ(threeRollsOfSeed(11), first);
+    EXPECT_NE(threeRollsOfSeed(12), first);
 }
 
 TEST_F(GameOnTheTable, ClosingTheWindowStoresTheVolumeAndTheStartMarks) {

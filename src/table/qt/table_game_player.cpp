@@ -1,0 +1,208 @@
+// The player's side of the game: signing in and taking a seat, the
+// bankroll, the game's end, the lessons and the purse file.
+#include "table/qt/table_game.h"
+
+#include <QDateTime>
+#include <QMessageBox>
+
+#include "base/character_voices.h"
+#include "bets/qt/amount_panels.h"
+#include "characters/dealer_messages.h"
+#include "kit/qt/asset_folders.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_label.h"
+#include "money/purse_record.h"
+#include "money/qt/data_folder.h"
+#include "money/qt/money_manager_panel.h"
+#include "money/qt/previous_game_panel.h"
+#include "money/qt/win_goal_lookalike.h"
+#include "money/qt/win_goal_window.h"
+#include "signin/qt/position_panel.h"
+#include "signin/qt/sign_in_panel.h"
+#include "signin/qt/sign_in_places.h"
+#include "table/qt/panels/legend_panel.h"
+#include "table/qt/panels/money_display_panel.h"
+#include "table/qt/panels/money_out_panel.h"
+#include "table/qt/panels/purse_panel.h"
+#include "table/qt/panels/results_panel.h"
+#include "table/qt/panels/statistics_panel.h"
+
+namespace rollwell {
+
+void TableGame::buildPlayerWindows() {
+    signIn_ = std::make_unique<SignInController>(static_cast<SignInHost&>(*this));
+    const MoneyWindowParts parts{GameRecords{*table_, money_, history_, rules_}, rooms_,
+                                 static_cast<MoneyWindowHost&>(*this)};
+    moneyPanel_ = new MoneyManagerPanel(parts);
+    previousGame_ = new PreviousGamePanel(parts);
+    winGoal_ = new WinGoalWindow(parts);
+    winGoalLookalike_ = new WinGoalLookalike(&window_);
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        auto* chip = new PictureHolder(gameName("pic_dollarPile", seat), &window_);
+        chip->setPictureFromFile(tablePicturePath(QStringLiteral("chip_seat_%1.png").arg(seat)));
+        chip->move(signInPlaces::seatChipHome(seat));
+        chip->hide();
+        seatChips_[static_cast<std::size_t>(seat - 1)] = chip;
+    }
+    // "Bank Roll": a new bankroll for the next game, without going back to the seats.
+    connect(&window_.statistics().bankRoll(), &Button3D::clicked, this, [this] {
+        characters_->hideCharacter(boxmanSlot);
+        moneyPanel_->openForNewBankroll();
+    });
+    connect(&window_.skipLesson(), &Button3D::clicked, this, [this] { lessons_->skipClicked(); });
+}
+
+// The seated player's bankroll is confirmed: the table opens for bets.
+void TableGame::startPlay() {
+    characters_->setSignInShowing(false);
+    characters_->showCharacter(boxmanSlot);
+    characters_->startIdleGestures();
+    characters_->startThoughts(assetFolder(QStringLiteral("thoughts")), signIn_->state().playerName);
+    enableTableCommands(true);
+    showMoneyAndTable();
+    writePlayerPurse();
+    if (!lessons_->beginBetLessonIfPending())
+        dealerSays(*characters_, dealerMessage(DealerMessage::placeYourBets, "", {}));
+}
+
+// Nobody signed in, nothing written: no purse file for a nameless player.
+void TableGame::writePlayerPurse() {
+    const std::string& name = signIn_->state().playerName;
+    if (name.empty() || !playerLock_.held()) return;
+    const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("M/d/yyyy h:mm:ss AP")).toStdString();
+    writePurseFile(dataFolder_, name, purseRecordOf(money_, *table_), dateOf(now), money_.purseWasReset);
+}
+
+bool TableGame::signInStepShowing() const {
+    return signIn_->signInPanel().isVisible() || signIn_->positionPanel().isVisible() || moneyPanel_->isVisible() ||
+           previousGame_->isVisible();
+}
+
+// SignInHost
+
+std::filesystem::path TableGame::dataFolder() { return dataFolder_; }
+
+std::string TableGame::computerPlayerName(int seat) { return characters_->displayName(seat); }
+
+bool TableGame::claimPlayer(const std::string& playerName) { return playerLock_.take(dataFolder_, playerName); }
+
+void TableGame::showErrorMessage(const std::string& text) {
+    characters_->hideCentreCharacters();
+    QMessageBox::critical(&window_, QStringLiteral("1 Rollwell Game"), shown(text));
+    characters_->showCentreCharacters();
+}
+
+void TableGame::showMoneyPanels() {
+    window_.smallTableSign().show();
+    window_.purse().show();
+    window_.moneyOut().show();
+    window_.moneyDisplay().show();
+}
+
+void TableGame::showPurseLabels() { window_.showMoney(money_.labels); }
+
+void TableGame::hideSeatChips() {
+    for (PictureHolder* chip : seatChips_) chip->hide();
+}
+
+void TableGame::showSeatChip(int seat, QPoint topLeft) {
+    PictureHolder& chip = *seatChips_.at(static_cast<std::size_t>(seat - 1));
+    chip.move(topLeft);
+    chip.raise();
+    chip.show();
+}
+
+void TableGame::showHumanChip(int seat) {
+    PictureHolder& mine = betMenu_->panels().amountPanel().myChip();
+    mine.setPictureFrom(*seatChips_.at(static_cast<std::size_t>(seat - 1)));
+    mine.show();
+}
+
+void TableGame::setLegendName(int seat, const std::string& name) {
+    window_.legend().player(seat - 1).setText(shown(name));
+}
+
+void TableGame::setStatisticsHeading(const std::string& text) { window_.statistics().heading().setText(shown(text)); }
+
+// Waits for the panel's OK; "<< Back" returns to the seats instead.
+void TableGame::openMoneyManager() {
+    showMoneyAndTable();
+    moneyPanel_->waitForBankroll();
+    if (money_.bankrollConfirmed) startPlay();
+}
+
+// MoneyWindowHost
+
+void TableGame::moneyChanged() { showMoneyAndTable(); }
+
+void TableGame::backToSignIn() {
+    enableTableCommands(false);
+    characters_->setSignInShowing(true);
+    characters_->hideCharacter(boxmanSlot);
+    signIn_->backFromMoneyManager();
+}
+
+void TableGame::explainMoneyManager() { lessons_->runLesson(lesson::moneyManager); }
+
+void TableGame::explainPurse() { lessons_->purseHelpClicked(); }
+
+// MoneyListener: the waits and the game's end
+
+void TableGame::waitForBankroll() {
+    characters_->hideCharacter(boxmanSlot);
+    moneyPanel_->waitForBankroll();
+}
+
+// The result window is modal: its OK counts the game and starts the next in
+// the next room before the roll that ended this one goes on.
+void TableGame::gameResultOpened() {
+    window_.results().hide();
+    winGoal_->showAndWait();
+    window_.smallTableSign().update();
+    GameClock::pumpEvents();
+    betMenu_->relabelBetMenu();
+    betMenu_->panels().showModel();
+    showMoneyAndTable();
+    writePlayerPurse();
+}
+
+// The window has hidden itself by the time the rules count the game.
+void TableGame::gameResultClosed() {}
+
+void TableGame::waitForPreviousSessionAnswer() {
+    characters_->hideCharacter(boxmanSlot);
+    previousGame_->waitForAnswer();
+}
+
+// LessonHost
+
+void TableGame::showSkipButton(bool visible) {
+    window_.skipLesson().setVisible(visible);
+    if (visible) window_.skipLesson().raise();
+}
+
+// The lessons' own chooser opens from the options; a lesson started from
+// elsewhere has none showing to close.
+void TableGame::showLessonChooser(bool visible) { Q_UNUSED(visible); }
+
+void TableGame::showMoneyManagerPlaceholder(bool visible) {
+    if (visible) winGoalLookalike_->showAtTop();
+    else winGoalLookalike_->hide();
+}
+
+void TableGame::playSoundEffect(SoundEffect effect) { sound_.playSoundEffect(effect); }
+
+void TableGame::resumeBackgroundSound() { startBackgroundSound(); }
+
+void TableGame::stopBackgroundSound() { sound_.stopBackgroundSound(); }
+
+void TableGame::setThoughtsSuspended(bool suspended) {
+    thoughtsSuspended_ = suspended;
+    characters_->suspendThoughts(suspended);
+}
+
+}  // namespace rollwell

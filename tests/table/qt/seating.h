@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QString>
+#include <QTimer>
+
+#include "kit/qt/pointer_events.h"
+#include "table/qt/table_game.h"
+
+namespace rollwell::testing {
+
+// Clicks `button` once `panel` shows, from inside whatever wait the game is in.
+inline void clickWhenShown(TableGame& game, const QString& panel, const QString& button) {
+    auto* waiter = new QTimer(&game.window());
+    QObject::connect(waiter, &QTimer::timeout, waiter, [&game, waiter, panel, button] {
+        auto* shown = game.window().findChild<QWidget*>(panel);
+        if (shown == nullptr || !shown->isVisible()) return;
+        click(*game.window().findChild<QWidget*>(button));
+        waiter->deleteLater();
+    });
+    waiter->start(0);
+}
+
+// A player signs in by name, takes a seat and confirms the bankroll the
+// money-manager panel offers, as a player clicking through would.
+inline void signInAndSit(TableGame& game, const QString& name, int seat) {
+    typeInto(*game.window().findChild<QLineEdit*>(QStringLiteral("txt_playerName")), name);
+    click(*game.window().findChild<QWidget*>(QStringLiteral("ssc_inputName_0")));
+    clickWhenShown(game, QStringLiteral("ssp_lendAmount"), QStringLiteral("ssc_ok_0"));
+    click(*game.window().findChild<QWidget*>(QStringLiteral("fxs_playerPos_%1").arg(seat)));
+}
+
+}  // namespace rollwell::testing
