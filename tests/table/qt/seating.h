@@ -13,9 +13,12 @@ namespace rollwell::testing {
 inline void clickWhenShown(TableGame& game, const QString& panel, const QString& button) {
     auto* waiter = new QTimer(&game.window());
     QObject::connect(waiter, &QTimer::timeout, waiter, [&game, waiter, panel, button] {
-        auto* shown = game.window().findChild<QWidget*>(panel);
-        if (shown == nullptr || !shown->isVisible()) return;
-        click(*game.window().findChild<QWidget*>(button));
+        // The game-result window has a bankroll panel of the same name: take the one in sight.
+        QWidget* shown = nullptr;
+        for (QWidget* found : game.window().findChildren<QWidget*>(panel))
+            if (found->isVisible()) shown = found;
+        if (shown == nullptr) return;
+        click(*shown->findChild<QWidget*>(button));
         waiter->deleteLater();
     });
     waiter->start(0);

@@ -1,0 +1,176 @@
+// A player's whole game in the real window on the virtual clock: sign-in,
+// seat, a typed bankroll, bets through the panels, the win goal, the result
+// window and the next game, the purse file, and the next start.
+#include <QAbstractSlider>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "kit/qt/game_clock.h"
+#include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/text_label.h"
+#include "kit/qt/widgets/turned_text.h"
+#include "money/player_file_name.h"
+#include "money/player_file_purse.h"
+#include "support/given_dice.h"
+#include "table/qt/seating.h"
+#include "table/qt/table_game.h"
+
+namespace rollwell {
+namespace {
+
+using testing::click;
+
+class PlayerGame : public ::testing::Test {
+protected:
+    std::unique_ptr<TableGame> startGame() {
+        auto game = std::make_unique<TableGame>(GameSetup{.settingsFile = folder.filePath("settings.conf"),
+                                                          .dataFolder = folder.filePath("Data"),
+                                                          .seed = 5,
+                                                          .dice = &dice});
+        game->start();
+        return game;
+    }
+    static QWidget& control(TableGame& game, const QString& name) {
+        for (QWidget* found : game.window().findChildren<QWidget*>(name))
+            if (found->isVisible()) return *found;
+        QWidget* any = game.window().findChild<QWidget*>(name);
+        if (any == nullptr) throw std::runtime_error("no control " + name.toStdString());
+        return *any;
+    }
+    static QString text(TableGame& game, const QString& name) { return static_cast<TextLabel&>(control(game, name)).text(); }
+    PurseRecord purseOnFile(const std::string& player) {
+        std::ifstream file(folder.filePath("Data").toStdString() + "/" + purseFileName(player), std::ios::binary);
+        std::stringstream bytes;
+        bytes << file.rdbuf();
+        PurseRecord record;
+        decodePurseRecord(bytes.str(), record);
+        return record;
+    }
+
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    testing::GivenDice dice;
+};
+
+TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoom) {
+    auto game = startGame();
+    EXPECT_TRUE(control(*game, "ssp_signIn").isVisible());
+    EXPECT_FALSE(control(*game, "ssc_rollDice").isEnabled());
+
+    // Sign in, seat 3, a typed bankroll of 750 with the win goal moved to 10 %.
+    testing::typeInto(control(*game, "txt_playerName"), "Ann");
+    click(control(*game, "ssc_inputName_0"));
+    ASSERT_TRUE(control(*game, "ssp_choosePos").isVisible());
+    auto* waiter = new QTimer(&game->window());
+    QObject::connect(waiter, &QTimer::timeout, waiter, [&] {
+        QWidget& panel = control(*game, "ssp_lendAmount");
+        if (!panel.isVisible()) return;
+        panel.findChild<QComboBox*>("cbo_lendAmount")->setEditText("750");
+        panel.findChild<QAbstractSlider*>("hsc_moneyManager_0")->setValue(10);
+        click(*panel.findChild<QWidget*>("ssc_ok_0"));
+        waiter->deleteLater();
+    });
+    waiter->start(0);
+    click(control(*game, "fxs_playerPos_3"));
+
+    TableState& table = game->table();
+    EXPECT_EQ(table.humanSeat, 3);
+    EXPECT_EQ(static_cast<TurnedText&>(control(*game, "fxrt_nameTag3")).text(), "Ann");
+    EXPECT_EQ(text(*game, "fxl_crapsStatasHeader"), "Stats for Ann");
+    EXPECT_EQ(text(*game, "fxl_statsInfo_4"), "$750");
+    EXPECT_TRUE(control(*game, "ssc_rollDice").isEnabled());
+    EXPECT_EQ(purseOnFile("Ann").sessionNumber, 1);  // the purse file is written at the seat
+
+    // $50 on the pass line through the menu and the amount panel; a seven wins it.
+    click(control(*game, "ssc_skipLesson"));
+    click(control(*game, "fxl_menu_1"));
+    click(control(*game, "fx_passComeBetAmount"));
+    emit static_cast<QComboBox&>(control(*game, "cbo_betUnit")).textActivated("  $ 10.00");
+    click(control(*game, "fxl_betUnit_4"));  // 5 units of $10
+    EXPECT_EQ(text(*game, "fx_passComeBetAmount"), "$ 50.00");
+
+    QStringList result;
+    auto* answer = new QTimer(&game->window());
+    QObject::connect(answer, &QTimer::timeout, answer, [&] {
+        QWidget* window = nullptr;
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->objectName() == "frm_winGoal" && top->isVisible()) window = top;
+        if (window == nullptr) return;
+        for (const char* name : {"lbl_progress", "lbl_winGoal_0", "lbl_winGoal_1", "lbl_winGoal_2", "lbl_winGoal_3",
+                                 "lbl_winGoal_4", "lbl_move"})
+            result << window->findChild<TextLabel*>(name)->text();
+        click(*window->findChild<QWidget*>("ssc_winGoalOK"));
+        answer->deleteLater();
+    });
+    answer->start(0);
+    dice.give({{3, 4}});
+    click(control(*game, "ssc_rollDice"));
+
+    // The goal met was 10 % of the seat's $300 (a typed amount moves the goals only with a
+    // slider); the window sets the sliders again from the game's $750: 75 and 562.5 to the even 562.
+    EXPECT_EQ(result, (QStringList{"Congratulations, your win goal has been acheived.  Your winnings have been added "
+                                   "to your Purse.",
+                                   "$50", "$75", "$750", "$562", "$50",
+                                   "A new craps game will start at a new craps table."}));
+    EXPECT_EQ(text(*game, "fxl_sessions"), "Session 2");
+    EXPECT_EQ(text(*game, "fxl_winLoss_0"), "Won  1");
+    EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $50");
+    EXPECT_TRUE(game->table().comeOut);
+    EXPECT_EQ(text(*game, "fx_passComeBetAmount"), "");
+    const PurseRecord afterWin = purseOnFile("Ann");
+    EXPECT_EQ(afterWin.purse, Money::dollars(50));
+    EXPECT_EQ(afterWin.sessionNumber, 2);
+    EXPECT_EQ(afterWin.sessionsWon, 1);
+
+    click(control(*game, "ssc_done"));  // End
+    EXPECT_FALSE(game->window().isVisible());
+    game.reset();
+
+    // The next start: the same name is asked about the purse on record; keeping it goes on with it.
+    game = startGame();
+    testing::clickWhenShown(*game, "ssp_previousGame", "ssc__previousGame_0");
+    testing::typeInto(control(*game, "txt_playerName"), "Ann");
+    click(control(*game, "ssc_inputName_0"));
+    EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $50");
+    EXPECT_EQ(text(*game, "fxl_sessions"), "Session 2");
+    game.reset();
+
+    // Or resetting it starts the purse and the counts over.
+    game = startGame();
+    testing::clickWhenShown(*game, "ssp_previousGame", "ssc__previousGame_1");
+    testing::typeInto(control(*game, "txt_playerName"), "Ann");
+    click(control(*game, "ssc_inputName_0"));
+    EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $0");
+}
+
+TEST_F(PlayerGame, ASecondCopyCannotSignInThePlayerTheFirstHolds) {
+    auto first = startGame();
+    testing::signInAndSit(*first, "Ann", 1);
+    QTemporaryDir otherSettings;
+    auto second = std::make_unique<TableGame>(GameSetup{.settingsFile = otherSettings.filePath("settings.conf"),
+                                                        .dataFolder = folder.filePath("Data"),
+                                                        .seed = 6});
+    second->start();
+    auto* dismiss = new QTimer(&second->window());
+    QObject::connect(dismiss, &QTimer::timeout, dismiss, [&] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            box->close();
+            dismiss->deleteLater();
+        }
+    });
+    dismiss->start(0);
+    testing::typeInto(control(*second, "txt_playerName"), "Ann");
+    click(control(*second, "ssc_inputName_0"));
+    EXPECT_EQ(second->table().humanSeat, 0);
+    EXPECT_TRUE(control(*second, "ssp_signIn").isVisible());
+    EXPECT_FALSE(control(*second, "ssp_choosePos").isVisible());
+}
+
+}  // namespace
+}  // namespace rollwell
