@@ -14,8 +14,9 @@ namespace rollwell {
 // name, and a copy that ended without letting go leaves it behind stale.
 class PlayerLock {
 public:
-    // Takes the player's lock, letting go of any player held before. False
-    // when another running copy holds it.
+    // Takes the player's lock, letting go of the player held before; holding
+    // it already is enough. False, keeping the one held, when another running
+    // copy holds it.
     bool take(const std::filesystem::path& dataFolder, std::string_view playerName);
     void release();
     bool held() const { return lock_ != nullptr; }

@@ -17,6 +17,11 @@ TEST(PlayerLock, OnlyOneHolderOfAPlayerAtATime) {
     EXPECT_FALSE(second.held());
     EXPECT_TRUE(second.take(data, "Bob"));  // another player is free
 
+    // A refused player leaves the one held as it was; the same player again is fine.
+    EXPECT_FALSE(second.take(data, "Ann"));
+    EXPECT_TRUE(second.held());
+    EXPECT_TRUE(first.take(data, "Ann"));
+
     // Signing in as another player lets go of the first.
     ASSERT_TRUE(first.take(data, "Cy"));
     EXPECT_TRUE(second.take(data, "Ann"));
