@@ -55,12 +55,14 @@ Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::st
 
     const int seat = state.currentSeat;
     Money amount = Money::dollars(*dollars);
-    std::string shown(labelText.substr(labelText.find('$')));
+    Cell& cell = *amountCellOf(state.cells, f, row);
     if (*s == slot::horn) {
         amount = amount * 4;
-        shown = cellText(amount);
+        cell.setAmount(amount);
+    } else {
+        // The cell shows the label's text from its dollar sign on.
+        cell = labelText.substr(labelText.find('$'));
     }
-    *amountCellOf(state.cells, f, row) = shown;
     state.betAmount[*s][seat] = amount;
     if (f == family::place) roundPlaceBet(state, seat, *s);
     if (f == family::buy) setBuyCommission(state, seat, *s);

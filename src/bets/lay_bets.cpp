@@ -55,11 +55,11 @@ void setLayStake(TableState& state, int seat, int s) {
     const int r = s - slot::lay;
     if (!isNumberIndex(r)) return;
     HumanCells& cells = state.cells;
-    const std::int64_t win = cellDollarValue(cells.layWin[r]);
+    const std::int64_t win = cells.layWin[r].dollarValue();
     // A new win makes a new commission, even over one already paid.
-    cells.layCommissionDue[r] = commissionText(win);
+    cells.layCommissionDue[r].setAmount(commissionOf(win));
     const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
-    cells.layBetAmount[r] = cellText(stake);
+    cells.layBetAmount[r].setAmount(stake);
     state.betAmount[s][seat] = stake;
     showMoneyOnTable(state);
 }

@@ -14,8 +14,6 @@ namespace rollwell {
 
 namespace {
 
-constexpr const char* paid = "Paid";
-
 void announceCommission(TableState& state, int slot, Money amount) {
     if (state.listener && amount > Money{}) state.listener->commissionCharged(state.currentSeat, slot, amount);
 }
@@ -26,21 +24,16 @@ Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commi
                         const HumanCells::Row& betCells) {
     Money total;
     for (int i = 0; i < 6; ++i) {
-        std::string& cell = commissionCells[i];
-        if (!cell.empty() && cell != paid) {
-            const Money charge = Money::dollars(cellDollarValue(cell));
+        Cell& cell = commissionCells[i];
+        if (!cell.empty() && !cell.isPaid()) {
+            const Money charge = Money::dollars(cell.dollarValue());
             total += charge;
-            cell = paid;
+            cell.setPaid();
             announceCommission(state, firstSlot + i, charge);
         }
         if (betCells[i].empty()) cell.clear();
     }
     return total;
-}
-
-void writeCommissionLine(std::string& line, const char* label, Money total) {
-    line.assign(label);
-    total.appendPlainText(line);
 }
 
 void travelLineBets(TableState& state) {
@@ -50,7 +43,7 @@ void travelLineBets(TableState& state) {
     if (come > Money{}) {
         state.travelled(travelledPass(n)) = come;
         if (state.isHuman()) {
-            state.cells.passCome[n] = cellText(come);
+            state.cells.passCome[n].setAmount(come);
             state.cells.passComeBetAmount.clear();
         }
         come = Money{};
@@ -64,18 +57,12 @@ void travelLineBets(TableState& state) {
     }
 }
 
-void writeSentence(TableState& state) {
+// The human's result of a dollar or more either way is told in a sentence.
+void noteSentence(TableState& state) {
     const Money result = state.rollResult[state.currentSeat];
     const Money one = Money::dollars(1);
     if (result < one && result > -one) return;
-    const Money amount = result < Money{} ? -result : result;
-    std::string& text = state.rollResultText;
-    text.assign(result >= one ? "You won " : "You lost ");
-    const std::size_t start = text.size();
-    amount.appendPlainText(text);
-    const bool single = text.compare(start, std::string::npos, "1") == 0;
-    text.append(single ? " dollar" : " dollars");
-    text.append(" on that roll.");
+    state.sentenceResult = result;
 }
 
 }  // namespace
@@ -111,12 +98,12 @@ void settleSeat(TableState& state) {
         }
     }
     if (state.buyCommission[seat] > Money{})
-        writeCommissionLine(state.lossLineOf(48), "Buy Commissions --- $", state.buyCommission[seat]);
+        writeTotalLine(state.newLossLine(48), "Buy Commissions --- $", state.buyCommission[seat]);
 
     Money layTotal;
     if (state.isHuman() && (state.noBetsWorkOnComeOut || state.rollsSinceLastPoint != 1)) {
         layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
-        if (layTotal > Money{}) writeCommissionLine(state.lossLineOf(49), "Lay (No bet) Commissions --- $", layTotal);
+        if (layTotal > Money{}) writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
     }
 
     state.commissionThisRoll[seat] = layTotal + state.buyCommission[seat];
@@ -145,7 +132,7 @@ void settleSeat(TableState& state) {
     if (state.listener) state.listener->seatSettled(seat);
     state.previousOverall[seat] = state.overallResult[seat];
 
-    if (state.isHuman()) writeSentence(state);
+    if (state.isHuman()) noteSentence(state);
 
     travelLineBets(state);
     showMoneyOnTable(state);
@@ -198,10 +185,8 @@ void showMoneyOnTable(TableState& state) {
     state.moneyOnTable[seat] = sum;
     if (seat != state.displaySeat) return;
 
-    std::string& shown = state.cells.statsInfo[3];
-    shown.assign("$");
-    sum.appendPlainText(shown);
-    state.cells.moneyOnTableCell.assign(shown).append(".00");
+    state.cells.statsInfo[3].setDollars(sum);
+    state.cells.moneyOnTableCell.setTightAmount(sum);
     const int human = state.humanSeat;
     if (state.moneyOnTable[human] > state.sessionBankroll[human] && !state.bankrollWarned) {
         state.bankrollWarned = true;
@@ -209,19 +194,12 @@ void showMoneyOnTable(TableState& state) {
     }
 }
 
-void buildResults(TableState& state, int seat) {
-    auto join = [&](const auto& lines, std::string& text, const char* none) {
-        text.clear();
-        for (const auto& row : lines) {
-            const std::string& line = row[seat];
-            if (line.empty()) continue;
-            text += line;
-            text += '\n';
-        }
-        if (text.empty()) text = none;
-    };
-    join(state.winLine, state.winnersText[seat], "No winners this roll.");
-    join(state.lossLine, state.losersText[seat], "No losers this roll.");
+std::string winnersText(const TableState& state, int seat) {
+    return joinedLines(state.winLines, seat, "No winners this roll.");
+}
+
+std::string losersText(const TableState& state, int seat) {
+    return joinedLines(state.lossLines, seat, "No losers this roll.");
 }
 
 }  // namespace rollwell

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/bet_slots.h"
 #include "engine/human_cells.h"
 #include "engine/money.h"
+#include "engine/result_lines.h"
 #include "engine/table_layout.h"
 
 namespace rollwell {
@@ -55,6 +58,16 @@ public:
     virtual void diceThrown() {}
 };
 
+// What the dealer's call of a roll says; its words are made when read.
+struct RollCallFacts {
+    bool called = false;   // a roll has been called
+    int total = 0;
+    bool hard = false;
+    bool sevenOut = false; // the seven-out call instead of the total's
+    bool pointMade = false;
+    std::optional<Money> sentence; // the human's result sentence that ends the call
+};
+
 struct TableState {
     // Seats: 0 until the human takes one.
     int humanSeat = 0;
@@ -69,8 +82,8 @@ struct TableState {
     // Per-roll accumulators.
     std::array<PerSeat<Money>, maxRollIndex + 1> wonAt{};
     std::array<PerSeat<Money>, maxRollIndex + 1> lostAt{};
-    std::array<PerSeat<std::string>, lineCount> winLine{};
-    std::array<PerSeat<std::string>, lineCount> lossLine{};
+    ResultLines winLines;
+    ResultLines lossLines;
     PerSeat<Money> buyCommission{};
     std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat]
     PerSeat<Money> commissionThisRoll{};
@@ -109,24 +122,22 @@ struct TableState {
     bool oddsOffThisRoll = false;
     bool noBetsWorkOnComeOut = false;
     bool buyBetsOff = false;
-    std::array<std::string, 4> statusLines{statusText::placeOn, statusText::oddsOn, statusText::noBetsIdle,
-                                           statusText::buyOn};
+    // Each line is one of the fixed texts of statusText (or another literal).
+    std::array<std::string_view, 4> statusLines{statusText::placeOn, statusText::oddsOn, statusText::noBetsIdle,
+                                                statusText::buyOn};
 
     // Session counters.
     int sessionNumber = 1;
     int sessionsWon = 0;
     int sessionsLost = 0;
 
-    // Texts of the roll.
-    std::string rollResultText;
-    std::string sevenOutCall;
-    std::string rollCall; // the dealer's call of the last roll
+    // What the texts of the roll are made from when they are read
+    // (rollResultText, rollCallText in roll_call.h).
+    std::optional<Money> sentenceResult; // the human's result of this roll, when a sentence tells it
+    bool sevenOutCallDue = false;        // the next call of a 7 is the seven-out call
+    RollCallFacts lastCall;              // the dealer's call of the last roll
     bool bankrollWarned = false;
     bool keepHistory = false;
-
-    // Results texts of every seat, built at the end of the roll.
-    PerSeat<std::string> winnersText{};
-    PerSeat<std::string> losersText{};
 
     HumanCells cells;
     TableLayout layout;
@@ -141,8 +152,9 @@ struct TableState {
     }
     Money& wonNow() { return wonAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
     Money& lostNow() { return lostAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
-    std::string& winLineOf(int line) { return winLine[static_cast<std::size_t>(line)][static_cast<std::size_t>(currentSeat)]; }
-    std::string& lossLineOf(int line) { return lossLine[static_cast<std::size_t>(line)][static_cast<std::size_t>(currentSeat)]; }
+    // The current seat's result line, written anew.
+    ResultLine& newWinLine(int line) { return winLines.write(line, currentSeat); }
+    ResultLine& newLossLine(int line) { return lossLines.write(line, currentSeat); }
 };
 
 

@@ -15,7 +15,7 @@ struct FamilyCase {
     int label;  // amount label clicked, unit $2 (a buy row offers $20 a unit)
     int slot;
     int amount;  // on the slot after the amount rules
-    std::string (*cell)(const HumanCells&);
+    Cell (*cell)(const HumanCells&);
     const char* shown;
     int chipId;
     Point chipAt;  // seat 1

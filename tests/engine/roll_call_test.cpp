@@ -65,7 +65,7 @@ TEST_F(RollCall, AMadePointAddsItWasThePointAndClosesThePointForEverySeat) {
 TEST_F(RollCall, TheSevenOutCallIsUsedOnceAndTheResultFollowsIt) {
     roll(1, 4);
     EXPECT_EQ(roll(3, 4), "Seven out, \\pau=600\\new shooter.\\pau=400\\  ");
-    EXPECT_EQ(table.sevenOutCall, "");
+    EXPECT_FALSE(table.sevenOutCallDue);
 
     bet(slot::anySeven) = dollars(5);
     EXPECT_EQ(roll(2, 5), "Seven.\\pau=400\\  You won 20 dollars on that roll.");

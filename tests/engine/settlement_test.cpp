@@ -45,7 +45,7 @@ TEST_F(Settlement, HumanSentenceSaysDollarOnlyForExactlyOne) {
         resetTable();
         bet(slot::field) = c.fieldStake;
         rollTotal(c.total);
-        EXPECT_EQ(table.rollResultText, c.sentence);
+        EXPECT_EQ(rollResultText(table), c.sentence);
     }
 }
 
@@ -63,7 +63,7 @@ TEST_F(Settlement, ResultsAccumulateOverRollsAndTheSentenceStartsEmptyEachRoll) 
 
     rollTotal(7);
     EXPECT_EQ(result(), Money{});
-    EXPECT_EQ(table.rollResultText, "");
+    EXPECT_EQ(rollResultText(table), "");
     EXPECT_EQ(table.wonAt[1][human], Money{});
     EXPECT_EQ(table.lostAt[1][human], Money{});
 }
@@ -79,7 +79,7 @@ TEST_F(Settlement, TheSentenceAndMoneyLabelAreTheHumansWhereverTheHumanSits) {
 
     EXPECT_EQ(won(1), dollars(10));
     EXPECT_EQ(lost(4), dollars(5));
-    EXPECT_EQ(table.rollResultText, "You lost 5 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You lost 5 dollars on that roll.");
     EXPECT_EQ(table.cells.statsInfo[3], "$10");
     EXPECT_EQ(table.currentSeat, 4);
     EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 1}, {false, 1}, {false, 8}}));
@@ -200,11 +200,11 @@ TEST_F(Settlement, ResultsListTheLinesInLineOrder) {
 
     rollTotal(4);
 
-    EXPECT_EQ(table.winnersText[human],
+    EXPECT_EQ(winnersText(table, human),
               "Place the 4 ---- $18.00 (Bet - $10.00)\nField Bet ----- $5.00 (Bet - $5.00)\n");
-    EXPECT_EQ(table.losersText[human], "Hard 4 ----- $5.00\nBig Six -- $10.00\n");
-    EXPECT_EQ(table.winnersText[2], "No winners this roll.");
-    EXPECT_EQ(table.losersText[2], "No losers this roll.");
+    EXPECT_EQ(losersText(table, human), "Hard 4 ----- $5.00\nBig Six -- $10.00\n");
+    EXPECT_EQ(winnersText(table, 2), "No winners this roll.");
+    EXPECT_EQ(losersText(table, 2), "No losers this roll.");
 }
 
 TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {

@@ -8,6 +8,7 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
+#include "engine/settlement.h"
 #include "table/qt/game_clock.h"
 #include "table/qt/widgets/picture_holder.h"
 #include "table/qt/widgets/text_box.h"
@@ -91,12 +92,12 @@ TEST_F(GameOnTheTable, ARollShowsItsStatisticsResultsAndPuck) {
     const TableState& t = game.table();
     ASSERT_EQ(t.rollNumber, 1);
     EXPECT_EQ(labelText("fxl_statsInfo_2"), QString::number(t.total()));
-    EXPECT_EQ(labelText("fxl_statsInfo_3"), QString::fromStdString(t.cells.statsInfo[3]));
+    EXPECT_EQ(labelText("fxl_statsInfo_3"), QString::fromStdString(t.cells.statsInfo[3].text()));
     EXPECT_TRUE(control("ssp_results").isVisible());
     const auto& winners = static_cast<TextBox&>(control("txt_resultsWinner"));
     const auto& losers = static_cast<TextBox&>(control("txt_resultsLoser"));
-    EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(t.winnersText[1]).trimmed());
-    EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(t.losersText[1]).trimmed());
+    EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(winnersText(t, 1)).trimmed());
+    EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(losersText(t, 1)).trimmed());
     // The puck stands ON exactly when a point is on.
     EXPECT_EQ(control("fxi_on").isVisible(), !t.comeOut);
     EXPECT_EQ(control("fxi_off").isVisible(), t.comeOut);
