@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 
+#include "engine/cell.h"
+
 namespace rollwell {
 
 // The human's bet panels: which bet is being made and the panel texts the
@@ -18,9 +20,9 @@ struct BetPanelState {
     std::string unitText;   // the chosen entry of the unit list
     bool buyUnits = false;  // the buy unit list stands in for the normal one
     std::array<std::string, 5> amountLabels;
-    std::string oddsAmount;  // the odds panel's amount
+    Cell oddsAmount;         // the odds panel's amount
     int layWinChoice = 20;   // the win slider of the lay panel
-    std::string winAmount;   // the lay panel's win
+    Cell winAmount;          // the lay panel's win
 };
 
 }  // namespace rollwell

@@ -65,7 +65,7 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     panel.openRow = i;
     panel.oddsRow = i;
     const Money win = Money::dollars(state.cells.freeLayOddsWin[i].dollarValue());
-    panel.oddsAmount = cellText(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
+    panel.oddsAmount.setAmount(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
     return Refusal::none;
 }
 
@@ -76,7 +76,7 @@ void sizeRightOdds(TableState& state, BetPanelState& panel) {
     if (line.empty()) return;
     const Money base = Money::dollars(line.dollarValue()) * panel.oddsMultiple;
     const Money odds = raiseToMultiple(base, oddsMultiples[i]);
-    panel.oddsAmount = cellText(odds);
+    panel.oddsAmount.setAmount(odds);
     if (odds != base) playSound(state, sound::chosen);
 }
 
@@ -84,7 +84,7 @@ Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     const Refusal refusal = oddsRefusal(state, i, panel.rightWay);
     if (refusal != Refusal::none) return refusal;
-    const std::optional<std::int64_t> dollars = amountOfText(panel.oddsAmount);
+    const std::optional<std::int64_t> dollars = amountOfCell(panel.oddsAmount);
     if (!dollars) return Refusal::unreadableAmount;
 
     const int seat = state.currentSeat;
