@@ -149,6 +149,7 @@ void settleRoll(TableState& state) {
         state.rollsSinceLastPoint = 0;
         state.sevenOut = false;
     }
+    countMoneyOnTable(state);
     showMoneyOnTable(state);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/settlement.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/bookings.h"
@@ -109,18 +110,29 @@ void settleSeat(TableState& state) {
     state.commissionThisRoll[seat] = layTotal + state.buyCommission[seat];
     if (state.commissionThisRoll[seat] > Money{}) state.layout.showLossMarkers(seat, 1);
 
+    // The rows 1 to the shooter's last are swept into this roll's totals.
+    // Only rows booked into since the last sweep can hold money.
     const Money bigLoss = Money::dollars(5 * static_cast<std::int64_t>(state.betUnit));
     const int lastRow = rollRow(state.rollsThisPlayer);
-    for (int j = 1; j <= lastRow; ++j) {
+    if (lastRow >= 1) {
+        state.lostThisRoll[seat] += state.commissionThisRoll[seat];
+        state.commissionThisRoll[seat] = Money{};
+    }
+    TableState::BookedRows& booked = state.bookedRows[seat];
+    for (int j = std::max(1, booked.first); j <= std::min(lastRow, booked.last); ++j) {
         Money& won = state.wonAt[j][seat];
         Money& lost = state.lostAt[j][seat];
         state.wonThisRoll[seat] += won;
-        state.lostThisRoll[seat] += lost + state.commissionThisRoll[seat];
+        state.lostThisRoll[seat] += lost;
         if (lost > bigLoss) state.bigLosses[seat] += 1;
         won = Money{};
         lost = Money{};
-        state.commissionThisRoll[seat] = Money{};
     }
+    // Rows past the shooter's last stay booked until a sweep reaches them.
+    if (booked.last > lastRow)
+        booked.first = std::max(booked.first, lastRow + 1);
+    else
+        booked = {};
 
     const Money won = state.wonThisRoll[seat];
     const Money lost = state.lostThisRoll[seat];
@@ -135,7 +147,9 @@ void settleSeat(TableState& state) {
     if (state.isHuman()) noteSentence(state);
 
     travelLineBets(state);
-    showMoneyOnTable(state);
+    // Every seat's money is counted once the roll is settled (countMoneyOnTable);
+    // the seat on show is counted now, for its cells and the bankroll warning.
+    if (seat == state.displaySeat) showMoneyOnTable(state);
 
     state.oddsOffThisRoll = false;
     state.statusLines[1] = statusText::oddsOn;
@@ -175,13 +189,35 @@ void sevenOutSweep(TableState& state) {
     state.moneyOnTable.fill(Money{});
 }
 
-void showMoneyOnTable(TableState& state) {
-    const int seat = state.currentSeat;
+namespace {
+
+// What a seat has on the table: every bet slot and its line bets on the numbers.
+Money stakesOf(const TableState& state, int seat) {
     Money sum;
     for (int s = 0; s < betSlotLimit; ++s) sum += state.betAmount[s][seat];
     for (int t = 1; t < travelledCount; ++t) {
         if (state.travelledBet[t][seat] > Money{}) sum += state.travelledBet[t][seat];
     }
+    return sum;
+}
+
+}  // namespace
+
+void countMoneyOnTable(TableState& state) {
+    // Row by row, all seats at once: the rows hold the seats side by side.
+    PerSeat<Money> sums{};
+    for (int s = 0; s < betSlotLimit; ++s)
+        for (int seat = 1; seat <= seatCount; ++seat) sums[seat] += state.betAmount[s][seat];
+    for (int t = 1; t < travelledCount; ++t) {
+        for (int seat = 1; seat <= seatCount; ++seat)
+            if (state.travelledBet[t][seat] > Money{}) sums[seat] += state.travelledBet[t][seat];
+    }
+    for (int seat = 1; seat <= seatCount; ++seat) state.moneyOnTable[seat] = sums[seat];
+}
+
+void showMoneyOnTable(TableState& state) {
+    const int seat = state.currentSeat;
+    const Money sum = stakesOf(state, seat);
     state.moneyOnTable[seat] = sum;
     if (seat != state.displaySeat) return;
 

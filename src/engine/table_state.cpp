@@ -30,6 +30,7 @@ void initTableState(TableState& state, RandomSource& random) {
     fillDefault(state.travelledBet);
     fillDefault(state.wonAt);
     fillDefault(state.lostAt);
+    state.bookedRows.fill({});
     state.winLines.clear();
     state.lossLines.clear();
     state.boxNumberAt.fill(0);

@@ -82,6 +82,13 @@ struct TableState {
     // Per-roll accumulators.
     std::array<PerSeat<Money>, maxRollIndex + 1> wonAt{};
     std::array<PerSeat<Money>, maxRollIndex + 1> lostAt{};
+    // The rows of wonAt and lostAt booked into (wonNow, lostNow) since the
+    // seat's rows were last swept; a sweep need not visit the others.
+    struct BookedRows {
+        int first = maxRollIndex + 1; // first > last: none
+        int last = 0;
+    };
+    PerSeat<BookedRows> bookedRows{};
     ResultLines winLines;
     ResultLines lossLines;
     PerSeat<Money> buyCommission{};
@@ -150,8 +157,16 @@ struct TableState {
     Money& travelled(int index) {
         return travelledBet[static_cast<std::size_t>(index)][static_cast<std::size_t>(currentSeat)];
     }
-    Money& wonNow() { return wonAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
-    Money& lostNow() { return lostAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
+    Money& wonNow() { return wonAt[static_cast<std::size_t>(bookingRow())][static_cast<std::size_t>(currentSeat)]; }
+    Money& lostNow() { return lostAt[static_cast<std::size_t>(bookingRow())][static_cast<std::size_t>(currentSeat)]; }
+    // This roll's row, noted as booked into for the current seat.
+    int bookingRow() {
+        const int row = rollIndex();
+        BookedRows& booked = bookedRows[static_cast<std::size_t>(currentSeat)];
+        if (row < booked.first) booked.first = row;
+        if (row > booked.last) booked.last = row;
+        return row;
+    }
     // The current seat's result line, written anew.
     ResultLine& newWinLine(int line) { return winLines.write(line, currentSeat); }
     ResultLine& newLossLine(int line) { return lossLines.write(line, currentSeat); }
