@@ -150,7 +150,7 @@ void settleRoll(TableState& state) {
         state.sevenOut = false;
     }
     countMoneyOnTable(state);
-    showMoneyOnTable(state);
+    showCountedMoneyOnTable(state);
 }
 
 void finishRoll(TableState& state) {

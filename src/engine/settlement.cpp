@@ -217,10 +217,15 @@ void countMoneyOnTable(TableState& state) {
 
 void showMoneyOnTable(TableState& state) {
     const int seat = state.currentSeat;
-    const Money sum = stakesOf(state, seat);
-    state.moneyOnTable[seat] = sum;
+    state.moneyOnTable[seat] = stakesOf(state, seat);
+    showCountedMoneyOnTable(state);
+}
+
+void showCountedMoneyOnTable(TableState& state) {
+    const int seat = state.currentSeat;
     if (seat != state.displaySeat) return;
 
+    const Money sum = state.moneyOnTable[seat];
     state.cells.statsInfo[3].setDollars(sum);
     state.cells.moneyOnTableCell.setTightAmount(sum);
     const int human = state.humanSeat;

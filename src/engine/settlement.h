@@ -20,6 +20,8 @@ void showMoneyOnTable(TableState& state);
 // Money on the table of every seat, counted (the seat on show is shown by
 // showMoneyOnTable).
 void countMoneyOnTable(TableState& state);
+// showMoneyOnTable for money already counted.
+void showCountedMoneyOnTable(TableState& state);
 // The results panel's texts of one seat for the roll: its win or loss lines,
 // each followed by a line break, or "No winners this roll." ("No losers ...").
 std::string winnersText(const TableState& state, int seat);
