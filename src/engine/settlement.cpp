@@ -193,8 +193,16 @@ namespace {
 
 // What a seat has on the table: every bet slot and its line bets on the numbers.
 Money stakesOf(const TableState& state, int seat) {
-    Money sum;
-    for (int s = 0; s < betSlotLimit; ++s) sum += state.betAmount[s][seat];
+    // Four sums side by side, so that each addition need not wait for the last.
+    static_assert(betSlotLimit % 4 == 0);
+    Money a, b, c, d;
+    for (int s = 0; s < betSlotLimit; s += 4) {
+        a += state.betAmount[s][seat];
+        b += state.betAmount[s + 1][seat];
+        c += state.betAmount[s + 2][seat];
+        d += state.betAmount[s + 3][seat];
+    }
+    Money sum = a + b + c + d;
     for (int t = 1; t < travelledCount; ++t) {
         if (state.travelledBet[t][seat] > Money{}) sum += state.travelledBet[t][seat];
     }
