@@ -212,15 +212,7 @@ Money stakesOf(const TableState& state, int seat) {
 }  // namespace
 
 void countMoneyOnTable(TableState& state) {
-    // Row by row, all seats at once: the rows hold the seats side by side.
-    PerSeat<Money> sums{};
-    for (int s = 0; s < betSlotLimit; ++s)
-        for (int seat = 1; seat <= seatCount; ++seat) sums[seat] += state.betAmount[s][seat];
-    for (int t = 1; t < travelledCount; ++t) {
-        for (int seat = 1; seat <= seatCount; ++seat)
-            if (state.travelledBet[t][seat] > Money{}) sums[seat] += state.travelledBet[t][seat];
-    }
-    for (int seat = 1; seat <= seatCount; ++seat) state.moneyOnTable[seat] = sums[seat];
+    for (int seat = 1; seat <= seatCount; ++seat) state.moneyOnTable[seat] = stakesOf(state, seat);
 }
 
 void showMoneyOnTable(TableState& state) {
