@@ -281,6 +281,30 @@ TEST_F(Settlement, MoneyOnTableCountsBetsAndTravelledBetsButNotTheSpareSlots) {
     EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
 }
 
+// Settling a seat counts the money of the seat on show; the roll's end
+// counts every seat's, with the line bets that travelled.
+TEST_F(Settlement, EverySeatsMoneyOnTheTableIsCountedWhenTheRollIsSettled) {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        bet(slot::comeBox, seat) = dollars(seat);
+        bet(slot::place + 4, seat) = dollars(10 * seat);
+        bet(slot::field, seat) = dollars(5);
+    }
+    table.currentSeat = 3;
+    settleSeat(table);
+    EXPECT_EQ(table.moneyOnTable[3], Money{});
+
+    const auto [d1, d2] = easyDice(9);
+    throwDice(table, d1, d2);
+    settleRoll(table);
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        // The field won and came down, the come bet moved to the 9.
+        EXPECT_EQ(table.moneyOnTable[seat], dollars(11 * seat)) << seat;
+        EXPECT_EQ(travelled(travelledPass(4), seat), dollars(seat)) << seat;
+    }
+    EXPECT_EQ(table.cells.statsInfo[3], "$11");
+    EXPECT_EQ(table.cells.moneyOnTableCell, "$11.00");
+}
+
 class CountingListener : public TableListener {
 public:
     void bankrollWarning() override { ++warnings; }
