@@ -53,7 +53,7 @@ void rollsSettled(benchmark::State& bench) {
         const int d1 = random.pickRandom(6);
         const int d2 = random.pickRandom(6);
         playRoll(*table, d1, d2);
-        benchmark::DoNotOptimize(table->rollCall.data());
+        benchmark::DoNotOptimize(table->lastCall);
     }
     bench.counters["rolls_per_second"] = benchmark::Counter(static_cast<double>(bench.iterations()),
                                                              benchmark::Counter::kIsRate);

@@ -19,12 +19,16 @@ Money raiseToMultiple(Money amount, int dollars) {
     return Money::fromUnits(steps * step);
 }
 
-std::string commissionText(std::int64_t wholeDollars) {
+Money commissionOf(std::int64_t wholeDollars) {
     const std::int64_t hundredths = wholeDollars * 5;
     std::int64_t commission = hundredths / 100;
     const std::int64_t rest = hundredths % 100;
     if (rest > 50 || (rest == 50 && commission % 2 == 1)) commission += 1;
-    return cellText(Money::dollars(commission));
+    return Money::dollars(commission);
+}
+
+std::string commissionText(std::int64_t wholeDollars) {
+    return cellText(commissionOf(wholeDollars));
 }
 
 Money computerCommission(Money amount) {
@@ -35,12 +39,12 @@ void roundPlaceBet(TableState& state, int seat, int slot) {
     const int r = slot - slot::place;
     if (!isNumberIndex(r)) return;
     const bool human = seat == state.humanSeat;
-    std::string& cell = state.cells.placeBetAmount[static_cast<std::size_t>(r)];
-    const Money amount = human ? Money::dollars(cellDollarValue(cell)) : state.betAmount[slot][seat];
+    Cell& cell = state.cells.placeBetAmount[static_cast<std::size_t>(r)];
+    const Money amount = human ? Money::dollars(cell.dollarValue()) : state.betAmount[slot][seat];
     const Money raised = raiseToMultiple(amount, placeMultiples[static_cast<std::size_t>(r)]);
     state.betAmount[slot][seat] = raised;
     if (!human) return;
-    cell = cellText(raised);
+    cell.setAmount(raised);
     if (raised != amount) playSound(state, SoundEffect::chosen);
 }
 
@@ -49,7 +53,7 @@ void setBuyCommission(TableState& state, int seat, int slot) {
     if (!isNumberIndex(r)) return;
     const auto i = static_cast<std::size_t>(r);
     if (seat == state.humanSeat)
-        state.cells.buyCommissionDue[i] = commissionText(cellDollarValue(state.cells.buyBetAmount[i]));
+        state.cells.buyCommissionDue[i].setAmount(commissionOf(state.cells.buyBetAmount[i].dollarValue()));
     else
         state.computerBuyCommission[i][seat] = computerCommission(state.betAmount[slot][seat]);
 }

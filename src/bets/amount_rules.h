@@ -20,7 +20,9 @@ inline constexpr std::array<int, 6> oddsMultiples{1, 2, 5, 5, 2, 1};
 Money raiseToMultiple(Money amount, int dollars);
 
 // The 5% commission of a human's buy bet or lay win, to the nearest whole
-// dollar with ties to the even dollar, as its panel shows it ("$ 1.00").
+// dollar with ties to the even dollar; commissionText is as its panel shows
+// it ("$ 1.00").
+Money commissionOf(std::int64_t wholeDollars);
 std::string commissionText(std::int64_t wholeDollars);
 // A computer seat's buy commission: 5% cut down to a whole dollar.
 Money computerCommission(Money amount);

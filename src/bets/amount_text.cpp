@@ -1,5 +1,7 @@
 #include "bets/amount_text.h"
 
+#include "engine/cell.h"
+
 namespace rollwell {
 
 std::optional<std::int64_t> amountOfText(std::string_view text) {
@@ -17,6 +19,17 @@ std::optional<std::int64_t> amountOfText(std::string_view text) {
         value = value * 10 + (c - '0');
     }
     return value;
+}
+
+std::optional<std::int64_t> amountOfCell(const Cell& cell) {
+    // "$ " + amount + ".00": the whole dollars, where the text would show
+    // them as at most nine plain digits.
+    const Money amount = cell.amount();
+    constexpr std::int64_t nineDigits = 999'999'999;
+    if (cell.form() == Cell::Form::amount && amount >= Money{} && amount.wholeDollars() <= nineDigits)
+        return amount.wholeDollars();
+    const std::string text = cell.text();
+    return amountOfText(text);
 }
 
 }  // namespace rollwell

@@ -53,7 +53,7 @@ bool isAmountFamily(int f) {
     return f == family::passCome || (f >= family::place && f <= family::dontPassCome);
 }
 
-std::string* amountCellOf(HumanCells& cells, int f, int row) {
+Cell* amountCellOf(HumanCells& cells, int f, int row) {
     if (row < 0 || row >= familyRowCount(f)) return nullptr;
     switch (f) {
         case family::passCome:

@@ -1,10 +1,10 @@
 #pragma once
 
 #include <optional>
-#include <string>
 
 namespace rollwell {
 
+class Cell;
 struct HumanCells;
 struct TableState;
 
@@ -38,6 +38,6 @@ int chipIdOf(const TableState& state, int slot);
 // Families 1 and 3 to 8 are bet from the amount labels.
 bool isAmountFamily(int family);
 // The human's amount cell of an amount family's row; null for other families.
-std::string* amountCellOf(HumanCells& cells, int family, int row);
+Cell* amountCellOf(HumanCells& cells, int family, int row);
 
 }  // namespace rollwell

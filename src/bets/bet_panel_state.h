@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bets/bet_units.h"
+#include "engine/cell.h"
 
 namespace rollwell {
 
@@ -22,9 +23,9 @@ struct BetPanelState {
     std::string savedUnitText = defaultUnitText; // the unit the fourteen-unit list comes back with
     bool buyUnits = false;  // the buy unit list stands in for the normal one
     std::array<std::string, 5> amountLabels;
-    std::string oddsAmount;  // the odds panel's amount
+    Cell oddsAmount;         // the odds panel's amount
     int layWinChoice = 20;   // the win slider of the lay panel
-    std::string winAmount;   // the lay panel's win
+    Cell winAmount;          // the lay panel's win
 };
 
 }  // namespace rollwell

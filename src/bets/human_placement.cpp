@@ -43,31 +43,47 @@ Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k) {
     return placeChosenAmount(state, panel, panel.amountLabels[static_cast<std::size_t>(k - 1)]);
 }
 
-Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::string_view labelText) {
-    const std::optional<std::int64_t> dollars = amountOfText(labelText);
-    if (!dollars) return Refusal::unreadableAmount;
+namespace {
+
+// `shownText`: what the amount cell shows, the label's text from its dollar
+// sign on; empty for the plain "$ " + dollars + ".00".
+Refusal placeOnOpenRow(TableState& state, const BetPanelState& panel, std::int64_t dollars,
+                       std::string_view shownText) {
     const int f = panel.openFamily;
     const int row = panel.openRow;
     if (!isAmountFamily(f)) return Refusal::notFromAmountPanel;
     const std::optional<int> s = familySlot(state, f, row);
     if (!s) return Refusal::noSuchBet;
-    if (!offered(f, *dollars)) return Refusal::amountOutOfRange;
+    if (!offered(f, dollars)) return Refusal::amountOutOfRange;
 
     const int seat = state.currentSeat;
-    Money amount = Money::dollars(*dollars);
-    std::string shown(labelText.substr(labelText.find('$')));
-    if (*s == slot::horn) {
-        amount = amount * 4;
-        shown = cellText(amount);
-    }
-    *amountCellOf(state.cells, f, row) = shown;
+    Money amount = Money::dollars(dollars);
+    if (*s == slot::horn) amount = amount * 4;
+    Cell& cell = *amountCellOf(state.cells, f, row);
+    if (*s == slot::horn || shownText.empty())
+        cell.setAmount(amount);
+    else
+        cell = shownText;
     state.betAmount[*s][seat] = amount;
     if (f == family::place) roundPlaceBet(state, seat, *s);
     if (f == family::buy) setBuyCommission(state, seat, *s);
     if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = amount;
     showBetChip(state, seat, f, row);
-    showMoneyOnTable(state);
     return Refusal::none;
+}
+
+}  // namespace
+
+Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::string_view labelText) {
+    const std::optional<std::int64_t> dollars = amountOfText(labelText);
+    if (!dollars) return Refusal::unreadableAmount;
+    const Refusal refusal = placeOnOpenRow(state, panel, *dollars, labelText.substr(labelText.find('$')));
+    if (refusal == Refusal::none) showMoneyOnTable(state);
+    return refusal;
+}
+
+Refusal placeDollarsUncounted(TableState& state, const BetPanelState& panel, std::int64_t dollars) {
+    return placeOnOpenRow(state, panel, dollars, {});
 }
 
 }  // namespace rollwell

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "bets/refusal.h"
@@ -21,5 +22,9 @@ Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k);
 // replacing what the slot held: place bets raised to an even payoff, buy
 // bets with their commission, the horn four times the amount.
 Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::string_view labelText);
+// The same for the label that offers `dollars` ("$ 10.00"), except that the
+// money on the table is left to the caller to count (showMoneyOnTable), once
+// for a whole batch of bets.
+Refusal placeDollarsUncounted(TableState& state, const BetPanelState& panel, std::int64_t dollars);
 
 }  // namespace rollwell

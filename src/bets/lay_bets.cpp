@@ -25,19 +25,19 @@ bool isLayWin(std::int64_t win) {
 void openLayPanel(TableState& state, BetPanelState& panel, int i, bool playClick) {
     if (!isNumberIndex(i)) return;
     if (playClick) playSound(state, SoundEffect::min);
-    panel.winAmount = cellText(Money::dollars(panel.layWinChoice));
+    panel.winAmount.setAmount(Money::dollars(panel.layWinChoice));
     panel.oddsRow = i;
 }
 
 Refusal chooseLayWin(BetPanelState& panel, int win) {
     if (!isLayWin(win)) return Refusal::winOutOfRange;
     panel.layWinChoice = win;
-    panel.winAmount = cellText(Money::dollars(win));
+    panel.winAmount.setAmount(Money::dollars(win));
     return Refusal::none;
 }
 
 Refusal setWinAmount(TableState& state, BetPanelState& panel) {
-    const std::optional<std::int64_t> win = amountOfText(panel.winAmount);
+    const std::optional<std::int64_t> win = amountOfCell(panel.winAmount);
     if (!win) return Refusal::unreadableAmount;
     if (!isLayWin(*win)) return Refusal::winOutOfRange;
     const int i = panel.oddsRow;
@@ -55,11 +55,11 @@ void setLayStake(TableState& state, int seat, int s) {
     const int r = s - slot::lay;
     if (!isNumberIndex(r)) return;
     HumanCells& cells = state.cells;
-    const std::int64_t win = cellDollarValue(cells.layWin[r]);
+    const std::int64_t win = cells.layWin[r].dollarValue();
     // A new win makes a new commission, even over one already paid.
-    cells.layCommissionDue[r] = commissionText(win);
+    cells.layCommissionDue[r].setAmount(commissionOf(win));
     const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
-    cells.layBetAmount[r] = cellText(stake);
+    cells.layBetAmount[r].setAmount(stake);
     state.betAmount[s][seat] = stake;
     showMoneyOnTable(state);
 }

@@ -14,8 +14,6 @@ namespace rollwell {
 
 namespace {
 
-constexpr const char* paid = "Paid";
-
 bool samePlace(Point a, Point b) {
     return a.x == b.x && a.y == b.y;
 }
@@ -28,7 +26,7 @@ void noBetAmount(TableState& state, BetPanelState& panel) {
     const int row = panel.openRow;
     const int seat = state.currentSeat;
     const std::optional<int> s = familySlot(state, f, row);
-    std::string* cell = amountCellOf(state.cells, f, row);
+    Cell* cell = amountCellOf(state.cells, f, row);
     if (s && cell && state.betAmount[*s][seat] > Money{}) {
         state.betAmount[*s][seat] = Money{};
         state.layout.removeChip(seat, chipIdOf(state, *s));
@@ -69,7 +67,7 @@ void noBetLay(TableState& state, BetPanelState& panel) {
     const int seat = state.currentSeat;
     if (isNumberIndex(r) && state.betAmount[slot::lay + r][seat] > Money{}) {
         HumanCells& cells = state.cells;
-        if (cells.layCommissionDue[r] != paid) cells.layCommissionDue[r].clear();
+        if (!cells.layCommissionDue[r].isPaid()) cells.layCommissionDue[r].clear();
         cells.layBetAmount[r].clear();
         cells.layWin[r].clear();
         state.betAmount[slot::lay + r][seat] = Money{};

@@ -25,7 +25,7 @@ Refusal oddsRefusal(const TableState& state, int i, bool rightWay) {
     if (!isNumberIndex(i)) return Refusal::noSuchBet;
     if (state.comeOut) return Refusal::comeOutRoll;
     const int line = rightWay ? travelledPass(i) : travelledDont(i);
-    const std::string& sizedFrom = rightWay ? state.cells.passCome[i] : state.cells.freeLayOddsWin[i];
+    const Cell& sizedFrom = rightWay ? state.cells.passCome[i] : state.cells.freeLayOddsWin[i];
     if (state.travelledBet[line][state.currentSeat] <= Money{} || sizedFrom.empty()) return Refusal::noLineBet;
     return Refusal::none;
 }
@@ -38,13 +38,13 @@ void showLayOddsRows(TableState& state, const BetPanelState& panel) {
     for (int i = 0; i < 6; ++i) {
         const Money dont = state.travelledBet[travelledDont(i)][seat];
         if (dont <= Money{}) continue;
-        cells.dontPassCome[i] = dont.dollarText() + ".00";
+        cells.dontPassCome[i].setTightAmount(dont);
         // Odds already behind the number keep the win they were staked for,
         // whatever the game odds are now.
         if (state.betAmount[slot::freeOddsOnNo + i][seat] > Money{}) continue;
         const Money win = raiseToMultiple(dont * panel.oddsMultiple, oddsMultiples[i]);
         state.freeOddsOnNoWin[i] = win;
-        cells.freeLayOddsWin[i] = cellText(win);
+        cells.freeLayOddsWin[i].setAmount(win);
     }
 }
 
@@ -64,19 +64,19 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     playSound(state, SoundEffect::min);
     panel.openRow = i;
     panel.oddsRow = i;
-    const Money win = Money::dollars(cellDollarValue(state.cells.freeLayOddsWin[i]));
-    panel.oddsAmount = cellText(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
+    const Money win = Money::dollars(state.cells.freeLayOddsWin[i].dollarValue());
+    panel.oddsAmount.setAmount(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
     return Refusal::none;
 }
 
 void sizeRightOdds(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     if (!isNumberIndex(i)) return;
-    const std::string& line = state.cells.passCome[i];
+    const Cell& line = state.cells.passCome[i];
     if (line.empty()) return;
-    const Money base = Money::dollars(cellDollarValue(line)) * panel.oddsMultiple;
+    const Money base = Money::dollars(line.dollarValue()) * panel.oddsMultiple;
     const Money odds = raiseToMultiple(base, oddsMultiples[i]);
-    panel.oddsAmount = cellText(odds);
+    panel.oddsAmount.setAmount(odds);
     if (odds != base) playSound(state, SoundEffect::chosen);
 }
 
@@ -84,7 +84,7 @@ Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     const Refusal refusal = oddsRefusal(state, i, panel.rightWay);
     if (refusal != Refusal::none) return refusal;
-    const std::optional<std::int64_t> dollars = amountOfText(panel.oddsAmount);
+    const std::optional<std::int64_t> dollars = amountOfCell(panel.oddsAmount);
     if (!dollars) return Refusal::unreadableAmount;
 
     const int seat = state.currentSeat;

@@ -1,7 +1,5 @@
 #include "engine/line_bets.h"
 
-#include <string>
-
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
 #include "engine/bookings.h"

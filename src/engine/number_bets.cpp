@@ -44,11 +44,11 @@ void settleLayBets(TableState& state) {
         if (!state.isHuman()) return; // only the human lays, from the human's win cells
         for (int i = 0; i < 6; ++i) {
             if (!c.layWin[i].empty()) {
-                const Money win = Money::dollars(cellDollarValue(c.layWin[i]));
+                const Money win = Money::dollars(c.layWin[i].dollarValue());
                 // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
-                writeWinLine(state.winLineOf(slot::lay + i), numberLabels().layWin[i], win,
-                             Money::dollars(cellDollarValue(c.layBetAmount[i])));
+                writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
+                             Money::dollars(c.layBetAmount[i].dollarValue()));
                 announceDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
                 state.bet(slot::lay + i) = Money{};
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).

@@ -55,8 +55,8 @@ void settleHorn(TableState& state) {
         const Money lost = stake - Money::fromDouble(quarter);
         state.wonNow() += won;
         state.lostNow() += lost;
-        writeWinLine(state.winLineOf(slot::horn), h.winLabel, payoff, quarter);
-        writeLossLine(state.lossLineOf(slot::horn), h.lossLabel, lost);
+        writeWinLine(state.newWinLine(slot::horn), h.winLabel, payoff, quarter);
+        writeLossLine(state.newLossLine(slot::horn), h.lossLabel, lost);
         announceDecision(state, slot::horn, stake, won, lost);
         return;
     }
@@ -73,7 +73,7 @@ void settleBigSixEight(TableState& state) {
     decide(state, slot::big8, "Big Eight - $", s == 8 ? 1 : 0);
     clearSlots(state, slot::big6, slot::big8);
     if (state.isHuman()) {
-        for (std::string& cell : state.cells.big6_8BetAmount) cell.clear();
+        for (Cell& cell : state.cells.big6_8BetAmount) cell.clear();
     }
 }
 
@@ -102,7 +102,7 @@ void settlePropositions(TableState& state) {
     decide(state, slot::twelve, "Twelve ---- $", s == 12 ? 30 : 0);
     clearSlots(state, slot::anySeven, slot::twelve);
     if (state.isHuman()) {
-        for (std::string& cell : state.cells.propBetAmnt) cell.clear();
+        for (Cell& cell : state.cells.propBetAmnt) cell.clear();
     }
 }
 

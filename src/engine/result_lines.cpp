@@ -6,60 +6,78 @@ namespace {
 constexpr std::string_view betPart = ".00 (Bet - $";
 constexpr std::string_view closing = ".00)";
 constexpr std::string_view cents = ".00";
-
-void appendNumber(std::string& out, int number) {
-    char buf[12];
-    int len = 0;
-    char digits[12];
-    unsigned v = static_cast<unsigned>(number < 0 ? -number : number);
-    do {
-        digits[len++] = static_cast<char>('0' + v % 10);
-        v /= 10;
-    } while (v != 0);
-    int n = 0;
-    if (number < 0) buf[n++] = '-';
-    while (len > 0) buf[n++] = digits[--len];
-    out.append(buf, static_cast<std::size_t>(n));
-}
 }  // namespace
 
-void writeWinLine(std::string& line, std::string_view label, Money payoff, Money stake) {
-    line.assign(label);
-    payoff.appendPlainText(line);
-    line.append(betPart);
-    stake.appendPlainText(line);
-    line.append(closing);
+void ResultLine::appendText(std::string& out) const {
+    out += label;
+    switch (form) {
+    case Form::win:
+        payoff.appendPlainText(out);
+        out += betPart;
+        stake.appendPlainText(out);
+        out += closing;
+        return;
+    case Form::quotientWin:
+        appendQuotientText(out, exactPayoff);
+        out += betPart;
+        stake.appendPlainText(out);
+        out += closing;
+        return;
+    case Form::quarterWin:
+        appendQuotientText(out, exactPayoff);
+        out += betPart;
+        appendQuotientText(out, exactStake);
+        out += closing;
+        return;
+    case Form::loss:
+        stake.appendPlainText(out);
+        out += cents;
+        return;
+    case Form::total:
+        stake.appendPlainText(out);
+        return;
+    }
 }
 
-void writeWinLine(std::string& line, std::string_view label, double payoff, Money stake) {
-    line.assign(label);
-    appendQuotientText(line, payoff);
-    line.append(betPart);
-    stake.appendPlainText(line);
-    line.append(closing);
+std::string ResultLine::text() const {
+    std::string s;
+    appendText(s);
+    return s;
 }
 
-void writeWinLine(std::string& line, std::string_view label, double payoff, double stake) {
-    line.assign(label);
-    appendQuotientText(line, payoff);
-    line.append(betPart);
-    appendQuotientText(line, stake);
-    line.append(closing);
+std::string ResultLines::text(int line, int seat) const {
+    return has(line, seat) ? at(line, seat).text() : std::string();
 }
 
-void writeLossLine(std::string& line, std::string_view label, Money stake) {
-    line.assign(label);
-    stake.appendPlainText(line);
-    line.append(cents);
+void writeWinLine(ResultLine& line, std::string_view label, Money payoff, Money stake) {
+    line = ResultLine{.form = ResultLine::Form::win, .label = label, .payoff = payoff, .stake = stake};
 }
 
-void writeNumberLossLine(std::string& line, std::string_view prefix, int number, std::string_view suffix,
-                         Money stake) {
-    line.assign(prefix);
-    appendNumber(line, number);
-    line.append(suffix);
-    stake.appendPlainText(line);
-    line.append(cents);
+void writeWinLine(ResultLine& line, std::string_view label, double payoff, Money stake) {
+    line = ResultLine{.form = ResultLine::Form::quotientWin, .label = label, .stake = stake, .exactPayoff = payoff};
+}
+
+void writeWinLine(ResultLine& line, std::string_view label, double payoff, double stake) {
+    line = ResultLine{
+        .form = ResultLine::Form::quarterWin, .label = label, .exactPayoff = payoff, .exactStake = stake};
+}
+
+void writeLossLine(ResultLine& line, std::string_view label, Money stake) {
+    line = ResultLine{.form = ResultLine::Form::loss, .label = label, .stake = stake};
+}
+
+void writeTotalLine(ResultLine& line, std::string_view label, Money amount) {
+    line = ResultLine{.form = ResultLine::Form::total, .label = label, .stake = amount};
+}
+
+std::string joinedLines(const ResultLines& lines, int seat, std::string_view none) {
+    std::string text;
+    lines.forEachLine(seat, [&](int line) {
+        lines.at(line, seat).appendText(text);
+        text += '\n';
+    });
+    if (text.empty()) text = none;
+    return text;
 }
 
 }  // namespace rollwell

@@ -23,19 +23,44 @@ std::string_view callForTotal(int total, bool hard) {
 }
 
 void callTheRoll(TableState& state) {
-    const int total = state.total();
-    std::string& text = state.rollCall;
-    if (total == 7 && !state.sevenOutCall.empty()) {
-        text = state.sevenOutCall;
-        state.sevenOutCall.clear();
-    } else {
-        text = callForTotal(total, state.dice[1] == state.dice[2]);
-    }
-    if (closeMadePoint(state)) text += "\\pau=400\\  It was the point.";
-    if (!state.rollResultText.empty()) {
+    RollCallFacts& call = state.lastCall;
+    call.called = true;
+    call.total = state.total();
+    call.hard = state.dice[1] == state.dice[2];
+    call.sevenOut = call.total == 7 && state.sevenOutCallDue;
+    if (call.sevenOut) state.sevenOutCallDue = false;
+    call.pointMade = closeMadePoint(state);
+    call.sentence = state.sentenceResult;
+}
+
+std::string rollCallText(const TableState& state) {
+    const RollCallFacts& call = state.lastCall;
+    if (!call.called) return {};
+    std::string text;
+    if (call.sevenOut)
+        text = "Seven out, \\pau=600\\new shooter.\\pau=400\\  ";
+    else
+        text = callForTotal(call.total, call.hard);
+    if (call.pointMade) text += "\\pau=400\\  It was the point.";
+    if (call.sentence) {
         text += "\\pau=400\\  ";
-        text += state.rollResultText;
+        text += resultSentence(*call.sentence);
     }
+    return text;
+}
+
+std::string resultSentence(Money result) {
+    const Money amount = result < Money{} ? -result : result;
+    std::string text = result >= Money{} ? "You won " : "You lost ";
+    const std::string number = amount.plainText();
+    text += number;
+    text += number == "1" ? " dollar" : " dollars";
+    text += " on that roll.";
+    return text;
+}
+
+std::string rollResultText(const TableState& state) {
+    return state.sentenceResult ? resultSentence(*state.sentenceResult) : std::string();
 }
 
 }  // namespace rollwell

@@ -1,7 +1,5 @@
 #include "engine/roll_cycle.h"
 
-#include <string>
-
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -21,13 +19,13 @@ void forEachSeat(TableState& state, void (*step)(TableState&)) {
 void showStatistics(TableState& state) {
     HumanCells& c = state.cells;
     const int t = state.total();
-    c.statsInfo[0] = std::to_string(state.rollsSinceLastPoint);
-    c.statsInfo[7] = std::to_string(state.rollsThisPlayer);
+    c.statsInfo[0].setCount(state.rollsSinceLastPoint);
+    c.statsInfo[7].setCount(state.rollsThisPlayer);
     Puck& puck = state.layout.puck;
     if (state.comeOut) {
         const int n = numberIndexOf(t);
         if (n >= 0) {
-            c.statsInfo[1] = std::to_string(t);
+            c.statsInfo[1].setCount(t);
             puck.on = true;
             puck.numberIndex = n;
             state.layout.removeChip(state.currentSeat, slot::rightOdds + n);
@@ -37,14 +35,14 @@ void showStatistics(TableState& state) {
             puck.numberIndex = -1;
         }
     }
-    c.statsInfo[2] = std::to_string(t);
+    c.statsInfo[2].setCount(t);
     if (!state.comeOut && t == 7) {
-        c.statsInfo[0] = "Seven";
-        c.statsInfo[7] = " Out ";
+        c.statsInfo[0].setWords("Seven");
+        c.statsInfo[7].setWords(" Out ");
         c.statsInfo[1].clear();
         puck.on = false;
         puck.numberIndex = -1;
-        for (std::string& cell : c.passCome) cell.clear();
+        for (Cell& cell : c.passCome) cell.clear();
     }
 }
 
@@ -73,8 +71,8 @@ void evaluateDice(TableState& state) {
 void clearHumanOneRollBets(TableState& state) {
     for (int s = slot::anySeven; s <= slot::field; ++s) state.bet(s) = Money{};
     HumanCells& c = state.cells;
-    for (std::string& cell : c.propBetAmnt) cell.clear();
-    for (std::string& cell : c.big6_8BetAmount) cell.clear();
+    for (Cell& cell : c.propBetAmnt) cell.clear();
+    for (Cell& cell : c.big6_8BetAmount) cell.clear();
     c.fieldBetAmount.clear();
     c.passComeBetAmount.clear();
     c.dontPassComeAmount.clear();
@@ -86,25 +84,22 @@ void passTheDice(TableState& state) {
     state.rollsThisPlayer = 0;
     state.shooterSeat = state.shooterSeat % seatCount + 1;
     state.point = 0;
-    state.sevenOutCall = "Seven out, \\pau=600\\new shooter.";
-    state.sevenOutCall += "\\pau=400\\  ";
+    state.sevenOutCallDue = true;
 }
 
 }  // namespace
 
 bool beginRoll(TableState& state) {
     if (state.rollInProgress) return false;
-    for (auto& row : state.winLine)
-        for (std::string& line : row) line.clear();
-    for (auto& row : state.lossLine)
-        for (std::string& line : row) line.clear();
+    state.winLines.clear();
+    state.lossLines.clear();
     for (auto& row : state.computerBuyCommission) row.fill(Money{});
     state.buyCommission.fill(Money{});
     state.bigLosses.fill(0);
     state.bankrollWarned = false;
     state.layout.hideMarkers();
     state.rollInProgress = true;
-    state.rollResultText.clear();
+    state.sentenceResult.reset();
     return true;
 }
 
@@ -154,8 +149,8 @@ void settleRoll(TableState& state) {
         state.rollsSinceLastPoint = 0;
         state.sevenOut = false;
     }
-    showMoneyOnTable(state);
-    for (int seat = 1; seat <= seatCount; ++seat) buildResults(state, seat);
+    countMoneyOnTable(state);
+    showCountedMoneyOnTable(state);
 }
 
 void finishRoll(TableState& state) {

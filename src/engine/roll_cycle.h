@@ -34,6 +34,6 @@ bool closeMadePoint(TableState& state);
 
 namespace rollwell {
 // Every rule step of one roll with these dice, for tools and tests that
-// need no window; the dealer's call is left in `rollCall`.
+// need no window; the dealer's call is left in `lastCall` (read it with rollCallText).
 void playRoll(TableState& state, int die1, int die2);
 }  // namespace rollwell

@@ -1,5 +1,6 @@
 #include "engine/settlement.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/bookings.h"
@@ -14,8 +15,6 @@ namespace rollwell {
 
 namespace {
 
-constexpr const char* paid = "Paid";
-
 void announceCommission(TableState& state, int slot, Money amount) {
     if (amount > Money{}) state.listeners.commissionCharged(state.currentSeat, slot, amount);
 }
@@ -26,21 +25,16 @@ Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commi
                         const HumanCells::Row& betCells) {
     Money total;
     for (int i = 0; i < 6; ++i) {
-        std::string& cell = commissionCells[i];
-        if (!cell.empty() && cell != paid) {
-            const Money charge = Money::dollars(cellDollarValue(cell));
+        Cell& cell = commissionCells[i];
+        if (!cell.empty() && !cell.isPaid()) {
+            const Money charge = Money::dollars(cell.dollarValue());
             total += charge;
-            cell = paid;
+            cell.setPaid();
             announceCommission(state, firstSlot + i, charge);
         }
         if (betCells[i].empty()) cell.clear();
     }
     return total;
-}
-
-void writeCommissionLine(std::string& line, const char* label, Money total) {
-    line.assign(label);
-    total.appendPlainText(line);
 }
 
 void travelLineBets(TableState& state) {
@@ -50,7 +44,7 @@ void travelLineBets(TableState& state) {
     if (come > Money{}) {
         state.travelled(travelledPass(n)) = come;
         if (state.isHuman()) {
-            state.cells.passCome[n] = cellText(come);
+            state.cells.passCome[n].setAmount(come);
             state.cells.passComeBetAmount.clear();
         }
         come = Money{};
@@ -64,18 +58,12 @@ void travelLineBets(TableState& state) {
     }
 }
 
-void writeSentence(TableState& state) {
+// The human's result of a dollar or more either way is told in a sentence.
+void noteSentence(TableState& state) {
     const Money result = state.rollResult[state.currentSeat];
     const Money one = Money::dollars(1);
     if (result < one && result > -one) return;
-    const Money amount = result < Money{} ? -result : result;
-    std::string& text = state.rollResultText;
-    text.assign(result >= one ? "You won " : "You lost ");
-    const std::size_t start = text.size();
-    amount.appendPlainText(text);
-    const bool single = text.compare(start, std::string::npos, "1") == 0;
-    text.append(single ? " dollar" : " dollars");
-    text.append(" on that roll.");
+    state.sentenceResult = result;
 }
 
 }  // namespace
@@ -111,29 +99,40 @@ void settleSeat(TableState& state) {
         }
     }
     if (state.buyCommission[seat] > Money{})
-        writeCommissionLine(state.lossLineOf(48), "Buy Commissions --- $", state.buyCommission[seat]);
+        writeTotalLine(state.newLossLine(48), "Buy Commissions --- $", state.buyCommission[seat]);
 
     Money layTotal;
     if (state.isHuman() && (state.noBetsWorkOnComeOut || state.rollsSinceLastPoint != 1)) {
         layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
-        if (layTotal > Money{}) writeCommissionLine(state.lossLineOf(49), "Lay (No bet) Commissions --- $", layTotal);
+        if (layTotal > Money{}) writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
     }
 
     state.commissionThisRoll[seat] = layTotal + state.buyCommission[seat];
     if (state.commissionThisRoll[seat] > Money{}) state.layout.showLossMarkers(seat, 1);
 
+    // The rows 1 to the shooter's last are swept into this roll's totals.
+    // Only rows booked into since the last sweep can hold money.
     const Money bigLoss = Money::dollars(5 * static_cast<std::int64_t>(state.betUnit));
     const int lastRow = rollRow(state.rollsThisPlayer);
-    for (int j = 1; j <= lastRow; ++j) {
+    if (lastRow >= 1) {
+        state.lostThisRoll[seat] += state.commissionThisRoll[seat];
+        state.commissionThisRoll[seat] = Money{};
+    }
+    TableState::BookedRows& booked = state.bookedRows[seat];
+    for (int j = std::max(1, booked.first); j <= std::min(lastRow, booked.last); ++j) {
         Money& won = state.wonAt[j][seat];
         Money& lost = state.lostAt[j][seat];
         state.wonThisRoll[seat] += won;
-        state.lostThisRoll[seat] += lost + state.commissionThisRoll[seat];
+        state.lostThisRoll[seat] += lost;
         if (lost > bigLoss) state.bigLosses[seat] += 1;
         won = Money{};
         lost = Money{};
-        state.commissionThisRoll[seat] = Money{};
     }
+    // Rows past the shooter's last stay booked until a sweep reaches them.
+    if (booked.last > lastRow)
+        booked.first = std::max(booked.first, lastRow + 1);
+    else
+        booked = {};
 
     const Money won = state.wonThisRoll[seat];
     const Money lost = state.lostThisRoll[seat];
@@ -145,10 +144,12 @@ void settleSeat(TableState& state) {
     state.listeners.seatSettled(seat);
     state.previousOverall[seat] = state.overallResult[seat];
 
-    if (state.isHuman()) writeSentence(state);
+    if (state.isHuman()) noteSentence(state);
 
     travelLineBets(state);
-    showMoneyOnTable(state);
+    // Every seat's money is counted once the roll is settled (countMoneyOnTable);
+    // the seat on show is counted now, for its cells and the bankroll warning.
+    if (seat == state.displaySeat) showMoneyOnTable(state);
 
     state.oddsOffThisRoll = false;
     state.statusLines[1] = statusText::oddsOn;
@@ -188,20 +189,45 @@ void sevenOutSweep(TableState& state) {
     state.moneyOnTable.fill(Money{});
 }
 
-void showMoneyOnTable(TableState& state) {
-    const int seat = state.currentSeat;
-    Money sum;
-    for (int s = 0; s < betSlotLimit; ++s) sum += state.betAmount[s][seat];
+namespace {
+
+// What a seat has on the table: every bet slot and its line bets on the numbers.
+Money stakesOf(const TableState& state, int seat) {
+    // Four sums side by side, so that each addition need not wait for the last.
+    static_assert(betSlotLimit % 4 == 0);
+    Money a, b, c, d;
+    for (int s = 0; s < betSlotLimit; s += 4) {
+        a += state.betAmount[s][seat];
+        b += state.betAmount[s + 1][seat];
+        c += state.betAmount[s + 2][seat];
+        d += state.betAmount[s + 3][seat];
+    }
+    Money sum = a + b + c + d;
     for (int t = 1; t < travelledCount; ++t) {
         if (state.travelledBet[t][seat] > Money{}) sum += state.travelledBet[t][seat];
     }
-    state.moneyOnTable[seat] = sum;
+    return sum;
+}
+
+}  // namespace
+
+void countMoneyOnTable(TableState& state) {
+    for (int seat = 1; seat <= seatCount; ++seat) state.moneyOnTable[seat] = stakesOf(state, seat);
+}
+
+void showMoneyOnTable(TableState& state) {
+    const int seat = state.currentSeat;
+    state.moneyOnTable[seat] = stakesOf(state, seat);
+    showCountedMoneyOnTable(state);
+}
+
+void showCountedMoneyOnTable(TableState& state) {
+    const int seat = state.currentSeat;
     if (seat != state.displaySeat) return;
 
-    std::string& shown = state.cells.statsInfo[3];
-    shown.assign("$");
-    sum.appendPlainText(shown);
-    state.cells.moneyOnTableCell.assign(shown).append(".00");
+    const Money sum = state.moneyOnTable[seat];
+    state.cells.statsInfo[3].setDollars(sum);
+    state.cells.moneyOnTableCell.setTightAmount(sum);
     const int human = state.humanSeat;
     if (state.moneyOnTable[human] > state.sessionBankroll[human] && !state.bankrollWarned) {
         state.bankrollWarned = true;
@@ -209,19 +235,12 @@ void showMoneyOnTable(TableState& state) {
     }
 }
 
-void buildResults(TableState& state, int seat) {
-    auto join = [&](const auto& lines, std::string& text, const char* none) {
-        text.clear();
-        for (const auto& row : lines) {
-            const std::string& line = row[seat];
-            if (line.empty()) continue;
-            text += line;
-            text += '\n';
-        }
-        if (text.empty()) text = none;
-    };
-    join(state.winLine, state.winnersText[seat], "No winners this roll.");
-    join(state.lossLine, state.losersText[seat], "No losers this roll.");
+std::string winnersText(const TableState& state, int seat) {
+    return joinedLines(state.winLines, seat, "No winners this roll.");
+}
+
+std::string losersText(const TableState& state, int seat) {
+    return joinedLines(state.lossLines, seat, "No losers this roll.");
 }
 
 }  // namespace rollwell

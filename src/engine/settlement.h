@@ -1,12 +1,15 @@
 #pragma once
 
+#include <string>
+
 namespace rollwell {
 
 struct TableState;
 
 // Settles every bet of the current seat, books commissions and totals,
-// writes the human's sentence, moves line bets onto the number rolled and
-// turns the odds back on.
+// notes the human's result for the sentence, moves line bets onto the
+// number rolled and turns the odds back on. Only the seat on show has its
+// money on the table counted here; settleRoll counts every seat's.
 void settleSeat(TableState& state);
 // Takes every seat's place, buy and right odds bets and pass/come bets on
 // numbers when a seven ends a point; runs before any seat is settled.
@@ -14,7 +17,14 @@ void sevenOutSweep(TableState& state);
 // Money on the table of the current seat, shown and checked against the
 // human's session bankroll.
 void showMoneyOnTable(TableState& state);
-// The winners and losers texts of one seat.
-void buildResults(TableState& state, int seat);
+// Money on the table of every seat, counted (the seat on show is shown by
+// showMoneyOnTable).
+void countMoneyOnTable(TableState& state);
+// showMoneyOnTable for money already counted.
+void showCountedMoneyOnTable(TableState& state);
+// The results panel's texts of one seat for the roll: its win or loss lines,
+// each followed by a line break, or "No winners this roll." ("No losers ...").
+std::string winnersText(const TableState& state, int seat);
+std::string losersText(const TableState& state, int seat);
 
 }  // namespace rollwell

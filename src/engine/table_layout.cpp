@@ -58,13 +58,24 @@ constexpr std::array<MarkerSetup, 12> markerSetup{{
 
 bool validSeat(int seat) { return seat >= 1 && seat <= seatCount; }
 
+// The rows of chipPlaces by place number, -1 for a place without a row; a
+// chip is placed on every bet, so the row is looked up, not searched.
+constexpr int placeNumberLimit = slot::field + 1;
+constexpr std::array<int, placeNumberLimit> rowOfPlace = [] {
+    std::array<int, placeNumberLimit> rows{};
+    rows.fill(-1);
+    for (std::size_t r = 0; r < chipPlaces.size(); ++r)
+        if (chipPlaces[r].place >= 0) rows[static_cast<std::size_t>(chipPlaces[r].place)] = static_cast<int>(r);
+    return rows;
+}();
+
 }  // namespace
 
 Point chipPlace(int seat, int place) {
-    if (!validSeat(seat)) return {};
-    for (const PlaceRow& row : chipPlaces)
-        if (row.place == place && place >= 0) return row.bySeat[static_cast<std::size_t>(seat - 1)];
-    return {};
+    if (!validSeat(seat) || place < 0 || place >= placeNumberLimit) return {};
+    const int row = rowOfPlace[static_cast<std::size_t>(place)];
+    if (row < 0) return {};
+    return chipPlaces[static_cast<std::size_t>(row)].bySeat[static_cast<std::size_t>(seat - 1)];
 }
 
 Point numberRow(int seat) {
@@ -89,23 +100,6 @@ TableLayout::TableLayout() {
         alternate_[i + 1].seatPicture = markerSetup[i].alternateSeat;
         alternate_[i + 1].place = markerSetup[i].alternatePlace;
     }
-}
-
-void TableLayout::showChip(int seat, Point place, ChipKind kind, int chipId) {
-    if (!validSeat(seat) || chipId < 0 || chipId >= chipCount) return;
-    chips_[seat][chipId] = ChipPicture{true, place.x, place.y, kind};
-}
-
-void TableLayout::removeChip(int seat, int chipId) {
-    if (!validSeat(seat) || chipId < 0 || chipId >= chipCount) return;
-    ChipPicture& c = chips_[seat][chipId];
-    c.shown = false;
-    lastRemovedChip_ = {c.x, c.y};
-}
-
-void TableLayout::hideChip(int seat, int chipId) {
-    if (!validSeat(seat) || chipId < 0 || chipId >= chipCount) return;
-    chips_[seat][chipId].shown = false;
 }
 
 void TableLayout::hideAllChips() {

@@ -57,11 +57,23 @@ public:
     TableLayout();
 
     const ChipPicture& chip(int seat, int chipId) const { return chips_[seat][chipId]; }
-    void showChip(int seat, Point place, ChipKind kind, int chipId);
+    // The chip calls run for every bet of every roll, so they are inline.
+    void showChip(int seat, Point place, ChipKind kind, int chipId) {
+        if (!validChip(seat, chipId)) return;
+        chips_[seat][chipId] = ChipPicture{true, place.x, place.y, kind};
+    }
     // Hides a chip and remembers where it stood.
-    void removeChip(int seat, int chipId);
+    void removeChip(int seat, int chipId) {
+        if (!validChip(seat, chipId)) return;
+        ChipPicture& c = chips_[seat][chipId];
+        c.shown = false;
+        lastRemovedChip_ = {c.x, c.y};
+    }
     // Hides a chip that moves on with its bet.
-    void hideChip(int seat, int chipId);
+    void hideChip(int seat, int chipId) {
+        if (!validChip(seat, chipId)) return;
+        chips_[seat][chipId].shown = false;
+    }
     void hideAllChips();
     Point lastRemovedChip() const { return lastRemovedChip_; }
 
@@ -75,6 +87,10 @@ public:
     std::array<int, 2> bigDiceFaces{0, 0}; // 0 = not shown
 
 private:
+    static bool validChip(int seat, int chipId) {
+        return seat >= 1 && seat <= seatCount && chipId >= 0 && chipId < chipCount;
+    }
+
     std::array<std::array<ChipPicture, chipCount>, seatCount + 1> chips_{};
     std::array<WinLossMarker, 13> primary_{};
     std::array<WinLossMarker, 13> alternate_{};

@@ -13,7 +13,7 @@ void fillDefault(Table& table) {
 
 std::string statusLinesText(const TableState& state) {
     std::string text;
-    for (const std::string& line : state.statusLines) {
+    for (std::string_view line : state.statusLines) {
         text += line;
         text += "\n\n";
     }
@@ -30,10 +30,9 @@ void initTableState(TableState& state, RandomSource& random) {
     fillDefault(state.travelledBet);
     fillDefault(state.wonAt);
     fillDefault(state.lostAt);
-    for (auto& row : state.winLine)
-        for (std::string& s : row) s.clear();
-    for (auto& row : state.lossLine)
-        for (std::string& s : row) s.clear();
+    state.bookedRows.fill({});
+    state.winLines.clear();
+    state.lossLines.clear();
     state.boxNumberAt.fill(0);
     state.buyCommission.fill({});
     fillDefault(state.computerBuyCommission);

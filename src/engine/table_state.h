@@ -1,11 +1,14 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/bet_slots.h"
 #include "engine/human_cells.h"
 #include "engine/money.h"
+#include "engine/result_lines.h"
 #include "engine/table_layout.h"
 #include "engine/table_listener.h"
 
@@ -34,6 +37,16 @@ inline constexpr const char* buyOn = "Buy Bets Are On";
 inline constexpr const char* buyOff = "Buy Bets Are Off";
 }  // namespace statusText
 
+// What the dealer's call of a roll says; its words are made when read.
+struct RollCallFacts {
+    bool called = false;   // a roll has been called
+    int total = 0;
+    bool hard = false;
+    bool sevenOut = false; // the seven-out call instead of the total's
+    bool pointMade = false;
+    std::optional<Money> sentence; // the human's result sentence that ends the call
+};
+
 struct TableState {
     // Seats: 0 until the human takes one.
     int humanSeat = 0;
@@ -48,8 +61,15 @@ struct TableState {
     // Per-roll accumulators.
     std::array<PerSeat<Money>, maxRollIndex + 1> wonAt{};
     std::array<PerSeat<Money>, maxRollIndex + 1> lostAt{};
-    std::array<PerSeat<std::string>, lineCount> winLine{};
-    std::array<PerSeat<std::string>, lineCount> lossLine{};
+    // The rows of wonAt and lostAt booked into (wonNow, lostNow) since the
+    // seat's rows were last swept; a sweep need not visit the others.
+    struct BookedRows {
+        int first = maxRollIndex + 1; // first > last: none
+        int last = 0;
+    };
+    PerSeat<BookedRows> bookedRows{};
+    ResultLines winLines;
+    ResultLines lossLines;
     PerSeat<Money> buyCommission{};
     std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat]
     PerSeat<Money> commissionThisRoll{};
@@ -88,24 +108,22 @@ struct TableState {
     bool oddsOffThisRoll = false;
     bool noBetsWorkOnComeOut = false;
     bool buyBetsOff = false;
-    std::array<std::string, 4> statusLines{statusText::placeOn, statusText::oddsOn, statusText::noBetsIdle,
-                                           statusText::buyOn};
+    // Each line is one of the fixed texts of statusText (or another literal).
+    std::array<std::string_view, 4> statusLines{statusText::placeOn, statusText::oddsOn, statusText::noBetsIdle,
+                                                statusText::buyOn};
 
     // Session counters.
     int sessionNumber = 1;
     int sessionsWon = 0;
     int sessionsLost = 0;
 
-    // Texts of the roll.
-    std::string rollResultText;
-    std::string sevenOutCall;
-    std::string rollCall; // the dealer's call of the last roll
+    // What the texts of the roll are made from when they are read
+    // (rollResultText, rollCallText in roll_call.h).
+    std::optional<Money> sentenceResult; // the human's result of this roll, when a sentence tells it
+    bool sevenOutCallDue = false;        // the next call of a 7 is the seven-out call
+    RollCallFacts lastCall;              // the dealer's call of the last roll
     bool bankrollWarned = false;
     bool keepHistory = false;
-
-    // Results texts of every seat, built at the end of the roll.
-    PerSeat<std::string> winnersText{};
-    PerSeat<std::string> losersText{};
 
     HumanCells cells;
     TableLayout layout;
@@ -118,10 +136,19 @@ struct TableState {
     Money& travelled(int index) {
         return travelledBet[static_cast<std::size_t>(index)][static_cast<std::size_t>(currentSeat)];
     }
-    Money& wonNow() { return wonAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
-    Money& lostNow() { return lostAt[static_cast<std::size_t>(rollIndex())][static_cast<std::size_t>(currentSeat)]; }
-    std::string& winLineOf(int line) { return winLine[static_cast<std::size_t>(line)][static_cast<std::size_t>(currentSeat)]; }
-    std::string& lossLineOf(int line) { return lossLine[static_cast<std::size_t>(line)][static_cast<std::size_t>(currentSeat)]; }
+    Money& wonNow() { return wonAt[static_cast<std::size_t>(bookingRow())][static_cast<std::size_t>(currentSeat)]; }
+    Money& lostNow() { return lostAt[static_cast<std::size_t>(bookingRow())][static_cast<std::size_t>(currentSeat)]; }
+    // This roll's row, noted as booked into for the current seat.
+    int bookingRow() {
+        const int row = rollIndex();
+        BookedRows& booked = bookedRows[static_cast<std::size_t>(currentSeat)];
+        if (row < booked.first) booked.first = row;
+        if (row > booked.last) booked.last = row;
+        return row;
+    }
+    // The current seat's result line, written anew.
+    ResultLine& newWinLine(int line) { return winLines.write(line, currentSeat); }
+    ResultLine& newLossLine(int line) { return lossLines.write(line, currentSeat); }
 };
 
 

@@ -9,13 +9,12 @@ namespace {
 // The seat's result lines in line order, each ending in a line break. The
 // results panel's "No winners this roll." stays out: the history shows an
 // empty list for a seat without results.
-void copyLines(std::string& text, const std::array<PerSeat<std::string>, lineCount>& lines, int seat) {
+void copyLines(std::string& text, const ResultLines& lines, int seat) {
     text.clear();
-    for (const auto& line : lines) {
-        if (line[seat].empty()) continue;
-        text += line[seat];
+    lines.forEachLine(seat, [&](int line) {
+        lines.at(line, seat).appendText(text);
         text += '\n';
-    }
+    });
 }
 
 }  // namespace
@@ -43,8 +42,8 @@ void recordSeatResults(RollHistory& history, const TableState& state, int seat) 
     HistoryRoll* roll = history.row(state.rollNumber);
     if (!roll) return;
     roll->rollResult[seat] = state.rollResult[seat];
-    copyLines(roll->betsWon[seat], state.winLine, seat);
-    copyLines(roll->betsLost[seat], state.lossLine, seat);
+    copyLines(roll->betsWon[seat], state.winLines, seat);
+    copyLines(roll->betsLost[seat], state.lossLines, seat);
 }
 
 void clearHistory(RollHistory& history, TableState& state) {

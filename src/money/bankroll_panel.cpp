@@ -23,7 +23,7 @@ std::optional<Money> acceptedBankroll(std::string_view chooserText) {
 void fixGameBankroll(MoneyManager& money, TableState& state) {
     const Money bankroll = state.bankroll[state.currentSeat];
     state.sessionBankroll[state.currentSeat] = bankroll;
-    state.cells.statsInfo[4] = bankroll.dollarText();
+    state.cells.statsInfo[4].setDollars(bankroll);
     if (money.settings) writeNumber(*money.settings, setting::bankroll, bankroll);
 }
 

@@ -20,9 +20,9 @@ void showMoneyStatus(MoneyManager& money, const TableState& state) {
 
 void updatePurse(MoneyManager& money, TableState& state) {
     const int seat = state.currentSeat;
-    state.cells.statsInfo[4] = state.bankroll[seat].dollarText();
-    state.cells.statsInfo[5] = state.overallResult[seat].dollarText();
-    state.cells.statsInfo[6] = state.rollResult[seat].dollarText();
+    state.cells.statsInfo[4].setDollars(state.bankroll[seat]);
+    state.cells.statsInfo[5].setDollars(state.overallResult[seat]);
+    state.cells.statsInfo[6].setDollars(state.rollResult[seat]);
     money.purse += state.rollResult[state.humanSeat];
     showPurse(money);
 }

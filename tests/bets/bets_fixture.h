@@ -64,8 +64,8 @@ protected:
     void rollAfter(int total, const std::function<void()>& placeBets) { playRollWithBetsPlaced(table, total, placeBets); }
 
     Money result(int seat = 0) const { return table.rollResult[seat == 0 ? human : seat]; }
-    const std::string& winLine(int line) const { return table.winLine[line][human]; }
-    const std::string& lossLine(int line) const { return table.lossLine[line][human]; }
+    std::string winLine(int line) const { return table.winLines.text(line, human); }
+    std::string lossLine(int line) const { return table.lossLines.text(line, human); }
 
 private:
     std::unique_ptr<TableState> owned_;

@@ -1,6 +1,7 @@
 #include "bets/human_placement.h"
 
 #include "bets/no_bets.h"
+#include "engine/settlement.h"
 #include "bets_fixture.h"
 
 namespace rollwell {
@@ -15,7 +16,7 @@ struct FamilyCase {
     int label;  // amount label clicked, unit $2 (a buy row offers $20 a unit)
     int slot;
     int amount;  // on the slot after the amount rules
-    std::string (*cell)(const HumanCells&);
+    Cell (*cell)(const HumanCells&);
     const char* shown;
     int chipId;
     Point chipAt;  // seat 1
@@ -311,6 +312,111 @@ TEST_F(HumanPlacement, ADontComeTakenBackLeavesNoChipOnALostDontBet) {
     rollTotal(8);
     EXPECT_EQ(lossLine(36 + 3), "Don't on 8 - $4.00");
     EXPECT_FALSE(chip(slot::freeOddsOnNo + 3).shown);
+}
+
+}  // namespace
+}  // namespace rollwell
+
+namespace rollwell {
+namespace {
+
+// Placing whole dollars is placing the label that shows them: the same bet,
+// cell, chip and commission, only the money on the table is left to count.
+TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
+    struct Case {
+        const char* name;
+        int family;
+        int row;
+        int dollars;
+        bool comeOut;
+    };
+    const Case cases[] = {
+        {"pass line", family::passCome, 0, 10, true},
+        {"come", family::passCome, 0, 10, false},
+        {"don't pass", family::dontPassCome, 0, 10, true},
+        {"don't come", family::dontPassCome, 0, 7, false},
+        {"place 6 raised", family::place, 2, 10, true},
+        {"place 4", family::place, 0, 10, true},
+        {"buy 10 with commission", family::buy, 5, 20, true},
+        {"buy 5 of 250", family::buy, 1, 250, true},
+        {"horn four times", family::proposition, 3, 1, true},
+        {"any seven", family::proposition, 0, 5, true},
+        {"big 8", family::bigSixEight, 1, 10, true},
+        {"field", family::field, 0, 10, true},
+        {"out of range", family::field, 0, 251, true},
+        {"buy below twenty", family::buy, 0, 19, true},
+        {"no such row", family::place, 6, 10, true},
+        {"not an amount family", family::layNo, 0, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto placed = [&](bool byLabel) {
+            seatHuman(1);
+            table.comeOut = c.comeOut;
+            panel.openFamily = c.family;
+            panel.openRow = c.row;
+            const Refusal refusal = byLabel ? placeChosenAmount(table, panel, amountLabelText(1, c.dollars))
+                                            : placeDollarsUncounted(table, panel, c.dollars);
+            if (!byLabel) {
+                EXPECT_EQ(table.moneyOnTable[human], Money{});
+                EXPECT_TRUE(table.cells.statsInfo[3].empty());
+                showMoneyOnTable(table);
+            }
+            return refusal;
+        };
+        const Refusal byLabel = placed(true);
+        const auto labelTable = std::make_unique<TableState>(table);
+        const Refusal byDollars = placed(false);
+        EXPECT_EQ(byDollars, byLabel);
+        for (int s = 0; s < slotCount; ++s) EXPECT_EQ(bet(s), labelTable->betAmount[s][human]) << "slot " << s;
+        for (int id = 0; id < chipCount; ++id) {
+            EXPECT_EQ(chip(id).shown, labelTable->layout.chip(human, id).shown) << "chip " << id;
+            EXPECT_EQ(chip(id).x, labelTable->layout.chip(human, id).x) << "chip " << id;
+            EXPECT_EQ(chip(id).kind, labelTable->layout.chip(human, id).kind) << "chip " << id;
+        }
+        EXPECT_EQ(table.dontComePlaced[human], labelTable->dontComePlaced[human]);
+        if (byLabel == Refusal::none) {
+            EXPECT_EQ(table.moneyOnTable[human], labelTable->moneyOnTable[human]);
+            EXPECT_EQ(table.cells.moneyOnTableCell, labelTable->cells.moneyOnTableCell.text());
+        }
+        HumanCells& mine = table.cells;
+        const HumanCells& theirs = labelTable->cells;
+        EXPECT_EQ(mine.passComeBetAmount, theirs.passComeBetAmount.text());
+        EXPECT_EQ(mine.dontPassComeAmount, theirs.dontPassComeAmount.text());
+        EXPECT_EQ(mine.fieldBetAmount, theirs.fieldBetAmount.text());
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(mine.placeBetAmount[i], theirs.placeBetAmount[i].text()) << i;
+            EXPECT_EQ(mine.buyBetAmount[i], theirs.buyBetAmount[i].text()) << i;
+            EXPECT_EQ(mine.buyCommissionDue[i], theirs.buyCommissionDue[i].text()) << i;
+        }
+        for (int i = 0; i < 11; ++i) EXPECT_EQ(mine.propBetAmnt[i], theirs.propBetAmnt[i].text()) << i;
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(mine.big6_8BetAmount[i], theirs.big6_8BetAmount[i].text()) << i;
+    }
+}
+
+// A label's text from its dollar sign on is what the cell shows, whether or
+// not it is the plain form of its amount.
+TEST_F(HumanPlacement, TheCellShowsTheLabelsOwnText) {
+    struct Case {
+        const char* label;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {" 2 Bet Units  =  $ 10.00", "$ 10.00"},
+        {"$ 10.00", "$ 10.00"},
+        {"$  10.00", "$  10.00"},
+        {"$ 010.00", "$ 010.00"},
+        {"$ 10.50", "$ 10.50"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        seatHuman(1);
+        panel.openFamily = family::field;
+        panel.openRow = 0;
+        ASSERT_EQ(placeChosenAmount(table, panel, c.label), Refusal::none);
+        EXPECT_EQ(table.cells.fieldBetAmount, c.shown);
+        EXPECT_EQ(bet(slot::field), dollars(10));
+    }
 }
 
 }  // namespace

@@ -17,7 +17,7 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
         int dollars;
         int slot;
         int chipId;
-        std::string* (*cell)(HumanCells&);
+        Cell* (*cell)(HumanCells&);
     };
     const Case cases[] = {
         {"pass line", 1, 0, 10, 1, 0, [](HumanCells& c) { return &c.passComeBetAmount; }},

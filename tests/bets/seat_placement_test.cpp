@@ -75,11 +75,11 @@ TEST_F(SeatPlacement, AComputerBuyCommissionIsChargedOnTheRollItWasPlaced) {
         table.betAmount[slot::buy][seat] = dollars(50);
         placeSeatBet(table, seat, family::buy, 0);
     });
-    EXPECT_EQ(table.lossLine[48][seat], "Buy Commissions --- $2");
+    EXPECT_EQ(table.lossLines.text(48, seat), "Buy Commissions --- $2");
     EXPECT_EQ(table.rollResult[seat], dollars(-2));
 
     rollTotal(9);
-    EXPECT_TRUE(table.lossLine[48][seat].empty());
+    EXPECT_TRUE(table.lossLines.text(48, seat).empty());
     EXPECT_EQ(table.rollResult[seat], Money{});
 
     rollTotal(4);  // buys at true odds: 2 to 1

@@ -57,7 +57,7 @@ TEST_F(TakeDowns, LayBetsComeDownWithTheirUnpaidCommissions) {
     setWinAmount(table, panel);
     takeLayBetsDown(table);
     EXPECT_EQ(bet(slot::lay), Money{});
-    for (const std::string* cell :
+    for (const Cell* cell :
          {&table.cells.layBetAmount[0], &table.cells.layWin[0], &table.cells.layCommissionDue[0]})
         EXPECT_TRUE(cell->empty());
     EXPECT_FALSE(chip(slot::lay).shown);
@@ -83,7 +83,7 @@ TEST_F(TakeDowns, DontBetsDownTakesTheOddsOnNoAndLeavesTheDontBets) {
 
     takeDontBetsDown(table);
     EXPECT_EQ(bet(slot::freeOddsOnNo + 3), Money{});
-    for (const std::string* cell :
+    for (const Cell* cell :
          {&table.cells.dontPassCome[3], &table.cells.freeLayOddsBet[3], &table.cells.freeLayOddsWin[3]})
         EXPECT_TRUE(cell->empty());
     EXPECT_FALSE(chip(slot::rightOdds + 3).shown);

@@ -170,7 +170,7 @@ TEST_F(LineBets, SevenOutPaysTheComeBoxAfterTheSweepTookTheNumbersAndTheirOdds) 
     EXPECT_EQ(won(), dollars(10));
     EXPECT_EQ(lost(), dollars(32));
     EXPECT_EQ(result(), dollars(-22));
-    EXPECT_EQ(table.rollResultText, "You lost 22 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You lost 22 dollars on that roll.");
     EXPECT_EQ(travelled(travelledPass(1)), Money{});
     EXPECT_EQ(travelled(travelledPass(3)), Money{});
     EXPECT_EQ(bet(slot::rightOdds + 3), Money{});

@@ -103,5 +103,29 @@ TEST_F(LongHand, AComeBetWinningOnElevenPastTheLastRowLeavesNoChipOnANumber) {
     EXPECT_FALSE(chipShown(slot::rightOdds + 4));
 }
 
+// Rows booked past the shooter's last row wait until the sweep reaches them,
+// and are counted then, once.
+TEST_F(LongHand, ResultsBookedPastTheShootersLastRowCountWhenTheSweepReachesThem) {
+    rollTotal(6);
+    table.rollsSinceLastPoint = 5;
+    bet(slot::field) = dollars(5);
+    rollTotal(5);  // booked in row 6, swept to row 2
+    EXPECT_EQ(result(), Money{});
+    EXPECT_EQ(table.lostAt[6][human], dollars(5));
+
+    bet(slot::field) = dollars(10);
+    rollTotal(9);  // booked in row 7, swept to row 3
+    EXPECT_EQ(result(), Money{});
+    EXPECT_EQ(table.wonAt[7][human], dollars(10));
+
+    table.rollsThisPlayer = 10;
+    rollTotal(4);  // swept to row 11: both rows come in
+    EXPECT_EQ(result(), dollars(5));
+    expectRowsEmptied();
+
+    rollTotal(4);
+    EXPECT_EQ(result(), Money{});
+}
+
 }  // namespace
 }  // namespace rollwell::engine_tests

@@ -63,7 +63,7 @@ TEST_F(NumberBets, OnTheComeOutPlaceBetsRestWhileBuyBetsWork) {
     EXPECT_EQ(won(), dollars(24));
     EXPECT_EQ(lost(), dollars(1));
     EXPECT_EQ(result(), dollars(23));
-    EXPECT_EQ(table.rollResultText, "You won 23 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You won 23 dollars on that roll.");
 }
 
 TEST_F(NumberBets, PlaceBetsSwitchedOffDoNotPayButTheSevenOutStillTakesThem) {
@@ -172,7 +172,7 @@ TEST_F(LayOnFour, CommissionIsChargedOnceOnTheFirstWorkingRoll) {
     rollTotal(6);
     EXPECT_EQ(lossLine(49), "Lay (No bet) Commissions --- $1");
     EXPECT_EQ(lost(), dollars(1));
-    EXPECT_EQ(table.rollResultText, "You lost 1 dollar on that roll.");
+    EXPECT_EQ(rollResultText(table), "You lost 1 dollar on that roll.");
     EXPECT_EQ(table.cells.layCommissionDue[0], "Paid");
     EXPECT_EQ(bet(slot::lay), dollars(40));
 
@@ -193,7 +193,7 @@ TEST_F(NumberBets, LayStakeWithCentsStaysExactWhileTheWinLineShowsWholeDollars) 
     rollTotal(5);
     EXPECT_EQ(lossLine(slot::lay + 1), "Lay (No 5) - $37.5.00");
     EXPECT_EQ(lost(), money(38.5));
-    EXPECT_EQ(table.rollResultText, "You lost 38.5 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You lost 38.5 dollars on that roll.");
 
     placeLay(1, dollars(25), money(37.5), dollars(1));
     rollTotal(7);

@@ -15,7 +15,7 @@ struct OneRollCase {
 };
 
 // Where the human's panel shows the amount of a one-roll slot.
-std::string& amountCell(HumanCells& cells, int s) {
+Cell& amountCell(HumanCells& cells, int s) {
     if (s == slot::field) return cells.fieldBetAmount;
     if (s >= slot::big6) return cells.big6_8BetAmount[static_cast<std::size_t>(s - slot::big6)];
     return cells.propBetAmnt[static_cast<std::size_t>(s - slot::anySeven)];
@@ -144,7 +144,7 @@ TEST_F(OneRollBets, AnyCrapsWinsOnAComeOutTwelveThatLosesThePassLine) {
     EXPECT_EQ(lossLine(0), "Pass Line - $10.00");
     EXPECT_EQ(won(), dollars(35));
     EXPECT_EQ(lost(), dollars(10));
-    EXPECT_EQ(table.rollResultText, "You won 25 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You won 25 dollars on that roll.");
 }
 
 TEST_F(OneRollBets, ComputerSeatsLoseTheirOneRollBetsToo) {

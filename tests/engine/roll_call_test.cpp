@@ -65,10 +65,32 @@ TEST_F(RollCall, AMadePointAddsItWasThePointAndClosesThePointForEverySeat) {
 TEST_F(RollCall, TheSevenOutCallIsUsedOnceAndTheResultFollowsIt) {
     roll(1, 4);
     EXPECT_EQ(roll(3, 4), "Seven out, \\pau=600\\new shooter.\\pau=400\\  ");
-    EXPECT_EQ(table.sevenOutCall, "");
+    EXPECT_FALSE(table.sevenOutCallDue);
 
     bet(slot::anySeven) = dollars(5);
     EXPECT_EQ(roll(2, 5), "Seven.\\pau=400\\  You won 20 dollars on that roll.");
+}
+
+// The call's words are made when read, from the roll that was called: the
+// next roll beginning, or settling before it is called, changes nothing.
+TEST_F(RollCall, TheCallReadsTheSameUntilTheNextRollIsCalled) {
+    EXPECT_EQ(rollCallText(table), "");
+    roll(1, 3);
+    bet(slot::anySeven) = dollars(5);
+    const std::string call = roll(2, 2);
+    EXPECT_EQ(call, "Hard four. | Four, \\pau=400\\it's hard.\\pau=400\\  It was the point."
+                    "\\pau=400\\  You lost 5 dollars on that roll.");
+
+    beginRoll(table);
+    EXPECT_EQ(rollResultText(table), "");
+    EXPECT_EQ(rollCallText(table), call);
+    bet(slot::field) = dollars(10);
+    throwDice(table, 6, 6);
+    settleRoll(table);
+    EXPECT_EQ(rollResultText(table), "You won 20 dollars on that roll.");
+    EXPECT_EQ(rollCallText(table), call);
+    callTheRoll(table);
+    EXPECT_EQ(rollCallText(table), "Twelve craps.\\pau=400\\  You won 20 dollars on that roll.");
 }
 
 TEST_F(RollCall, APointNumberOnTheComeOutIsNoMadePoint) {

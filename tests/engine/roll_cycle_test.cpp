@@ -133,7 +133,7 @@ TEST_F(RollCycle, ASecondRollIsTurnedAwayAndLeavesTheRunningOneAlone) {
     EXPECT_EQ(winLine(slot::field), "Field Bet ----- $5.00 (Bet - $5.00)");
     EXPECT_EQ(lossLine(48), "Buy Commissions --- $1");
     EXPECT_EQ(table.buyCommission[human], dollars(1));
-    EXPECT_EQ(table.rollResultText, "You won 44 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You won 44 dollars on that roll.");
 
     callTheRoll(table);
     finishRoll(table);

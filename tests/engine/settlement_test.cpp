@@ -46,7 +46,7 @@ TEST_F(Settlement, HumanSentenceSaysDollarOnlyForExactlyOne) {
         resetTable();
         bet(slot::field) = c.fieldStake;
         rollTotal(c.total);
-        EXPECT_EQ(table.rollResultText, c.sentence);
+        EXPECT_EQ(rollResultText(table), c.sentence);
     }
 }
 
@@ -64,7 +64,7 @@ TEST_F(Settlement, ResultsAccumulateOverRollsAndTheSentenceStartsEmptyEachRoll) 
 
     rollTotal(7);
     EXPECT_EQ(result(), Money{});
-    EXPECT_EQ(table.rollResultText, "");
+    EXPECT_EQ(rollResultText(table), "");
     EXPECT_EQ(table.wonAt[1][human], Money{});
     EXPECT_EQ(table.lostAt[1][human], Money{});
 }
@@ -80,7 +80,7 @@ TEST_F(Settlement, TheSentenceAndMoneyLabelAreTheHumansWhereverTheHumanSits) {
 
     EXPECT_EQ(won(1), dollars(10));
     EXPECT_EQ(lost(4), dollars(5));
-    EXPECT_EQ(table.rollResultText, "You lost 5 dollars on that roll.");
+    EXPECT_EQ(rollResultText(table), "You lost 5 dollars on that roll.");
     EXPECT_EQ(table.cells.statsInfo[3], "$10");
     EXPECT_EQ(table.currentSeat, 4);
     EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 1}, {false, 1}, {false, 8}}));
@@ -201,11 +201,11 @@ TEST_F(Settlement, ResultsListTheLinesInLineOrder) {
 
     rollTotal(4);
 
-    EXPECT_EQ(table.winnersText[human],
+    EXPECT_EQ(winnersText(table, human),
               "Place the 4 ---- $18.00 (Bet - $10.00)\nField Bet ----- $5.00 (Bet - $5.00)\n");
-    EXPECT_EQ(table.losersText[human], "Hard 4 ----- $5.00\nBig Six -- $10.00\n");
-    EXPECT_EQ(table.winnersText[2], "No winners this roll.");
-    EXPECT_EQ(table.losersText[2], "No losers this roll.");
+    EXPECT_EQ(losersText(table, human), "Hard 4 ----- $5.00\nBig Six -- $10.00\n");
+    EXPECT_EQ(winnersText(table, 2), "No winners this roll.");
+    EXPECT_EQ(losersText(table, 2), "No losers this roll.");
 }
 
 TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {
@@ -280,6 +280,30 @@ TEST_F(Settlement, MoneyOnTableCountsBetsAndTravelledBetsButNotTheSpareSlots) {
     showMoneyOnTable(table);
     EXPECT_EQ(table.moneyOnTable[2], dollars(7));
     EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
+}
+
+// Settling a seat counts the money of the seat on show; the roll's end
+// counts every seat's, with the line bets that travelled.
+TEST_F(Settlement, EverySeatsMoneyOnTheTableIsCountedWhenTheRollIsSettled) {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        bet(slot::comeBox, seat) = dollars(seat);
+        bet(slot::place + 4, seat) = dollars(10 * seat);
+        bet(slot::field, seat) = dollars(5);
+    }
+    table.currentSeat = 3;
+    settleSeat(table);
+    EXPECT_EQ(table.moneyOnTable[3], Money{});
+
+    const auto [d1, d2] = easyDice(9);
+    throwDice(table, d1, d2);
+    settleRoll(table);
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        // The field won and came down, the come bet moved to the 9.
+        EXPECT_EQ(table.moneyOnTable[seat], dollars(11 * seat)) << seat;
+        EXPECT_EQ(travelled(travelledPass(4), seat), dollars(seat)) << seat;
+    }
+    EXPECT_EQ(table.cells.statsInfo[3], "$11");
+    EXPECT_EQ(table.cells.moneyOnTableCell, "$11.00");
 }
 
 class CountingListener : public testing::TableEventsIgnored {

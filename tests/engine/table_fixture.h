@@ -92,7 +92,7 @@ protected:
     // A whole roll; returns the dealer's call.
     std::string roll(int die1, int die2) {
         playRoll(table, die1, die2);
-        return table.rollCall;
+        return rollCallText(table);
     }
     std::string rollTotal(int total) {
         const auto [d1, d2] = easyDice(total);
@@ -100,14 +100,14 @@ protected:
     }
     std::string rollAfterBets(int total, const std::function<void()>& placeBets) {
         playRollWithBetsPlaced(table, total, placeBets);
-        return table.rollCall;
+        return rollCallText(table);
     }
 
     Money won(int seat = human) const { return table.wonThisRoll[seat]; }
     Money lost(int seat = human) const { return table.lostThisRoll[seat]; }
     Money result(int seat = human) const { return table.rollResult[seat]; }
-    const std::string& winLine(int line, int seat = human) const { return table.winLine[line][seat]; }
-    const std::string& lossLine(int line, int seat = human) const { return table.lossLine[line][seat]; }
+    std::string winLine(int line, int seat = human) const { return table.winLines.text(line, seat); }
+    std::string lossLine(int line, int seat = human) const { return table.lossLines.text(line, seat); }
 
 private:
     std::unique_ptr<TableState> owned_;

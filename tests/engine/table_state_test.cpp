@@ -48,8 +48,8 @@ TEST_F(TableStateReset, InitEmptiesEveryBetAndAccumulatorAndDrawsAShooter) {
         travelled(travelledDont(5), seat) = dollars(5);
         table.wonAt[maxRollIndex][seat] = dollars(1);
         table.lostAt[1][seat] = dollars(1);
-        table.winLine[62][seat] = "x";
-        table.lossLine[0][seat] = "x";
+        writeLossLine(table.winLines.write(62, seat), "x", dollars(1));
+        writeLossLine(table.lossLines.write(0, seat), "x", dollars(1));
         table.buyCommission[seat] = dollars(1);
         table.computerBuyCommission[5][seat] = dollars(1);
         table.commissionThisRoll[seat] = dollars(1);
@@ -80,8 +80,8 @@ TEST_F(TableStateReset, InitEmptiesEveryBetAndAccumulatorAndDrawsAShooter) {
         EXPECT_EQ(travelled(travelledDont(5), seat), Money{});
         EXPECT_EQ(table.wonAt[maxRollIndex][seat], Money{});
         EXPECT_EQ(table.lostAt[1][seat], Money{});
-        EXPECT_EQ(table.winLine[62][seat], "");
-        EXPECT_EQ(table.lossLine[0][seat], "");
+        EXPECT_EQ(table.winLines.text(62, seat), "");
+        EXPECT_EQ(table.lossLines.text(0, seat), "");
         EXPECT_EQ(table.buyCommission[seat], Money{});
         EXPECT_EQ(table.computerBuyCommission[5][seat], Money{});
         EXPECT_EQ(table.commissionThisRoll[seat], Money{});
@@ -120,8 +120,8 @@ TEST_F(TableStateReset, ComeOutResetBlanksTheNumberRecordsButLeavesThePoint) {
     EXPECT_EQ(table.dontComePlaced[2], Money{});
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        for (const std::string* cell : {&c.rFreeOddsBet[i], &c.passCome[i], &c.dontPassCome[i], &c.layBetAmount[i],
-                                        &c.layWin[i], &c.layCommissionDue[i]})
+        for (const Cell* cell : {&c.rFreeOddsBet[i], &c.passCome[i], &c.dontPassCome[i], &c.layBetAmount[i],
+                                 &c.layWin[i], &c.layCommissionDue[i]})
             EXPECT_EQ(*cell, "");
         EXPECT_EQ(c.placeBetAmount[i], "$ 10.00");
         EXPECT_EQ(c.buyBetAmount[i], "$ 10.00");

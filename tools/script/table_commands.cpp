@@ -10,16 +10,14 @@ namespace rollwell {
 
 namespace {
 
-void printLines(std::ostream& out, const std::array<PerSeat<std::string>, lineCount>& lines, int seat, const char* kind,
-                const char* none) {
+void printLines(std::ostream& out, const ResultLines& lines, int seat, const char* kind, const char* none) {
     out << "seat " << seat << ' ' << kind << ' ';
     bool any = false;
-    for (const auto& row : lines) {
-        if (row[seat].empty()) continue;
+    lines.forEachLine(seat, [&](int line) {
         if (any) out << " | ";
-        out << row[seat];
+        out << lines.at(line, seat).text();
         any = true;
-    }
+    });
     if (!any) out << none;
     out << '\n';
 }
@@ -27,13 +25,13 @@ void printLines(std::ostream& out, const std::array<PerSeat<std::string>, lineCo
 void printRoll(std::ostream& out, const TableState& t) {
     out << "roll " << t.rollNumber << " dice " << t.dice[1] << ' ' << t.dice[2] << " total " << t.total() << '\n';
     out << "point " << t.point << " comeout " << (t.comeOut ? "yes" : "no") << '\n';
-    out << "call " << t.rollCall << '\n';
-    out << "sentence " << t.rollResultText << '\n';
+    out << "call " << rollCallText(t) << '\n';
+    out << "sentence " << rollResultText(t) << '\n';
     for (int seat = 1; seat <= seatCount; ++seat) {
         out << "seat " << seat << " result " << t.rollResult[seat].plainText() << " overall "
             << t.overallResult[seat].plainText() << " table " << t.moneyOnTable[seat].plainText() << '\n';
-        printLines(out, t.winLine, seat, "won", "No winners this roll.");
-        printLines(out, t.lossLine, seat, "lost", "No losers this roll.");
+        printLines(out, t.winLines, seat, "won", "No winners this roll.");
+        printLines(out, t.lossLines, seat, "lost", "No losers this roll.");
     }
 }
 

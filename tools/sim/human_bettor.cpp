@@ -4,22 +4,25 @@
 #include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/odds_sizing.h"
+#include "engine/settlement.h"
 #include "engine/table_state.h"
 
 namespace rollwell::sim {
 
 namespace {
-constexpr const char* ten = "$ 10.00";
-constexpr const char* twenty = "$ 20.00";
-constexpr const char* five = "$ 5.00";
-constexpr const char* one = "$ 1.00"; // the horn takes four times the chosen amount
+// The amount labels clicked: "$ 10.00" and so on.
+constexpr int ten = 10;
+constexpr int twenty = 20;
+constexpr int five = 5;
+constexpr int one = 1; // the horn takes four times the chosen amount
 }  // namespace
 
-void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, const char* labelText) {
+// The bets of one call are counted on the table once, at its end.
+void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, int dollars) {
     if (!table.bet(slot).isZero()) return;
     panel_.openFamily = family;
     panel_.openRow = row;
-    placeChosenAmount(table, panel_, labelText);
+    placeDollarsUncounted(table, panel_, dollars);
 }
 
 void HumanBettor::placeMissingBets(TableState& table) {
@@ -59,6 +62,7 @@ void HumanBettor::placeMissingBets(TableState& table) {
     placeAmount(table, family::bigSixEight, 0, slot::big6, ten);
     placeAmount(table, family::bigSixEight, 1, slot::big8, ten);
     placeAmount(table, family::field, 0, slot::field, ten);
+    showMoneyOnTable(table);
 }
 
 }  // namespace rollwell::sim

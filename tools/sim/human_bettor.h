@@ -15,7 +15,7 @@ public:
     void placeMissingBets(TableState& table);
 
 private:
-    void placeAmount(TableState& table, int family, int row, int slot, const char* labelText);
+    void placeAmount(TableState& table, int family, int row, int slot, int dollars);
     BetPanelState panel_;
 };
 

@@ -339,9 +339,9 @@ void BetPanels::showModel() {
         if (chosen) label.setBackgroundColour(betColour::amountChosen);
         else if (hoveredAmount_ != i + 1) label.setBackgroundColour(betColour::amountNormal);
     }
-    odds_->oddsAmount().setText(shown(state_.oddsAmount));
+    odds_->oddsAmount().setText(shown(state_.oddsAmount.text()));
     odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
-    lay_->winAmount().setText(shown(state_.winAmount));
+    lay_->winAmount().setText(shown(state_.winAmount.text()));
     for (auto& [box, flag] : switches_) box->setChecked(table_.*flag);
     window_.showTable();
 }

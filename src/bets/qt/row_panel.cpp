@@ -121,10 +121,10 @@ const QColor& RowPanel::rowColour(int row) const {
     return rowColours_.at(static_cast<std::size_t>(row));
 }
 
-void RowPanel::showColumn(int column, std::span<const std::string> texts) {
-    std::vector<TextLabel*>& cells = columns_.at(static_cast<std::size_t>(column));
-    for (std::size_t r = 0; r < cells.size() && r < texts.size(); ++r)
-        cells[r]->setText(QString::fromStdString(texts[r]));
+void RowPanel::showColumn(int column, std::span<const Cell> cells) {
+    std::vector<TextLabel*>& labels = columns_.at(static_cast<std::size_t>(column));
+    for (std::size_t r = 0; r < labels.size() && r < cells.size(); ++r)
+        labels[r]->setText(QString::fromStdString(cells[r].text()));
 }
 
 void RowPanel::showNormalColours() {

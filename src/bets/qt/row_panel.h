@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/cell.h"
 #include "kit/qt/widgets/panel_3d.h"
 
 namespace rollwell {
@@ -55,7 +56,7 @@ public:
     void setRowColour(int row, const QColor& colour) { rowColours_.at(static_cast<std::size_t>(row)) = colour; }
 
     // The cells of one column show the model's texts.
-    void showColumn(int column, std::span<const std::string> texts);
+    void showColumn(int column, std::span<const Cell> cells);
     // Every caption back on its normal background.
     void showNormalColours();
     // Where controls below the information line may start, and grows the panel to hold them.

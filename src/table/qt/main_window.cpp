@@ -7,6 +7,7 @@
 
 #include "base/character_voices.h"
 #include "engine/roll_cycle.h"
+#include "engine/settlement.h"
 #include "engine/table_state.h"
 #include "money/money_labels.h"
 #include "kit/qt/game_clock.h"
@@ -125,15 +126,14 @@ void MainWindow::placeSmallTableSign() {
 
 void MainWindow::showTable(const TableState& state) {
     for (int i = 0; i < StatisticsPanel::valueCount; ++i)
-        statistics_->value(i).setText(shown(state.cells.statsInfo[static_cast<std::size_t>(i)]));
-    moneyOut_->amount().setText(shown(state.cells.moneyOnTableCell));
+        statistics_->value(i).setText(shown(state.cells.statsInfo[static_cast<std::size_t>(i)].text()));
+    moneyOut_->amount().setText(shown(state.cells.moneyOnTableCell.text()));
     legend_->statusLines().setText(shown(statusLinesText(state)));
 }
 
 void MainWindow::showResults(const TableState& state) {
-    const auto seat = static_cast<std::size_t>(state.humanSeat);
-    results_->winners().setText(shown(state.winnersText[seat]));
-    results_->losers().setText(shown(state.losersText[seat]));
+    results_->winners().setText(shown(winnersText(state, state.humanSeat)));
+    results_->losers().setText(shown(losersText(state, state.humanSeat)));
     results_->move(tablePlaces::centredLeft(results_->width()), smallTableSign_->y());
     results_->show();
     results_->raise();

@@ -24,7 +24,7 @@ TEST_F(ModelShownTest, TheStatisticsShowTheirCellsAsWritten) {
     window.showTable(*table);
     for (int i = 0; i < 8; ++i)
         EXPECT_EQ(labelText(QStringLiteral("fxl_statsInfo_%1").arg(i)),
-                  QString::fromStdString(table->cells.statsInfo[static_cast<std::size_t>(i)]))
+                  QString::fromStdString(table->cells.statsInfo[static_cast<std::size_t>(i)].text()))
             << i;
 }
 
@@ -40,9 +40,8 @@ TEST_F(ModelShownTest, TheMoneyOnTheTableAndTheStatusLinesFollowTheModel) {
 
 TEST_F(ModelShownTest, TheResultsOfTheHumansSeatShowWhereTheTableSignStands) {
     table->humanSeat = 4;
-    table->winnersText[4] = "Big Six -- $5.00 (Bet - $5.00)\n";
-    table->losersText[4] = "No losers this roll.";
-    table->winnersText[1] = "someone else's win\n";
+    writeWinLine(table->winLines.write(slot::big6, 4), "Big Six -- $", Money::dollars(5), Money::dollars(5));
+    writeWinLine(table->winLines.write(slot::field, 1), "Field Bet ----- $", Money::dollars(5), Money::dollars(5));
     window.smallTableSign().setPicture(QPixmap(240, 52));
     window.placeSmallTableSign();
 

@@ -8,6 +8,8 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
+#include "engine/roll_call.h"
+#include "engine/settlement.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_box.h"
@@ -125,12 +127,12 @@ TEST_F(GameOnTheTable, ARollShowsItsStatisticsResultsAndPuck) {
     const TableState& t = game.table();
     ASSERT_EQ(t.rollNumber, 1);
     EXPECT_EQ(labelText("fxl_statsInfo_2"), QString::number(t.total()));
-    EXPECT_EQ(labelText("fxl_statsInfo_3"), QString::fromStdString(t.cells.statsInfo[3]));
+    EXPECT_EQ(labelText("fxl_statsInfo_3"), QString::fromStdString(t.cells.statsInfo[3].text()));
     EXPECT_TRUE(control("ssp_results").isVisible());
     const auto& winners = static_cast<TextBox&>(control("txt_resultsWinner"));
     const auto& losers = static_cast<TextBox&>(control("txt_resultsLoser"));
-    EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(t.winnersText[1]).trimmed());
-    EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(t.losersText[1]).trimmed());
+    EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(winnersText(t, 1)).trimmed());
+    EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(losersText(t, 1)).trimmed());
     // The puck stands ON exactly when a point is on.
     EXPECT_EQ(control("fxi_on").isVisible(), !t.comeOut);
     EXPECT_EQ(control("fxi_off").isVisible(), t.comeOut);
@@ -167,7 +169,7 @@ TEST_F(GameOnTheTable, GivenDiceSettleTheBetsPlacedThroughThePanels) {
 
     click(control("ssc_rollDice"));  // hard six: the point is made and the place 6 pays 7 for 6
     EXPECT_TRUE(dice.allThrown());
-    EXPECT_NE(game.table().rollCall.find("You won 17 dollars on that roll."), std::string::npos);
+    EXPECT_NE(rollCallText(game.table()).find("You won 17 dollars on that roll."), std::string::npos);
     EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "");  // place bets come down after a win
     EXPECT_EQ(labelText("fxl_register"), "Your Purse $17");
     EXPECT_EQ(labelText("fxl_generic_1"), "+ $ 17.00");

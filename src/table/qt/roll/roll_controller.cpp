@@ -67,7 +67,7 @@ bool RollController::humanMayRoll() {
         p_.window.yesNo().hide();
         return true;
     }
-    const std::string& moneyOnTable = p_.table.cells.statsInfo[3];
+    const Cell& moneyOnTable = p_.table.cells.statsInfo[3];
     if (!moneyOnTable.empty() && moneyOnTable != "$0") {
         p_.window.yesNo().hide();
         return true;
@@ -120,7 +120,7 @@ void RollController::callTheRollAloud() {
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
     if (!p_.options.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
-        dealerSays(p_.characters, p_.table.rollCall, verdict != GameVerdict::playOn);
+        dealerSays(p_.characters, rollCallText(p_.table), verdict != GameVerdict::playOn);
         if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
     }
     checkMoneyManager(p_.money, p_.table);
