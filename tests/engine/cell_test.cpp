@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "support/table_rolls.h"
+
 namespace rollwell {
 namespace {
-
-Money units(std::int64_t u) { return Money::fromUnits(u); }
 
 // Each form writes exactly the text the rules used to write into the cell.
 TEST(Cell, EachFormWritesTheGamesOwnText) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "support/table_rolls.h"
+
 namespace rollwell {
 namespace {
-
-Money units(std::int64_t u) { return Money::fromUnits(u); }
 
 // Every line form writes the text the results have always shown, the cents
 // appended literally after fractional amounts.

@@ -18,6 +18,8 @@ namespace rollwell {
 inline void PrintTo(const Money& amount, std::ostream* os) { *os << "$" << amount.plainText(); }
 
 inline Money dollars(std::int64_t whole) { return Money::dollars(whole); }
+// Ten-thousandths of a dollar, for the fractions.
+inline Money units(std::int64_t tenThousandths) { return Money::fromUnits(tenThousandths); }
 
 // Two dice for a total, a pair only for 2 and 12, so the hard ways stay out of the way.
 inline std::pair<int, int> easyDice(int total) {
