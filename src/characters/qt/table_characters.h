@@ -66,6 +66,8 @@ public:
     void showCentreCharacters();
     // The sign-in panel is up: the boxman stays away.
     void setSignInShowing(bool showing) { signInShowing_ = showing; }
+    // Whether computer shooters may comment before they throw.
+    void setCharacterComments(bool on) { options_.characterComments = on; }
 
     AnimatedCharacter* character(int slot) const;
     const std::string& displayName(int slot) const;

@@ -1,5 +1,8 @@
 #include "kit/qt/panel_looks.h"
 
+#include <QCheckBox>
+#include <QRadioButton>
+
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
@@ -13,6 +16,19 @@ TextLabel* addLabel(QWidget* panel, const QString& name, const QString& text, co
     label->setText(text);
     label->setGeometry(place);
     return label;
+}
+
+template <class Choice>
+Choice* addChoice(QWidget* panel, const QString& name, const QString& caption, const QRect& place) {
+    auto* choice = new Choice(caption, panel);
+    choice->setObjectName(name);
+    choice->setGeometry(place);
+    choice->setFont(tableFont(11, QFont::Bold));
+    QPalette light = choice->palette();
+    light.setColor(QPalette::WindowText, panelColour::caption);
+    light.setColor(QPalette::Disabled, QPalette::WindowText, panelColour::caption.darker(170));
+    choice->setPalette(light);
+    return choice;
 }
 
 }  // namespace
@@ -46,6 +62,14 @@ Button3D* addButton(QWidget* panel, const QString& name, const QString& caption,
     auto* button = new Button3D(name, caption, panel);
     button->setGeometry(place);
     return button;
+}
+
+QCheckBox* addCheckBox(QWidget* panel, const QString& name, const QString& caption, const QRect& place) {
+    return addChoice<QCheckBox>(panel, name, caption, place);
+}
+
+QRadioButton* addOptionButton(QWidget* panel, const QString& name, const QString& caption, const QRect& place) {
+    return addChoice<QRadioButton>(panel, name, caption, place);
 }
 
 }  // namespace rollwell

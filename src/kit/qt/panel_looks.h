@@ -4,6 +4,8 @@
 #include <QRect>
 #include <QString>
 
+class QCheckBox;
+class QRadioButton;
 class QWidget;
 
 namespace rollwell {
@@ -25,5 +27,8 @@ TextLabel* addCaption(QWidget* panel, const QString& name, const QString& text, 
 // An empty cell the model's figures are shown in.
 TextLabel* addFigureCell(QWidget* panel, const QString& name, const QRect& place);
 Button3D* addButton(QWidget* panel, const QString& name, const QString& caption, const QRect& place);
+// Check boxes and option buttons with light captions on the dark panels.
+QCheckBox* addCheckBox(QWidget* panel, const QString& name, const QString& caption, const QRect& place);
+QRadioButton* addOptionButton(QWidget* panel, const QString& name, const QString& caption, const QRect& place);
 
 }  // namespace rollwell

@@ -31,13 +31,9 @@ constexpr BankrollPlaces panelPlaces{
 };
 
 QCheckBox* addSkipBox(QWidget* panel) {
-    auto* box = new QCheckBox(QStringLiteral("Do not activate the  Money Manager"), panel);
-    box->setObjectName(gameName("chk_bankRoll"));
-    box->setGeometry(6, 160, 165, 25);
+    QCheckBox* box = addCheckBox(panel, gameName("chk_bankRoll"), QStringLiteral("Do not activate the  Money Manager"),
+                                 QRect(6, 160, 165, 25));
     box->setFont(tableFont(9, QFont::Bold));
-    QPalette light = box->palette();
-    light.setColor(QPalette::WindowText, panelColour::caption);
-    box->setPalette(light);
     return box;
 }
 

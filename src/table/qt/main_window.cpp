@@ -163,6 +163,27 @@ YesNoAnswer MainWindow::waitForYesNoAnswer() {
     return yesNoAnswer_;
 }
 
+void MainWindow::lendYesNo(const QString& text) {
+    yesNoAnswer_ = YesNoAnswer::none;
+    yesNoLent_ = true;
+    yesNo_->showLentForm(text);
+}
+
+void MainWindow::takeBackYesNo() {
+    if (!yesNoLent_) return;
+    yesNoAnswer_ = YesNoAnswer::no;
+    endYesNoLoan();
+}
+
+void MainWindow::waitWhileYesNoLent() {
+    GameClock::waitUntil([this] { return !yesNoLent_ || closing_; }, std::numeric_limits<int>::max());
+}
+
+void MainWindow::endYesNoLoan() {
+    yesNoLent_ = false;
+    yesNo_->takeBackOwnForm(tablePlaces::yesNoPlace(dealerHome_));
+}
+
 void MainWindow::pressEnd() {
     if (parts_) parts_->sound.playSoundEffect(SoundEffect::min);
     close();
@@ -195,9 +216,11 @@ void MainWindow::answerYesNo(int index) {
     p.sound.playSoundEffect(SoundEffect::min);
     p.services.showBetMenuNormalColours();
     p.voices.stopCharacter(dealerSlot);
+    p.services.closeOptionsPanel();
     yesNoAnswer_ = static_cast<YesNoAnswer>(index);
     yesNo_->hide();
-    if (yesNoAnswer_ == YesNoAnswer::no) abandonRoll(p.table);
+    if (yesNoLent_) endYesNoLoan();
+    else if (yesNoAnswer_ == YesNoAnswer::no) abandonRoll(p.table);
 }
 
 void MainWindow::changeNoBetWarning(bool checked) {
@@ -218,7 +241,9 @@ void MainWindow::turnLegendOff() {
 
 void MainWindow::hideLegend() {
     legend_->hide();
-    if (parts_) parts_->sound.playSoundEffect(SoundEffect::min);
+    if (!parts_) return;
+    parts_->services.turnLegendOptionOff();
+    parts_->sound.playSoundEffect(SoundEffect::min);
 }
 
 void MainWindow::takeTitleAway() {

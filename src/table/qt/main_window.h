@@ -80,6 +80,15 @@ public:
     // Lets events run until the question is answered or the window closes; the answer.
     YesNoAnswer waitForYesNoAnswer();
 
+    // The help pause lends the question panel: one "OK" under `text`.
+    void lendYesNo(const QString& text);
+    bool yesNoLent() const { return yesNoLent_; }
+    // Ends a loan from elsewhere (Roll Dice, a menu row, "Game Options"):
+    // the lent question counts as answered No and the panel goes home.
+    void takeBackYesNo();
+    // Lets events run while the panel is lent and the window open.
+    void waitWhileYesNoLent();
+
     // Size events seen: the start-up's three, then 3 to 10 round and round.
     int sizeEventCount() const { return sizeEvents_; }
 
@@ -116,6 +125,8 @@ private:
     void connectCommands();
     void connectPeripheryLooks();
     void noteSizeEvent();
+    void endYesNoLoan();
+
     std::optional<MainWindowParts> parts_;
 
     TableSurface* surface_;
@@ -134,6 +145,7 @@ private:
 
     QPoint dealerHome_;
     YesNoAnswer yesNoAnswer_ = YesNoAnswer::none;
+    bool yesNoLent_ = false;
     int sizeEvents_ = 0;
     bool closing_ = false;
 };

@@ -1,5 +1,6 @@
 #include "table/qt/table_game.h"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QMessageBox>
 #include <algorithm>
@@ -29,6 +30,7 @@
 #include "table/qt/panels/periphery_panel.h"
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/statistics_panel.h"
+#include "settings/qt/options_panel.h"
 #include "kit/qt/asset_folders.h"
 #include "table/qt/room_applying.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -78,8 +80,9 @@ TableGame::TableGame(const GameSetup& setup)
     enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, window_, *view_,
-                                                       sound_, *characters_, *this, rollOptions_});
+                                                       sound_, *characters_, *this, settings_});
     buildPlayerWindows();
+    buildOptionsPanel();
 }
 
 TableGame::~TableGame() {
@@ -106,6 +109,7 @@ void TableGame::start() {
         LessonStart{settings_.usedOnce, settings_.firstUseGreeted, table_->historyCapacity});
     roomChooser_ = roomChooser(roomPictures_.roomFileNames());
     rooms_.names = roomChooser_.fileNames;
+    setUpOptionsPanel();
 
     window_.setBackgroundPicture(QPixmap(tablePicturePath("splash.jpg")));
     window_.show();
@@ -161,9 +165,7 @@ void TableGame::readSettings() {
     settings_ = readStartupSettings(*settingsStore_);
     sound_.applyGameVolume(settings_.gameVolume);
     speech_.setGameVolume(sound_.outputVolume());
-    rollOptions_.noBetWarning = settings_.noBetWarning;
-    rollOptions_.noDealerResults = settings_.noDealerResults;
-    rollOptions_.playerThoughts = settings_.playerThoughtsOn;
+    setThoughtsSuspended(!settings_.playerThoughtsOn);
     rooms_.current = settings_.crapsRoom;
     money_.skipMoneyManager = settings_.skipMoneyManager;
     money_.winGoalPercent = static_cast<int>(settings_.winGoalPercent.wholeDollars());
@@ -217,8 +219,8 @@ void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 void TableGame::showBetMenuNormalColours() { betMenu_->showNormalColours(); }
 
 void TableGame::noBetWarningChanged(bool checked) {
-    rollOptions_.noBetWarning = checked;
-    characters_->showCharacter(firstSeatSlot);
+    settings_.noBetWarning = checked;
+    closeOptionsPanel();
     writeSwitch(*settingsStore_, setting::noBetWarning, checked);
 }
 
@@ -229,7 +231,10 @@ void TableGame::resetGame() {
     showMoneyAndTable();
 }
 
-void TableGame::turnLegendOptionOff() { settings_.showBetActionsStored = false; }
+// The legend's own buttons clear the option's box, whose handler stores it.
+void TableGame::turnLegendOptionOff() { options_->betActionLegend().setChecked(false); }
+
+void TableGame::endLessonForRoll() { lessons_->rollStarted(); }
 
 void TableGame::windowMinimised() {
     if (displayGuard_) displayGuard_->minimised();
@@ -238,6 +243,7 @@ void TableGame::windowMinimised() {
 }
 
 void TableGame::windowRestored() {
+    options_->hide();
     if (displayGuard_) displayGuard_->restored();
     characters_->setSignInShowing(signInStepShowing());
     startBackgroundSound();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <optional>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,7 @@
 #include "money/room_rotation.h"
 #include "players/computer_betting.h"
 #include "settings/game_settings.h"
+#include "settings/option_switches.h"
 #include "settings/qt/qsettings_store.h"
 #include "signin/qt/sign_in_controller.h"
 #include "signin/qt/sign_in_host.h"
@@ -36,9 +38,12 @@
 #include "table/qt/window_room_surface.h"
 #include "table/rooms.h"
 
+class QCheckBox;
+
 namespace rollwell {
 
 class MoneyManagerPanel;
+class OptionsPanel;
 class PictureHolder;
 class PreviousGamePanel;
 class WinGoalLookalike;
@@ -102,11 +107,31 @@ private:
     void startPlay();
     void writePlayerPurse();
     bool signInStepShowing() const;
+    // The options side (table_game_options.cpp).
+    void buildOptionsPanel();
+    void setUpOptionsPanel();
+    void openOptionsPanel();
+    void pressOptionsClose();
+    void fillOddsAndUnitChoosers();
+    void showBackgroundChoice();
+    QCheckBox& spokenOptionBox(SpokenOption option);
+    void switchSpoken(SpokenOption option, bool checked);
+    void switchLegend(bool shown);
+    void chooseDiceColour(int index);
+    void moveVolumeSlider(int position);
+    void showVolumeOnSlider(std::optional<int> position);
+    void switchBackgroundSounds(bool on);
+    void chooseBackgroundIntensity(int index);
+    void chooseRoomAt(int position);
+    void pauseForHelp();
+    void showAbout();
 
     // TableWindowServices
     void closeBetPanels() override;
     void showBetMenuNormalColours() override;
     void noBetWarningChanged(bool checked) override;
+    void closeOptionsPanel() override;
+    void endLessonForRoll() override;
     void resetGame() override;
     void turnLegendOptionOff() override;
     void windowMinimised() override;
@@ -192,7 +217,6 @@ private:
     RoomChooser roomChooser_;
     std::unique_ptr<QSettingsStore> settingsStore_;
     GameSettings settings_;
-    RollOptions rollOptions_;
     WaveSoundService sound_;
     std::unique_ptr<DisplayBackend> displayBackend_;
     std::unique_ptr<DisplayModeGuard> displayGuard_;
@@ -209,6 +233,9 @@ private:
     PreviousGamePanel* previousGame_ = nullptr;
     WinGoalWindow* winGoal_ = nullptr;
     WinGoalLookalike* winGoalLookalike_ = nullptr;
+    OptionsPanel* options_ = nullptr;
+    bool confirmationsSilenced_ = false;  // the panel is setting its own boxes
+    bool showBetActions_ = true;          // the legend is on at start whatever is stored
     std::array<PictureHolder*, seatCount> seatChips_{};
     std::unique_ptr<GuidedLessons> lessons_;
     PlayerLock playerLock_;

@@ -62,6 +62,8 @@ void TableGame::startPlay() {
     characters_->showCharacter(boxmanSlot);
     characters_->startIdleGestures();
     characters_->startThoughts(assetFolder(QStringLiteral("thoughts")), signIn_->state().playerName);
+    // Held back from the start when "Player Thoughts" is off.
+    characters_->suspendThoughts(thoughtsSuspended_);
     enableTableCommands(true);
     showMoneyAndTable();
     writePlayerPurse();
@@ -184,10 +186,6 @@ void TableGame::showSkipButton(bool visible) {
     window_.skipLesson().setVisible(visible);
     if (visible) window_.skipLesson().raise();
 }
-
-// The lessons' own chooser opens from the options; a lesson started from
-// elsewhere has none showing to close.
-void TableGame::showLessonChooser(bool visible) { Q_UNUSED(visible); }
 
 void TableGame::showMoneyManagerPlaceholder(bool visible) {
     if (visible) winGoalLookalike_->showAtTop();

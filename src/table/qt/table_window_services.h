@@ -17,6 +17,12 @@ public:
     // `noBetWarning` takes the box's state and "No Bet Warning" is written.
     virtual void noBetWarningChanged(bool checked) = 0;
 
+    // The options panel closes (if open) and the first seat's player, who
+    // stands where it opens, shows again.
+    virtual void closeOptionsPanel() = 0;
+    // A roll starts: a lesson in progress ends, its skip button goes.
+    virtual void endLessonForRoll() = 0;
+
     // Reset answered Yes: the bankroll back to the game's, the purse to zero,
     // a new game, the roll history emptied, session 1 with no games won or
     // lost, and the purse panel showing all that.

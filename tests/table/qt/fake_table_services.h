@@ -37,6 +37,8 @@ public:
     void noBetWarningChanged(bool checked) override {
         calls.push_back(checked ? "no bet warning on" : "no bet warning off");
     }
+    void closeOptionsPanel() override { calls.push_back("close options"); }
+    void endLessonForRoll() override { calls.push_back("end lesson"); }
     void resetGame() override { calls.push_back("reset game"); }
     void turnLegendOptionOff() override { calls.push_back("legend option off"); }
     void windowMinimised() override { calls.push_back("minimised"); }

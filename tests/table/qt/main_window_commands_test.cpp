@@ -95,7 +95,7 @@ TEST_F(ResetTest, AnsweredNoChangesNothing) {
     EXPECT_EQ(askedQuestion, "This will reset your game parameters, OK?");
     EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech,
                                      // the answer
-                                     "sound 7", "bet menu normal colours", "stop dealer"}));
+                                     "sound 7", "bet menu normal colours", "stop dealer", "close options"}));
     EXPECT_EQ(window.yesNoAnswer(), YesNoAnswer::none);
     EXPECT_FALSE(yesNo().isVisible());
 }
@@ -107,7 +107,7 @@ TEST_F(ResetTest, AnsweredYesResetsTheGameAndGivesThePanelBackItsHeight) {
 
     EXPECT_TRUE(askedVisible);
     EXPECT_EQ(services.calls, (Calls{"sound 7", "stop dealer", resetSpeech, "sound 7", "bet menu normal colours", "stop dealer",
-                                     "close bet panels", "reset game"}));
+                                     "close options", "close bet panels", "reset game"}));
     EXPECT_EQ(window.yesNoAnswer(), YesNoAnswer::none);
     EXPECT_FALSE(yesNo().isVisible());
     EXPECT_EQ(yesNo().height(), 79);
@@ -179,7 +179,7 @@ TEST_F(YesNoTest, AnAnswerClicksCalmsTheTableAndIsKept) {
         click(control(answer.button));
 
         EXPECT_EQ(window.yesNoAnswer(), answer.answer);
-        EXPECT_EQ(services.calls, (Calls{"sound 7", "bet menu normal colours", "stop dealer"}));
+        EXPECT_EQ(services.calls, (Calls{"sound 7", "bet menu normal colours", "stop dealer", "close options"}));
         EXPECT_FALSE(yesNo().isVisible());
         EXPECT_EQ(table->rollInProgress, answer.rollGoesOn) << answer.button;
     }
@@ -208,9 +208,9 @@ TEST_F(WindowCommandsTest, TheLegendsXTurnsTheOptionOff) {
     EXPECT_FALSE(control("ssp_showFlags").isVisible());
 }
 
-TEST_F(WindowCommandsTest, TheLegendsSOnlyHidesIt) {
+TEST_F(WindowCommandsTest, TheLegendsSHidesItAndClearsTheOptionsBox) {
     click(control("ssc_hideShowFlags"));
-    EXPECT_EQ(services.calls, (Calls{"sound 7"}));
+    EXPECT_EQ(services.calls, (Calls{"legend option off", "sound 7"}));
     EXPECT_FALSE(control("ssp_showFlags").isVisible());
 }
 

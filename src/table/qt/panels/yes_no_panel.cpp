@@ -11,6 +11,10 @@
 
 namespace rollwell {
 
+namespace {
+constexpr QRect yesPlace{30, 32, 40, 24};
+}  // namespace
+
 YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName("ssp_yesNo"), parent) {
     resize(tablePlaces::yesNoSize);
     setFaceColour(QColor(24, 56, 96));
@@ -18,7 +22,7 @@ YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName("ssp_yesNo"), parent)
     question_->setFont(tableFont(11, QFont::Bold));
     question_->setAlignment(Qt::AlignCenter);
     question_->setWordWrap(true);
-    yes_ = addButton(this, gameName("ssc_yesNo", 1), "Yes", QRect(30, 32, 40, 24));
+    yes_ = addButton(this, gameName("ssc_yesNo", 1), "Yes", yesPlace);
     no_ = addButton(this, gameName("ssc_yesNo", 2), "No", QRect(75, 32, 40, 24));
     connect(yes_, &Button3D::clicked, this, [this] { emit answered(1); });
     connect(no_, &Button3D::clicked, this, [this] { emit answered(2); });
@@ -38,6 +42,28 @@ void YesNoPanel::ask(const QString& question, int height) {
     resize(width(), height);
     show();
     raise();
+}
+
+void YesNoPanel::showLentForm(const QString& text) {
+    ownQuestion_ = question_->text();
+    question_->setText(text);
+    no_->hide();
+    yes_->setText(QStringLiteral("OK"));
+    yes_->move((width() - yes_->width()) / 2, yesPlace.top());
+    resize(width(), tablePlaces::yesNoShortHeight);
+    move(tablePlaces::centredLeft(width()), (tablePlaces::tableHeight - height()) / 2);
+    show();
+    raise();
+}
+
+void YesNoPanel::takeBackOwnForm(QPoint home) {
+    hide();
+    yes_->setText(QStringLiteral("Yes"));
+    yes_->move(yesPlace.topLeft());
+    no_->show();
+    question_->setText(ownQuestion_);
+    resize(tablePlaces::yesNoSize);
+    move(home);
 }
 
 }  // namespace rollwell

@@ -29,6 +29,12 @@ public:
     // Shows the question in a panel of this height, in front of the table.
     void ask(const QString& question, int height);
 
+    // Lent to another question: one "OK" under `text`, the panel centred on
+    // the table; the no-bets question's text is kept for the way back.
+    void showLentForm(const QString& text);
+    // Back to "Yes" and "No" under the kept question, hidden, at `home`.
+    void takeBackOwnForm(QPoint home);
+
 signals:
     // 1 for "Yes", 2 for "No".
     void answered(int index);
@@ -38,6 +44,7 @@ private:
     Button3D* yes_;
     Button3D* no_;
     QCheckBox* noWarning_;
+    QString ownQuestion_;
 };
 
 }  // namespace rollwell

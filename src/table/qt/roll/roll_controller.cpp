@@ -8,6 +8,7 @@
 #include "engine/roll_call.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
+#include "settings/game_settings.h"
 #include "money/money_check.h"
 #include "money/money_manager.h"
 #include "money/money_status.h"
@@ -27,8 +28,6 @@ namespace rollwell {
 
 namespace {
 constexpr int yesNoHeight = 79;
-// The first seat's player stands where the options panel opens; a roll closes that panel.
-constexpr int slotUnderOptionsPanel = firstSeatSlot;
 const char* const noBetsQuestion = "No bets, roll the dice anyway?";
 const char* const noBetsSpeech = "You have no bets established, \\pau=400\\do you want to roll the dice anyway?";
 }  // namespace
@@ -40,6 +39,7 @@ void RollController::rollDice() {
         p_.sound.playSoundEffect(SoundEffect::twang);
         return;
     }
+    p_.window.takeBackYesNo();
     showSessionCounts(p_.money, p_.table);
     p_.window.showMoney(p_.money.labels);
     p_.characters.suspendThoughts(true);
@@ -47,23 +47,24 @@ void RollController::rollDice() {
     p_.view.refresh(p_.table);
     p_.window.betMenu().rollDice().setEnabled(false);
     p_.sound.playSoundEffect(SoundEffect::min);
-    p_.characters.showCharacter(slotUnderOptionsPanel);
+    p_.services.closeOptionsPanel();
     if (!humanMayRoll()) return; // Roll Dice stays off until a bet is placed
     p_.window.clearYesNoAnswer();
     p_.characters.stopCharacter(dealerSlot);
+    p_.services.endLessonForRoll();
 
     throwTheDice();
     settleAndShow();
     callTheRollAloud();
 
-    if (p_.options.playerThoughts) p_.characters.suspendThoughts(false);
+    if (p_.settings.playerThoughtsOn) p_.characters.suspendThoughts(false);
     finishRoll(p_.table);
     p_.window.betMenu().rollDice().setEnabled(true);
 }
 
 // With no bets on the table the human is asked first, unless told not to be.
 bool RollController::humanMayRoll() {
-    if (p_.options.noBetWarning) {
+    if (p_.settings.noBetWarning) {
         p_.window.yesNo().hide();
         return true;
     }
@@ -118,7 +119,7 @@ void RollController::settleAndShow() {
 void RollController::callTheRollAloud() {
     callTheRoll(p_.table);
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
-    if (!p_.options.noDealerResults) {
+    if (!p_.settings.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
         dealerSays(p_.characters, rollCallText(p_.table), verdict != GameVerdict::playOn);
         if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);

@@ -12,15 +12,9 @@ class SoundService;
 class TableView;
 class TableWindowServices;
 struct ComputerBetting;
+struct GameSettings;
 struct MoneyManager;
 struct TableState;
-
-// Switches of the options that a roll reads.
-struct RollOptions {
-    bool noBetWarning = false;    // roll without asking when the human has no bets
-    bool noDealerResults = false; // the dealer does not call the rolls
-    bool playerThoughts = true;
-};
 
 // Everything a roll works with.
 struct RollParts {
@@ -34,7 +28,7 @@ struct RollParts {
     SoundService& sound;
     CharacterService& characters;
     TableWindowServices& services;
-    RollOptions& options;
+    const GameSettings& settings;  // the switches a roll reads, as the options panel leaves them
 };
 
 // The one command that moves the game: Roll Dice, whoever the shooter is.

@@ -1,0 +1,148 @@
+#include "settings/qt/options_panel.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QSlider>
+
+#include "kit/qt/panel_looks.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/table_font.h"
+#include "kit/qt/widgets/text_label.h"
+
+namespace rollwell {
+
+namespace {
+
+constexpr int inner = OptionsPanel::size.width() - 8;
+constexpr int diceTop = 54;
+constexpr int miscTop = 100;
+constexpr int oddsTop = 282;
+constexpr int soundTop = 342;
+constexpr int roomsTop = 456;
+constexpr int volumeSteps = 32;
+constexpr int volumeLargeStep = 10;
+
+Panel3D* addGroup(QWidget* panel, const QString& name, const QRect& place) {
+    auto* group = new Panel3D(name, panel);
+    group->setGeometry(place);
+    return group;
+}
+
+QComboBox* addChooser(QWidget* panel, const QString& name, const QString& prompt, const QRect& place) {
+    auto* chooser = new QComboBox(panel);
+    chooser->setObjectName(name);
+    chooser->setGeometry(place);
+    chooser->setFont(tableFont(11));
+    chooser->setPlaceholderText(prompt);
+    return chooser;
+}
+
+}  // namespace
+
+OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName("ssp_gameOptions"), parent) {
+    resize(size);
+    addHeading(this, gameName("fxl_optionsHeader"), "Game Options", QRect(4, 4, inner - 28, 20));
+    close_ = addButton(this, gameName("ssc_exit"), "X", QRect(inner - 20, 4, 24, 22));
+    help_ = addButton(this, gameName("ssc_optionsHA", 0), "Help", QRect(8, 28, 96, 22));
+    about_ = addButton(this, gameName("ssc_optionsHA", 1), "About", QRect(110, 28, 96, 22));
+    addDiceChoice();
+    addMiscOptions();
+    addGameOdds();
+    addSound();
+    addRooms();
+    hide();
+}
+
+void OptionsPanel::clearLessonChoice() {
+    QButtonGroup* group = lessons_.front()->group();
+    group->setExclusive(false);
+    for (QRadioButton* lesson : lessons_) lesson->setChecked(false);
+    group->setExclusive(true);
+}
+
+void OptionsPanel::addDiceChoice() {
+    diceColours_[0] = addOptionButton(this, gameName("opt_diceColor", 0), "Blue Dice", QRect(8, diceTop, 100, 20));
+    diceColours_[1] = addOptionButton(this, gameName("opt_diceColor", 1), "Red Dice", QRect(8, diceTop + 22, 100, 20));
+    for (int i = 0; i < dicePreviewCount; ++i) {
+        auto* preview = new PictureHolder(gameName("fxi_diceOptions", i), this);
+        preview->move(112 + i * 38 + (i >= 2 ? 10 : 0), diceTop + 8);
+        dicePreviews_[static_cast<std::size_t>(i)] = preview;
+    }
+}
+
+void OptionsPanel::addMiscOptions() {
+    Panel3D* misc = addGroup(this, gameName("ssp_miscOptions"), QRect(4, miscTop, inner, 178));
+    const auto box = [misc](const char* name, const char* caption, int row) {
+        return addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 22, 210, 20));
+    };
+    betWarning_ = box("chk_optionBetWarning", "Bet Warning", 0);
+    dealerResults_ = box("chk_thisDealerResults", "Verbal Roll Results", 1);
+    legend_ = box("chk_flagsShow", "Bet Action / Chip Legend", 2);
+    comments_ = box("chk_comments", "Character Comments", 3);
+    thoughts_ = box("chk_playerThoughts", "Character Thoughts ", 4);
+    moneyManagerOff_ = box("chk_moneyManager", "Deactivate  Money Manager", 5);
+    gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 140, 150, 26));
+    addLessonChooser(misc);
+}
+
+// The chooser opens over the switches when "Game Lessons" is pressed.
+void OptionsPanel::addLessonChooser(QWidget* misc) {
+    lessonChooser_ = addGroup(misc, gameName("ssp_whichLesson"), QRect(2, 2, misc->width() - 4, 174));
+    lessonChooser_->setFaceColour(QColor(24, 60, 40));
+    addCaption(lessonChooser_, QString(), "Choose a lesson", QRect(8, 4, 150, 20));
+    hideLessons_ = addButton(lessonChooser_, gameName("ssp_hide"), "X", QRect(lessonChooser_->width() - 28, 4, 24, 22));
+    auto* group = new QButtonGroup(lessonChooser_);
+    const std::array<const char*, lessonCount> captions{"Placing a Bet", "Game Stats ", "The Game Basics",
+                                                        "Right and Wrong Way Bets", "Money Manager"};
+    for (int i = 0; i < lessonCount; ++i) {
+        QRadioButton* lesson = addOptionButton(lessonChooser_, gameName("opt_whichLesson", i),
+                                               captions[static_cast<std::size_t>(i)],
+                                               QRect(8, 30 + i * 27, lessonChooser_->width() - 12, 22));
+        group->addButton(lesson, i);
+        lessons_[static_cast<std::size_t>(i)] = lesson;
+    }
+    lessonChooser_->hide();
+}
+
+void OptionsPanel::addGameOdds() {
+    Panel3D* odds = addGroup(this, gameName("ssp_betOdds"), QRect(4, oddsTop, inner, 58));
+    addCaption(odds, QString(), "Game Odds", QRect(8, 5, 86, 20));
+    gameOddsShown_ = addFigureCell(odds, gameName("fxl_betUnitOptions", 3), QRect(100, 4, 56, 22));
+    const QRect chooserPlace(8, 29, inner - 16, 24);
+    gameOdds_ = addChooser(odds, gameName("cbo_oddsOptions"), "Set game odds here >", chooserPlace);
+    // The unit's twin of the amount panel's chooser; the unit is set there.
+    betUnits_ = addChooser(odds, gameName("cbo_betUnitOptions"), QString(), chooserPlace);
+    betUnits_->hide();
+}
+
+void OptionsPanel::addSound() {
+    Panel3D* sound = addGroup(this, gameName("ssp_optBUOdds"), QRect(4, soundTop, inner, 110));
+    addCaption(sound, QString(), "Game Volume", QRect(8, 4, 120, 18));
+    addCaption(sound, QString(), "Lower", QRect(8, 26, 46, 18));
+    volume_ = new QSlider(Qt::Horizontal, sound);
+    volume_->setObjectName(gameName("hsc_waveVol"));
+    volume_->setGeometry(54, 24, inner - 112, 22);
+    volume_->setRange(1, volumeSteps);
+    volume_->setPageStep(volumeLargeStep);
+    addCaption(sound, QString(), "Higher", QRect(inner - 54, 26, 50, 18));
+    backgroundSounds_ = addCheckBox(sound, gameName("chk_backgroundSounds"), "Background Sounds", QRect(8, 48, 200, 20));
+    intensities_[0] = addOptionButton(sound, gameName("opt_backGroundSoundsIntensity", 0), "Quieter Background",
+                                      QRect(28, 68, 200, 18));
+    intensities_[1] = addOptionButton(sound, gameName("opt_backGroundSoundsIntensity", 1), "Louder Background",
+                                      QRect(28, 87, 200, 18));
+}
+
+void OptionsPanel::addRooms() {
+    Panel3D* rooms = addGroup(this, gameName("ssp_gameRooms"), QRect(4, roomsTop, inner, 52));
+    addCaption(rooms, QString(), "Game Rooms", QRect(8, 3, 120, 18));
+    const QRect chooserPlace(8, 23, inner - 16, 24);
+    roomNames_ = addChooser(rooms, gameName("cbo_gameRoomsAlias"), "Click here for Game Rooms >", chooserPlace);
+    roomFiles_ = addChooser(rooms, gameName("cbo_gameRooms"), QString(), chooserPlace);
+    roomFiles_->hide();
+}
+
+}  // namespace rollwell
