@@ -38,6 +38,7 @@
 
 namespace rollwell {
 
+class HistoryCommand;
 class MoneyManagerPanel;
 class PictureHolder;
 class PreviousGamePanel;
@@ -211,6 +212,7 @@ private:
     WinGoalLookalike* winGoalLookalike_ = nullptr;
     std::array<PictureHolder*, seatCount> seatChips_{};
     std::unique_ptr<GuidedLessons> lessons_;
+    std::unique_ptr<HistoryCommand> historyCommand_;
     PlayerLock playerLock_;
     std::filesystem::path dataFolder_;
     bool thoughtsSuspended_ = false;
