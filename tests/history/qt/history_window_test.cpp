@@ -1,10 +1,11 @@
 // The roll history window over a short game played on the rules: its
 // controls, each roll's values for the seat chosen, and its modal wait.
+#include "history/qt/history_window.h"
+
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTimer>
-
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,7 +13,6 @@
 
 #include "engine/bet_slots.h"
 #include "history/history_page.h"
-#include "history/qt/history_window.h"
 #include "history/qt/history_window_host.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
@@ -30,7 +30,9 @@ using testing::click;
 
 // Each face of each colour is a plain square of its own colour, so the
 // picture shown tells which face and which set it came from.
-QColor faceColour(int face, bool red) { return red ? QColor(200, 30 * face, 0) : QColor(0, 30 * face, 200); }
+QColor faceColour(int face, bool red) {
+    return red ? QColor(200, 30 * face, 0) : QColor(0, 30 * face, 200);
+}
 
 class HistoryWindowTest : public MoneyTable, public HistoryWindowHost, public SoundEffectPlayer {
 protected:
@@ -95,15 +97,21 @@ protected:
 TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
     struct Place {
         const char* name;
-        QRect place; // in its parent
+        QRect place;  // in its parent
     };
     const Place places[] = {
-        {"scr_diceRollHistory", {56, 2, 131, 21}}, {"fxl_roll", {190, 2, 29, 23}},
-        {"fxi_dice_0", {322, 44, 33, 40}},         {"fxi_dice_1", {368, 44, 33, 40}},
-        {"fxl_history_0", {90, 64, 80, 21}},       {"fxl_history_1", {280, 54, 36, 21}},
-        {"fxl_history_2", {466, 64, 80, 21}},      {"fxl_historyName", {434, 2, 170, 23}},
-        {"ssc_OK", {608, 0, 51, 27}},              {"txt_betData_0", {14, 106, 207, 103}},
-        {"txt_betData_1", {222, 106, 223, 103}},   {"txt_betData_2", {446, 106, 195, 103}},
+        {"scr_diceRollHistory", {56, 2, 131, 21}},
+        {"fxl_roll", {190, 2, 29, 23}},
+        {"fxi_dice_0", {322, 44, 33, 40}},
+        {"fxi_dice_1", {368, 44, 33, 40}},
+        {"fxl_history_0", {90, 64, 80, 21}},
+        {"fxl_history_1", {280, 54, 36, 21}},
+        {"fxl_history_2", {466, 64, 80, 21}},
+        {"fxl_historyName", {434, 2, 170, 23}},
+        {"ssc_OK", {608, 0, 51, 27}},
+        {"txt_betData_0", {14, 106, 207, 103}},
+        {"txt_betData_1", {222, 106, 223, 103}},
+        {"txt_betData_2", {446, 106, 195, 103}},
         {"ssp_historyplayers", {16, 214, 623, 25}},
     };
     for (const Place& p : places) {
@@ -128,9 +136,9 @@ TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
 
     QStringList captions;
     for (const TextLabel* label : window->findChildren<TextLabel*>()) captions << label->text();
-    for (const char* caption : {"Select a Dice Roll to watch", "Results All Rolls ", "Point Rolled",
-                                "Restults This Roll", "History for this Player", "Bets in Play", "Bets Won",
-                                "Bets Lost"})
+    for (const char* caption :
+         {"Select a Dice Roll to watch", "Results All Rolls ", "Point Rolled", "Restults This Roll",
+          "History for this Player", "Bets in Play", "Bets Won", "Bets Lost"})
         EXPECT_TRUE(captions.contains(caption)) << caption;
 
     // White on blue, on green and on dark red, for reading only.
@@ -259,7 +267,7 @@ TEST_F(HistoryWindowTest, OkAndTheWindowsOwnCloseBothClickAndEndTheWait) {
             sounds.clear();
             closeIt();
         });
-        EXPECT_TRUE(openedWithAClick); // the human's seat is chosen as it opens
+        EXPECT_TRUE(openedWithAClick);  // the human's seat is chosen as it opens
         EXPECT_EQ(sounds, std::vector<SoundEffect>{SoundEffect::min});
     }
 }

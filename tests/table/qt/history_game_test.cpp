@@ -1,14 +1,13 @@
 // The roll history reached through the game's "History" button, on the
 // virtual clock: the dealer's answers, the window over the rolls played, the
 // history's notices near its capacity and a history kept across a game end.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
-
-#include <gtest/gtest.h>
-
 #include <functional>
 
 #include "assets/qt/asset_folders.h"
@@ -104,9 +103,9 @@ TEST_F(HistoryInTheGame, BeforeTheFirstRollTheDealerSaysThereIsNoHistory) {
 }
 
 TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
-    rollWithPassLine(10, {3, 4}); // +10
-    rollWithPassLine(5, {1, 2});  // -5
-    rollWithPassLine(20, {5, 6}); // +20
+    rollWithPassLine(10, {3, 4});  // +10
+    rollWithPassLine(5, {1, 2});   // -5
+    rollWithPassLine(20, {5, 6});  // +20
 
     bool dealerAway = false;
     QStringList seatNames, lastRoll, firstRoll;
@@ -116,8 +115,7 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     };
     pressHistory([&] {
         dealerAway = GameClock::waitUntil([this] { return !dealer().visible(); }, speechLimit);
-        for (int seat = 1; seat <= seatCount; ++seat)
-            seatNames << historyWindow().seatButton(seat).text();
+        for (int seat = 1; seat <= seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
         lastRoll = values();
         historyWindow().slider().setValue(1);
         firstRoll = values();
@@ -136,20 +134,23 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
 TEST_F(HistoryInTheGame, TheDealerWarnsAt995And1000AndTheHistoryStartsOverAt1001) {
     game.table().rollNumber = 994;
     rollWithPassLine(10, {3, 4});
-    EXPECT_TRUE(dealerSaidInFull("You have 995 dice rolls currently in the history section.  This game can only store "
-                                 "1000 rolls.  The dice roll history will be reset after the number of dice rolls in "
-                                 "the history section exceed 1000 rolls."));
+    EXPECT_TRUE(
+        dealerSaidInFull("You have 995 dice rolls currently in the history section.  This game can only store "
+                         "1000 rolls.  The dice roll history will be reset after the number of dice rolls in "
+                         "the history section exceed 1000 rolls."));
 
     game.table().rollNumber = 999;
     rollWithPassLine(10, {1, 2});
     EXPECT_EQ(game.table().rollNumber, 1000);
-    EXPECT_TRUE(dealerSaidInFull("You have 1000 dice rolls currently stored in the history section.  This game can "
-                                 "only store 1000 rolls.  The dice roll history will be reset on the next dice roll."));
+    EXPECT_TRUE(
+        dealerSaidInFull("You have 1000 dice rolls currently stored in the history section.  This game can "
+                         "only store 1000 rolls.  The dice roll history will be reset on the next dice roll."));
 
     rollWithPassLine(10, {3, 4});
     EXPECT_EQ(game.table().rollNumber, 0);
-    EXPECT_TRUE(dealerSaidInFull("You have 1000 dice rolls in the history section.  This game can only store 1000 "
-                                 "rolls.  The dice roll history is being reset ."));
+    EXPECT_TRUE(
+        dealerSaidInFull("You have 1000 dice rolls in the history section.  This game can only store 1000 "
+                         "rolls.  The dice roll history is being reset ."));
 
     rollWithPassLine(10, {1, 3});
     int sliderMaximum = 0;
