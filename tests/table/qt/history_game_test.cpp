@@ -43,6 +43,10 @@ protected:
         // The test program stands apart from the game's folders: the dealer
         // and the players come from the folder beside the game and walk in.
         game.characters().load(testing::besideTheGame("players"), "", {});
+        // They move on at every pass of the event loop, as the virtual clock wants.
+        for (int slot = 1; slot <= characterSlotCount; ++slot)
+            if (auto* actor = dynamic_cast<CharacterActor*>(game.characters().character(slot)))
+                actor->setFrameInterval(0);
         game.characters().walkIn();
         testing::signInAndSit(game, "Tester", 1);
         // Every text the dealer's balloon shows in full, as it shows it.
