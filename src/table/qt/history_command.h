@@ -36,7 +36,6 @@ public:
     // A click and the button shows pressed; without a recorded roll the dealer
     // says so, else the window opens modally with the dealer out of its way.
     void press();
-    HistoryWindow& historyWindow() { return *window_; }
 
 private:
     // HistoryWindowHost
