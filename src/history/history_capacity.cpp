@@ -25,7 +25,7 @@ void guardHistoryCapacity(RollHistory& history, TableState& state) {
         text = "You have " + stored + " dice rolls in the history section.  \\pau=600\\" + limit +
                "The dice roll history is being reset .\n";
     }
-    dealerSays(history.speech(), text);
+    dealerSays(history.speech(), text, true);
     if (state.rollNumber > capacity) clearHistory(history, state);
 }
 

@@ -1,5 +1,9 @@
 #include "history/history_capacity.h"
 
+#include <utility>
+#include <vector>
+
+#include "base/character_voices.h"
 #include "engine/bet_slots.h"
 #include "history/bets_in_play.h"
 #include "history/history_page.h"
@@ -41,6 +45,27 @@ TEST_F(HistoryCapacity, TheDealerWarnsFiveRollsAheadAndAtTheLastRollThenTheHisto
         recordBetsInPlay(history, table);
         EXPECT_EQ(heard.said, c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
         EXPECT_EQ(table.rollNumber, c.rollNumberAfter);
+    }
+}
+
+// Who said what, and whether the roll waited for it.
+struct WaitedVoices final : CharacterVoices {
+    std::vector<std::pair<int, int>> slotAndWait;
+    void sayText(const std::string&, int slot, int waitTenths) override { slotAndWait.emplace_back(slot, waitTenths); }
+    void stopCharacter(int) override {}
+};
+
+TEST_F(HistoryCapacity, TheDealerSaysEachNoticeToItsEndBeforeTheRollGoesOn) {
+    WaitedVoices voices;
+    history.voices = &voices;
+    for (int rollNumber : {995, 1000, 1001}) {
+        table.rollNumber = rollNumber;
+        recordBetsInPlay(history, table);
+    }
+    ASSERT_EQ(voices.slotAndWait.size(), 3u);
+    for (const auto& [slot, waitTenths] : voices.slotAndWait) {
+        EXPECT_EQ(slot, dealerSlot);
+        EXPECT_GT(waitTenths, 0);
     }
 }
 

@@ -1,7 +1,7 @@
 // rollwell-shots OUTDIR: plays a short game on the real window and saves
 // what a player sees: the sign-in, the seat choice, the money manager, the
-// table after bets and rolls, the characters talking, a bet being placed
-// and the game's result.
+// table after bets and rolls, the roll history, the characters talking, a
+// bet being placed and the game's result.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -157,6 +157,14 @@ int main(int argc, char* argv[]) {
     dice.next = {{2, 4}, {2, 3}, {5, 5}, {4, 4}, {1, 2}};
     for (int roll = 0; roll < 4; ++roll) betAndRoll();
     ok = save(window, out, "table_after_rolls.png") && ok;
+
+    // The roll history opens at the last roll, with the player's bets.
+    whenShown(window, "frm_history", [&] {
+        QWidget& history = *window.findChild<QWidget*>("frm_history");
+        ok = save(history, out, "history.png") && ok;
+        click(history, "ssc_OK");
+    });
+    click(window, "fxs_periferals_0");
 
     // The dealer calls a roll while a player thinks.
     betAndRoll();

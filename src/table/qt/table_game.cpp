@@ -21,6 +21,7 @@
 #include "table/qt/display/display_mode_exit.h"
 #include "table/qt/display/mode_change_refusal_box.h"
 #include "table/qt/display/platform_display_backend.h"
+#include "table/qt/history_command.h"
 #include "kit/qt/game_clock.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/results_panel.h"
@@ -83,6 +84,8 @@ TableGame::TableGame(const GameSetup& setup)
                                                        sound_, *characters_, *this, settings_});
     buildPlayerWindows();
     buildOptionsPanel();
+    historyCommand_ = std::make_unique<HistoryCommand>(
+        HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, signIn_->state()});
 }
 
 TableGame::~TableGame() {

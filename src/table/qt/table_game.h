@@ -42,6 +42,7 @@ class QCheckBox;
 
 namespace rollwell {
 
+class HistoryCommand;
 class MoneyManagerPanel;
 class OptionsPanel;
 class PictureHolder;
@@ -238,6 +239,7 @@ private:
     bool showBetActions_ = true;          // the legend is on at start whatever is stored
     std::array<PictureHolder*, seatCount> seatChips_{};
     std::unique_ptr<GuidedLessons> lessons_;
+    std::unique_ptr<HistoryCommand> historyCommand_;
     PlayerLock playerLock_;
     std::filesystem::path dataFolder_;
     bool thoughtsSuspended_ = false;

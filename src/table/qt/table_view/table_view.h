@@ -40,6 +40,10 @@ public:
     // `redDice`: the colour option; pictures shown from now on take it.
     void setRedDice(bool red) { dice_.setRedDice(red); }
     bool redDice() const { return dice_.redDice(); }
+    // A big die's face in either colour, whichever the option shows now.
+    const QPixmap& bigDieFace(int face, bool red) {
+        return shelf_.picture(diceFacePicture(DiceFaceSet::big, red, face));
+    }
 
 private:
     RandomSource& random_;

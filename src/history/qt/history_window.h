@@ -1,0 +1,42 @@
+#pragma once
+
+#include "history/qt/history_form.h"
+
+namespace rollwell {
+
+class HistoryWindowHost;
+class RollHistory;
+struct TableState;
+
+// The roll history window: the slider picks a recorded roll, the seat
+// buttons a seat, and the window shows that roll's dice in the colour they
+// had, the dice total, the seat's running result and the roll's result, and
+// the seat's bets in play, won and lost. It opens modally at the last roll
+// with the human's seat chosen; "OK" or the window's close button closes it.
+class HistoryWindow : public HistoryForm {
+    Q_OBJECT
+
+public:
+    HistoryWindow(const RollHistory& history, const TableState& table, HistoryWindowHost& host);
+
+    // Waits, letting events run, until the window is closed. The running
+    // results must have been worked out (`openHistory`).
+    void showAndWait();
+    int shownSeat() const { return seat_; }
+
+protected:
+    // Closing, by "OK" or by the window's own button, clicks.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void nameSeats();
+    void showRoll(int rollNumber);
+    void chooseSeat(int seat);
+
+    const RollHistory& history_;
+    const TableState& table_;
+    HistoryWindowHost& host_;
+    int seat_ = 0;
+};
+
+}  // namespace rollwell

@@ -1,0 +1,294 @@
+// The roll history window over a short game played on the rules: its
+// controls, each roll's values for the seat chosen, and its modal wait.
+#include "history/qt/history_window.h"
+
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/bet_slots.h"
+#include "history/history_page.h"
+#include "history/qt/history_window_host.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/pointer_events.h"
+#include "kit/qt/sound/sound_effect_player.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/picture_holder.h"
+#include "kit/qt/widgets/text_box.h"
+#include "kit/qt/widgets/text_label.h"
+#include "money/money_fixture.h"
+
+namespace rollwell {
+namespace {
+
+using testing::click;
+
+// Each face of each colour is a plain square of its own colour, so the
+// picture shown tells which face and which set it came from.
+QColor faceColour(int face, bool red) {
+    return red ? QColor(200, 30 * face, 0) : QColor(0, 30 * face, 200);
+}
+
+class HistoryWindowTest : public MoneyTable, public HistoryWindowHost, public SoundEffectPlayer {
+protected:
+    HistoryWindowTest() {
+        owner.resize(1024, 768);
+        window = new HistoryWindow(history, table, *this);
+    }
+
+    // HistoryWindowHost
+    QWidget& historyOwner() override { return owner; }
+    QPixmap dieFace(int face, bool red) override {
+        QPixmap square(38, 38);
+        square.fill(faceColour(face, red));
+        return square;
+    }
+    std::string seatName(int seat) override { return seat == human ? "Ann" : "Player " + std::to_string(seat); }
+    SoundEffectPlayer& soundEffects() override { return *this; }
+    void playSoundEffect(SoundEffect effect) override { sounds.push_back(effect); }
+
+    // Opens the window as the "History" button does; `whileOpen` runs in its
+    // wait, then OK closes it unless `whileOpen` did.
+    void openWindow(const std::function<void()>& whileOpen) {
+        ASSERT_TRUE(openHistory(history, table));
+        QTimer::singleShot(0, &owner, [this, whileOpen] {
+            whileOpen();
+            if (window->isVisible()) click(window->ok());
+        });
+        window->showAndWait();
+        EXPECT_FALSE(window->isVisible());
+    }
+
+    QString text(HistoryForm::Value value) { return window->value(value).text(); }
+    QString text(HistoryForm::List list) { return window->list(list).text(); }
+    QColor dieShown(int index) { return window->die(index).picture().toImage().pixelColor(16, 20); }
+    // A click on the button's round mark, which takes the click whatever the length of its name.
+    void clickSeat(int seat) {
+        QRadioButton& button = window->seatButton(seat);
+        const QPointF mark(8, button.height() / 2.0);
+        testing::press(button, mark);
+        testing::release(button, mark);
+    }
+
+    // +10 with red dice, -5 (and -8 for seat 3), +20.
+    void playThreeRolls() {
+        recorder.redDice = true;
+        bet(slot::comeBox, 10);
+        playRoll(table, 3, 4);
+        recorder.redDice = false;
+        bet(slot::comeBox, 5);
+        bet(slot::comeBox, 8, 3);
+        playRoll(table, 1, 2);
+        bet(slot::comeBox, 20);
+        playRoll(table, 5, 6);
+    }
+
+    GameClock::VirtualTime clock;
+    QWidget owner;
+    HistoryWindow* window;
+    std::vector<SoundEffect> sounds;
+};
+
+TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
+    struct Place {
+        const char* name;
+        QRect place;  // in its parent
+    };
+    const Place places[] = {
+        {"scr_diceRollHistory", {56, 2, 131, 21}},
+        {"fxl_roll", {190, 2, 29, 23}},
+        {"fxi_dice_0", {322, 44, 33, 40}},
+        {"fxi_dice_1", {368, 44, 33, 40}},
+        {"fxl_history_0", {90, 64, 80, 21}},
+        {"fxl_history_1", {280, 54, 36, 21}},
+        {"fxl_history_2", {466, 64, 80, 21}},
+        {"fxl_historyName", {434, 2, 170, 23}},
+        {"ssc_OK", {608, 0, 51, 27}},
+        {"txt_betData_0", {14, 106, 207, 103}},
+        {"txt_betData_1", {222, 106, 223, 103}},
+        {"txt_betData_2", {446, 106, 195, 103}},
+        {"ssp_historyplayers", {16, 214, 623, 25}},
+    };
+    for (const Place& p : places) {
+        auto* control = window->findChild<QWidget*>(p.name);
+        ASSERT_NE(control, nullptr) << p.name;
+        EXPECT_EQ(control->geometry(), p.place) << p.name;
+    }
+    const int seatLefts[] = {8, 106, 202, 316, 414, 512};
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        auto* button = window->findChild<QRadioButton*>(QString("opt_historyPlayer_%1").arg(seat));
+        ASSERT_NE(button, nullptr) << seat;
+        EXPECT_EQ(button->parent()->objectName(), "ssp_historyplayers");
+        EXPECT_EQ(button->x(), seatLefts[seat - 1]);
+    }
+
+    EXPECT_EQ(window->objectName(), "frm_history");
+    EXPECT_EQ(window->minimumSize(), QSize(659, 242));
+    EXPECT_EQ(window->maximumSize(), QSize(659, 242));
+    EXPECT_EQ(window->slider().minimum(), 1);
+    EXPECT_EQ(window->slider().pageStep(), 10);
+    EXPECT_EQ(window->ok().text(), "OK");
+
+    QStringList captions;
+    for (const TextLabel* label : window->findChildren<TextLabel*>()) captions << label->text();
+    for (const char* caption :
+         {"Select a Dice Roll to watch", "Results All Rolls ", "Point Rolled", "Restults This Roll",
+          "History for this Player", "Bets in Play", "Bets Won", "Bets Lost"})
+        EXPECT_TRUE(captions.contains(caption)) << caption;
+
+    // White on blue, on green and on dark red, for reading only.
+    const QColor backgrounds[] = {{0, 0, 160}, {0, 112, 0}, {128, 0, 0}};
+    for (int i = 0; i < 3; ++i) {
+        const TextBox& list = window->list(static_cast<HistoryForm::List>(i));
+        EXPECT_TRUE(list.isReadOnly());
+        EXPECT_EQ(list.textColour(), QColor(Qt::white));
+        EXPECT_EQ(list.backgroundColour(), backgrounds[i]);
+        EXPECT_EQ(list.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    }
+}
+
+TEST_F(HistoryWindowTest, OpensModallyAtTheTopOfTheScreenAtTheLastRollForTheHuman) {
+    playThreeRolls();
+    bool modal = false;
+    QPoint place;
+    int maximum = 0;
+    int value = 0;
+    bool humanChosen = false;
+    openWindow([&] {
+        modal = QApplication::activeModalWidget() == window;
+        place = window->pos() - window->screen()->geometry().topLeft();
+        maximum = window->slider().maximum();
+        value = window->slider().value();
+        humanChosen = window->seatButton(human).isChecked() && window->shownSeat() == human;
+    });
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(place, QPoint(182, 85));
+    EXPECT_EQ(maximum, 3);
+    EXPECT_EQ(value, 3);
+    EXPECT_TRUE(humanChosen);
+}
+
+TEST_F(HistoryWindowTest, EachRollShowsItsDiceInTheirColourTheTotalAndTheSeatsResults) {
+    playThreeRolls();
+    struct Shown {
+        int roll;
+        int die1, die2;
+        bool red;
+        const char* running;
+        const char* point;
+        const char* result;
+        const char* inPlay;
+        const char* won;
+        const char* lost;
+    };
+    const Shown expected[] = {
+        {1, 3, 4, true, "$10", "7", "$10", "Pass\\Come Line Bet --- ($10.00)\n", "Pass Line - $10.00 (Bet - $10.00)\n",
+         ""},
+        {2, 1, 2, false, "$5", "3", "$-5", "Pass\\Come Line Bet --- ($5.00)\n", "", "Pass Line - $5.00\n"},
+        {3, 5, 6, false, "$25", "11", "$20", "Pass\\Come Line Bet --- ($20.00)\n",
+         "Pass Line - $20.00 (Bet - $20.00)\n", ""},
+    };
+    openWindow([&] {
+        for (int k : {3, 1, 2}) {
+            const Shown& e = expected[k - 1];
+            SCOPED_TRACE(k);
+            window->slider().setValue(k);
+            EXPECT_EQ(window->roll().text(), QString::number(k));
+            EXPECT_EQ(dieShown(0), faceColour(e.die1, e.red));
+            EXPECT_EQ(dieShown(1), faceColour(e.die2, e.red));
+            EXPECT_EQ(text(HistoryForm::resultsAllRolls), e.running);
+            EXPECT_EQ(text(HistoryForm::pointRolled), e.point);
+            EXPECT_EQ(text(HistoryForm::resultsThisRoll), e.result);
+            EXPECT_EQ(text(HistoryForm::betsInPlay), e.inPlay);
+            EXPECT_EQ(text(HistoryForm::betsWon), e.won);
+            EXPECT_EQ(text(HistoryForm::betsLost), e.lost);
+        }
+    });
+}
+
+TEST_F(HistoryWindowTest, ASeatButtonShowsThatSeatsHistoryWithItsName) {
+    playThreeRolls();
+    struct SeatSeen {
+        QString name;
+        QColor nameColour;
+        QString running, inPlay, won, lost;
+    };
+    std::vector<SeatSeen> seen;
+    QColor humanButton, otherButton;
+    openWindow([&] {
+        humanButton = window->seatButton(human).palette().color(QPalette::WindowText);
+        otherButton = window->seatButton(4).palette().color(QPalette::WindowText);
+        window->slider().setValue(2);
+        for (int seat : {3, 5, human}) {
+            sounds.clear();
+            clickSeat(seat);
+            EXPECT_EQ(sounds, std::vector<SoundEffect>{SoundEffect::min}) << seat;
+            EXPECT_EQ(window->shownSeat(), seat);
+            seen.push_back({window->seatName().text(), window->seatName().textColour(),
+                            text(HistoryForm::resultsAllRolls), text(HistoryForm::betsInPlay),
+                            text(HistoryForm::betsWon), text(HistoryForm::betsLost)});
+        }
+    });
+    EXPECT_EQ(humanButton, QColor(128, 0, 0));
+    EXPECT_EQ(otherButton, QColor(Qt::black));
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].name, "Player 3");
+    EXPECT_EQ(seen[0].nameColour, QColor(Qt::black));
+    EXPECT_EQ(seen[0].running, "$-8");
+    EXPECT_EQ(seen[0].lost, "Pass Line - $8.00\n");
+    // A seat without bets at that roll.
+    EXPECT_EQ(seen[1].name, "Player 5");
+    EXPECT_EQ(seen[1].running, "$0");
+    EXPECT_EQ(seen[1].inPlay, "No bets in play");
+    EXPECT_EQ(seen[1].won, "");
+    EXPECT_EQ(seen[1].lost, "");
+    EXPECT_EQ(seen[2].name, "Ann");
+    EXPECT_EQ(seen[2].nameColour, QColor(192, 0, 0));
+    EXPECT_EQ(seen[2].running, "$5");
+}
+
+TEST_F(HistoryWindowTest, OkAndTheWindowsOwnCloseBothClickAndEndTheWait) {
+    playThreeRolls();
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"OK", [this] { click(window->ok()); }},
+        {"close button", [this] { window->close(); }},
+    };
+    for (const auto& [way, closeIt] : ways) {
+        SCOPED_TRACE(way);
+        sounds.clear();
+        bool openedWithAClick = false;
+        openWindow([&] {
+            openedWithAClick = sounds == std::vector<SoundEffect>{SoundEffect::min};
+            sounds.clear();
+            closeIt();
+        });
+        EXPECT_TRUE(openedWithAClick);  // the human's seat is chosen as it opens
+        EXPECT_EQ(sounds, std::vector<SoundEffect>{SoundEffect::min});
+    }
+}
+
+TEST_F(HistoryWindowTest, OpenedAgainItFollowsTheNewLastRollAndTheHumansSeat) {
+    playThreeRolls();
+    openWindow([&] { clickSeat(3); });
+    bet(slot::comeBox, 10);
+    playRoll(table, 6, 1);
+    int value = 0;
+    int seat = 0;
+    QString running;
+    openWindow([&] {
+        value = window->slider().value();
+        seat = window->shownSeat();
+        running = text(HistoryForm::resultsAllRolls);
+    });
+    EXPECT_EQ(value, 4);
+    EXPECT_EQ(seat, human);
+    EXPECT_EQ(running, "$35");
+}
+
+}  // namespace
+}  // namespace rollwell

@@ -1,0 +1,204 @@
+// The roll history reached through the game's "History" button, on the
+// virtual clock: the dealer's answers, the window over the rolls played, the
+// history's notices near its capacity and a history kept across a game end.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+
+#include "assets/qt/asset_folders.h"
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
+#include "characters/qt/character_actor.h"
+#include "characters/qt/character_balloon.h"
+#include "history/qt/history_window.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/text_label.h"
+#include "support/given_dice.h"
+#include "table/qt/seating.h"
+#include "table/qt/table_game.h"
+
+namespace rollwell {
+namespace {
+
+using testing::click;
+
+constexpr int speechLimit = 60'000;
+
+class HistoryInTheGame : public ::testing::Test {
+protected:
+    HistoryInTheGame()
+        : game({.settingsFile = folder.filePath("settings.conf"),
+                .dataFolder = folder.filePath("Data"),
+                .seed = 7,
+                .dice = &dice}) {
+        game.start();
+        // The test program stands apart from the game's folders: the dealer
+        // and the players come from the folder beside the game and walk in.
+        game.characters().load(testing::besideTheGame("players"), "", {});
+        // They move on at every pass of the event loop, as the virtual clock wants.
+        for (int slot = 1; slot <= characterSlotCount; ++slot)
+            if (auto* actor = dynamic_cast<CharacterActor*>(game.characters().character(slot)))
+                actor->setFrameInterval(0);
+        game.characters().walkIn();
+        testing::signInAndSit(game, "Tester", 1);
+        // Every text the dealer's balloon shows in full, as it shows it.
+        QObject::connect(&dealerWatch, &QTimer::timeout, [this] {
+            const QString words = dealerBalloon().shownText();
+            if (dealerBalloon().isVisible() && !words.isEmpty() && (dealerSaid.isEmpty() || dealerSaid.last() != words))
+                dealerSaid << words;
+        });
+        dealerWatch.start(0);
+    }
+
+    ShapeButton& historyButton() { return *game.window().findChild<ShapeButton*>("fxs_periferals_0"); }
+    HistoryWindow& historyWindow() { return *game.window().findChild<HistoryWindow*>("frm_history"); }
+    CharacterActor& dealer() { return dynamic_cast<CharacterActor&>(*game.characters().character(dealerSlot)); }
+    CharacterBalloon& dealerBalloon() { return dealer().wordBalloon(); }
+    bool dealerSaidInFull(const QString& words) const { return dealerSaid.contains(words); }
+
+    // A pass line bet of `dollars`, then Roll Dice with these dice.
+    void rollWithPassLine(int dollars, ThrownDice thrown) {
+        BetPanelState panel;
+        panel.openFamily = family::passCome;
+        ASSERT_EQ(placeChosenAmount(game.table(), panel, "$ " + std::to_string(dollars) + ".00"), Refusal::none);
+        dice.give({thrown});
+        click(*game.window().findChild<QWidget*>("ssc_rollDice"));
+        ASSERT_TRUE(dice.allThrown());
+    }
+
+    // Presses "History"; `whileOpen` runs once the window shows, then OK closes it.
+    void pressHistory(const std::function<void()>& whileOpen) {
+        auto* waiter = new QTimer(&game.window());
+        QObject::connect(waiter, &QTimer::timeout, waiter, [this, waiter, whileOpen] {
+            if (!historyWindow().isVisible()) return;
+            waiter->deleteLater();
+            whileOpen();
+            click(*historyWindow().findChild<QWidget*>("ssc_OK"));
+        });
+        waiter->start(0);
+        click(historyButton());
+        EXPECT_FALSE(historyWindow().isVisible());
+    }
+    QString shown(const char* label) { return historyWindow().findChild<TextLabel*>(label)->text(); }
+
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    testing::GivenDice dice;
+    TableGame game;
+    QTimer dealerWatch;
+    QStringList dealerSaid;
+};
+
+TEST_F(HistoryInTheGame, BeforeTheFirstRollTheDealerSaysThereIsNoHistory) {
+    ASSERT_TRUE(historyButton().isVisible());
+    click(historyButton());
+    EXPECT_TRUE(historyButton().hasPressedLook());
+    EXPECT_FALSE(historyWindow().isVisible());
+    GameClock::waitUntil([this] { return dealerSaidInFull("There is no history yet."); }, speechLimit);
+    EXPECT_TRUE(dealerSaidInFull("There is no history yet."));
+}
+
+TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
+    rollWithPassLine(10, {3, 4});  // +10
+    rollWithPassLine(5, {1, 2});   // -5
+    rollWithPassLine(20, {5, 6});  // +20
+
+    bool dealerAway = false;
+    QStringList seatNames, lastRoll, firstRoll;
+    const auto values = [this] {
+        return QStringList{shown("fxl_roll"), shown("fxl_history_0"), shown("fxl_history_1"), shown("fxl_history_2"),
+                           shown("fxl_historyName")};
+    };
+    pressHistory([&] {
+        dealerAway = GameClock::waitUntil([this] { return !dealer().visible(); }, speechLimit);
+        for (int seat = 1; seat <= seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
+        lastRoll = values();
+        historyWindow().slider().setValue(1);
+        firstRoll = values();
+    });
+    EXPECT_TRUE(dealerAway);
+    QStringList players{"Tester"};
+    for (int seat = 2; seat <= seatCount; ++seat)
+        players << QString::fromStdString(game.characters().displayName(seat));
+    EXPECT_EQ(seatNames, players);
+    EXPECT_FALSE(players.contains(""));
+    EXPECT_EQ(lastRoll, (QStringList{"3", "$25", "11", "$20", "Tester"}));
+    EXPECT_EQ(firstRoll, (QStringList{"1", "$10", "7", "$10", "Tester"}));
+    EXPECT_TRUE(GameClock::waitUntil([this] { return dealer().visible(); }, speechLimit));
+}
+
+TEST_F(HistoryInTheGame, TheDealerWarnsAt995And1000AndTheHistoryStartsOverAt1001) {
+    game.table().rollNumber = 994;
+    rollWithPassLine(10, {3, 4});
+    EXPECT_TRUE(
+        dealerSaidInFull("You have 995 dice rolls currently in the history section.  This game can only store "
+                         "1000 rolls.  The dice roll history will be reset after the number of dice rolls in "
+                         "the history section exceed 1000 rolls."));
+
+    game.table().rollNumber = 999;
+    rollWithPassLine(10, {1, 2});
+    EXPECT_EQ(game.table().rollNumber, 1000);
+    EXPECT_TRUE(
+        dealerSaidInFull("You have 1000 dice rolls currently stored in the history section.  This game can "
+                         "only store 1000 rolls.  The dice roll history will be reset on the next dice roll."));
+
+    rollWithPassLine(10, {3, 4});
+    EXPECT_EQ(game.table().rollNumber, 0);
+    EXPECT_TRUE(
+        dealerSaidInFull("You have 1000 dice rolls in the history section.  This game can only store 1000 "
+                         "rolls.  The dice roll history is being reset ."));
+
+    rollWithPassLine(10, {1, 3});
+    int sliderMaximum = 0;
+    QString roll, point;
+    pressHistory([&] {
+        sliderMaximum = historyWindow().slider().maximum();
+        roll = shown("fxl_roll");
+        point = shown("fxl_history_1");
+    });
+    EXPECT_EQ(sliderMaximum, 1);
+    EXPECT_EQ(roll, "1");
+    EXPECT_EQ(point, "4");
+}
+
+TEST_F(HistoryInTheGame, AGameEndedByTheMoneyManagerKeepsTheHistory) {
+    rollWithPassLine(10, {3, 4});
+    // The win goal (half the $300 bankroll) is met: the result window's OK starts the next game.
+    bool resultShown = false;
+    auto* answer = new QTimer(&game.window());
+    QObject::connect(answer, &QTimer::timeout, answer, [&] {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (top->objectName() != "frm_winGoal" || !top->isVisible()) continue;
+            resultShown = true;
+            click(*top->findChild<QWidget*>("ssc_winGoalOK"));
+            answer->deleteLater();
+        }
+    });
+    answer->start(0);
+    rollWithPassLine(200, {5, 6});
+    ASSERT_TRUE(resultShown);
+    EXPECT_EQ(game.table().rollNumber, 2);
+
+    rollWithPassLine(10, {1, 2});
+    EXPECT_EQ(game.table().rollNumber, 3);
+    int sliderMaximum = 0;
+    QStringList firstRoll;
+    pressHistory([&] {
+        sliderMaximum = historyWindow().slider().maximum();
+        historyWindow().slider().setValue(1);
+        firstRoll = {shown("fxl_roll"), shown("fxl_history_1"), shown("fxl_history_2")};
+    });
+    EXPECT_EQ(sliderMaximum, 3);
+    EXPECT_EQ(firstRoll, (QStringList{"1", "7", "$10"}));
+}
+
+}  // namespace
+}  // namespace rollwell
