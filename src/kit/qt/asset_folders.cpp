@@ -4,7 +4,18 @@
 
 namespace rollwell {
 
-QString gameFilesFolder() { return QCoreApplication::applicationDirPath(); }
+namespace {
+QString& chosenFolder() {
+    static QString folder;
+    return folder;
+}
+}  // namespace
+
+QString gameFilesFolder() {
+    return chosenFolder().isEmpty() ? QCoreApplication::applicationDirPath() : chosenFolder();
+}
+
+void useGameFilesFolder(const QString& folder) { chosenFolder() = folder; }
 
 QString assetFolder(const QString& name) { return gameFilesFolder() + QLatin1Char('/') + name; }
 

@@ -10,18 +10,16 @@
 #include <QTimer>
 #include <functional>
 
-#include "assets/qt/asset_folders.h"
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
-#include "characters/qt/character_actor.h"
-#include "characters/qt/character_balloon.h"
 #include "history/qt/history_window.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
 #include "support/given_dice.h"
+#include "table/qt/characters_at_table.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
 
@@ -40,29 +38,14 @@ protected:
                 .seed = 7,
                 .dice = &dice}) {
         game.start();
-        // The test program stands apart from the game's folders: the dealer
-        // and the players come from the folder beside the game and walk in.
-        game.characters().load(testing::besideTheGame("players"), "", {});
-        // They move on at every pass of the event loop, as the virtual clock wants.
-        for (int slot = 1; slot <= characterSlotCount; ++slot)
-            if (auto* actor = dynamic_cast<CharacterActor*>(game.characters().character(slot)))
-                actor->setFrameInterval(0);
-        game.characters().walkIn();
+        testing::bringCharactersIn(game);
         testing::signInAndSit(game, "Tester", 1);
-        // Every text the dealer's balloon shows in full, as it shows it.
-        QObject::connect(&dealerWatch, &QTimer::timeout, [this] {
-            const QString words = dealerBalloon().shownText();
-            if (dealerBalloon().isVisible() && !words.isEmpty() && (dealerSaid.isEmpty() || dealerSaid.last() != words))
-                dealerSaid << words;
-        });
-        dealerWatch.start(0);
     }
 
     ShapeButton& historyButton() { return *game.window().findChild<ShapeButton*>("fxs_periferals_0"); }
     HistoryWindow& historyWindow() { return *game.window().findChild<HistoryWindow*>("frm_history"); }
-    CharacterActor& dealer() { return dynamic_cast<CharacterActor&>(*game.characters().character(dealerSlot)); }
-    CharacterBalloon& dealerBalloon() { return dealer().wordBalloon(); }
-    bool dealerSaidInFull(const QString& words) const { return dealerSaid.contains(words); }
+    CharacterActor& dealer() { return dealerWords.dealer(); }
+    bool dealerSaidInFull(const QString& words) const { return dealerWords.saidInFull(words); }
 
     // A pass line bet of `dollars`, then Roll Dice with these dice.
     void rollWithPassLine(int dollars, ThrownDice thrown) {
@@ -93,8 +76,7 @@ protected:
     QTemporaryDir folder;
     testing::GivenDice dice;
     TableGame game;
-    QTimer dealerWatch;
-    QStringList dealerSaid;
+    testing::DealerWords dealerWords{game};
 };
 
 TEST_F(HistoryInTheGame, BeforeTheFirstRollTheDealerSaysThereIsNoHistory) {
@@ -102,8 +84,7 @@ TEST_F(HistoryInTheGame, BeforeTheFirstRollTheDealerSaysThereIsNoHistory) {
     click(historyButton());
     EXPECT_TRUE(historyButton().hasPressedLook());
     EXPECT_FALSE(historyWindow().isVisible());
-    GameClock::waitUntil([this] { return dealerSaidInFull("There is no history yet."); }, speechLimit);
-    EXPECT_TRUE(dealerSaidInFull("There is no history yet."));
+    EXPECT_TRUE(dealerWords.waitFor("There is no history yet."));
 }
 
 TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
