@@ -31,7 +31,7 @@ TEST_F(StoredBetChoices, AStoredUnitReadsAsItsListEntryAndAnythingElseAsTwoDolla
         {"$  20.00", "  $ 20.00"},  // the buy list's text names an offered unit too
         {"x", "  $ 2.00"},
         {"3x", "  $ 2.00"},
-        {"$ 99.00", "  $ 2.00"},   // no such unit
+        {"$ 99.00", "  $ 2.00"},  // no such unit
         {"  $ 0.00", "  $ 2.00"},
         {"  $ 11.00", "  $ 2.00"},
         {".00", "  $ 2.00"},
@@ -53,9 +53,20 @@ TEST_F(StoredBetChoices, TheStoredGameOddsReadAsOneOrTwoAndAnythingElseAsOne) {
         int multiple;
     };
     const Case cases[] = {
-        {"", 1},    {"1", 1},    {"2", 2},  {"2x", 2}, {" 2", 2},   {"x", 1},
-        {"3x", 1},  {"3", 1},    {"0", 1},  {"-2", 1}, {"$ 99.00", 1}, {"1.4", 1},
-        {std::string(100000, '2'), 1},    {std::string(100000, ' ') + "2", 2},
+        {"", 1},
+        {"1", 1},
+        {"2", 2},
+        {"2x", 2},
+        {" 2", 2},
+        {"x", 1},
+        {"3x", 1},
+        {"3", 1},
+        {"0", 1},
+        {"-2", 1},
+        {"$ 99.00", 1},
+        {"1.4", 1},
+        {std::string(100000, '2'), 1},
+        {std::string(100000, ' ') + "2", 2},
     };
     for (const Case& c : cases) {
         storeOdds(c.stored);

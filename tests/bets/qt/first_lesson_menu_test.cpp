@@ -43,7 +43,8 @@ TEST_F(FirstLessonMenu, ANewPlayerOpensOnlyThePropositionBetsAndHearsEachStepAtI
     services.calls.clear();
     clickOn("fxl_betUnit_0");
     EXPECT_EQ(textOf("fxl_propBetAmnt_1"), "$ 2.00");
-    EXPECT_EQ(services.calls, (Calls{"bet gesture", "sound 8", "say and wait: " + step(4), "say and wait: " + step(5)}));
+    EXPECT_EQ(services.calls,
+              (Calls{"bet gesture", "sound 8", "say and wait: " + step(4), "say and wait: " + step(5)}));
 
     // The lesson is over: every row opens, and the clicks say nothing more.
     services.calls.clear();
@@ -63,7 +64,8 @@ TEST_F(FirstLessonMenu, OnlyTheAmountBoxSaysStepThreeTheCaptionOpensTheAmountsSi
     EXPECT_TRUE(shows("ssp_betAmount"));
     EXPECT_TRUE(services.calls.empty());
     clickOn("fxl_betUnit_4");
-    EXPECT_EQ(services.calls, (Calls{"bet gesture", "sound 8", "say and wait: " + step(4), "say and wait: " + step(5)}));
+    EXPECT_EQ(services.calls,
+              (Calls{"bet gesture", "sound 8", "say and wait: " + step(4), "say and wait: " + step(5)}));
 }
 
 TEST_F(FirstLessonMenu, SkippingTheLessonOpensEveryRowAndSilencesTheSteps) {

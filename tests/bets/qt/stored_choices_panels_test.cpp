@@ -18,7 +18,9 @@ struct StoredCase {
     const char* edge;
 };
 
-void PrintTo(const StoredCase& c, std::ostream* os) { *os << '"' << c.unit.substr(0, 20) << "\" \"" << c.odds.substr(0, 20) << '"'; }
+void PrintTo(const StoredCase& c, std::ostream* os) {
+    *os << '"' << c.unit.substr(0, 20) << "\" \"" << c.odds.substr(0, 20) << '"';
+}
 
 class StoredChoicesAtStart : public BetPanelsTest, public ::testing::WithParamInterface<StoredCase> {
 protected:
@@ -54,8 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{"x", "x", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
                       StoredCase{"3x", "3x", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
                       StoredCase{"$ 99.00", "$ 99.00", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
-                      StoredCase{std::string(5000, '$'), std::string(5000, '2'), "  $ 2.00",
-                                 " 1 Bet Unit  =  $ 2.00", "1x", ".80%"}));
+                      StoredCase{std::string(5000, '$'), std::string(5000, '2'), "  $ 2.00", " 1 Bet Unit  =  $ 2.00",
+                                 "1x", ".80%"}));
 
 class StoredChoices : public BetPanelsTest {
 protected:

@@ -3,10 +3,10 @@
 // back, the player's chip and the unit and game odds kept in the settings
 // file. (The characters' words are heard in the bet panels' own tests: the
 // game's characters do not load beside the test program.)
+#include <gtest/gtest.h>
+
 #include <QComboBox>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
@@ -33,10 +33,8 @@ protected:
     }
 
     void startGame() {
-        game = std::make_unique<TableGame>(GameSetup{.settingsFile = settingsFile(),
-                                                     .dataFolder = folder.filePath("Data"),
-                                                     .seed = 9,
-                                                     .dice = &dice});
+        game = std::make_unique<TableGame>(
+            GameSetup{.settingsFile = settingsFile(), .dataFolder = folder.filePath("Data"), .seed = 9, .dice = &dice});
         game->start();
         game->table().listeners.add(sounds);
     }
