@@ -48,16 +48,25 @@ int familyOfMenuRow(const TableState& table, bool rightWay, int row) {
     }
 }
 
-MenuRowChoice chooseMenuRow(BetMenu& menu, TableState& table, const BetPanelState& panels, int row) {
-    if (table.rollInProgress) {
-        playSound(table, SoundEffect::twang);
-        return {.refusal = Refusal::rollInProgress};
-    }
-    if (table.currentSeat == 0) {
-        playSound(table, SoundEffect::error);
-        return {.refusal = Refusal::noSeat};
-    }
-    if (row < 1 || row > BetMenu::rowCount) return {.refusal = Refusal::noSuchBet};
+namespace {
+
+Refusal menuRefusal(const TableState& table, int row, const MenuMoment& moment) {
+    if (table.rollInProgress) return Refusal::rollInProgress;
+    if (moment.moneyManagerOpen) return Refusal::moneyManagerOpen;
+    if (table.currentSeat == 0) return Refusal::noSeat;
+    if (row < 1 || row > BetMenu::rowCount) return Refusal::noSuchBet;
+    if (moment.betLessonPending && row != BetMenu::propositionRow) return Refusal::betLessonPending;
+    return Refusal::none;
+}
+
+}  // namespace
+
+MenuRowChoice chooseMenuRow(BetMenu& menu, TableState& table, const BetPanelState& panels, int row,
+                            const MenuMoment& moment) {
+    const Refusal refusal = menuRefusal(table, row, moment);
+    if (refusal == Refusal::rollInProgress) playSound(table, SoundEffect::twang);
+    else if (refusal != Refusal::none && refusal != Refusal::noSuchBet) playSound(table, SoundEffect::error);
+    if (refusal != Refusal::none) return {.refusal = refusal};
     if (row != menu.chosenRow) {
         table.betUnit = 0;
         if (menu.chosenRow > 0 && !menu.row(menu.chosenRow).grey()) menu.row(menu.chosenRow).background = menuColour::row;
@@ -109,6 +118,7 @@ void resetMenuAfterRoll(BetMenu& menu, const TableState& table, bool rightWay) {
 
 bool pointAtBetMenu(BetMenu& menu, TableState& table, BetPanelState& panels) {
     menu.panelOpen = true;
+    panels.noLineBetNote = false;
     return table.betUnit == 0 && restoreUnitsAfterBuy(table, panels);
 }
 

@@ -35,6 +35,7 @@ struct BetMenu {
     static constexpr int rowCount = 7;
     static constexpr int oddsRow = 2;
     static constexpr int buyRow = 4;
+    static constexpr int propositionRow = 5;
 
     BetMenu();
 
@@ -53,15 +54,27 @@ struct MenuRowChoice {
     int family = 0;       // the family whose panel opens; 0: the row opens none
 };
 
+// What the window around the menu knows at the moment of a click.
+struct MenuMoment {
+    bool moneyManagerOpen = false;  // the money-manager panel waits for its OK
+    bool betLessonPending = false;  // "Placing a Bet" leads the player to the proposition bets
+};
+
+// The stickman's word before the buy panel opens.
+inline constexpr std::string_view minimumBuyBetSpeech = "The minimum buy bet is 20 dollars.";
+
 // The family a row opens: which way is chosen and the point decide; the
 // odds row opens nothing on a come-out roll and the fourth row nothing the wrong way.
 int familyOfMenuRow(const TableState& table, bool rightWay, int row);
 
-// A click on a row. Refused while a roll runs (twang) or before a seat is
-// taken (error). Another row becomes the chosen one: the bet unit is
-// cleared and, unless grey, the row lights up with a click; the chosen row
-// clicked again with its panel open changes nothing.
-MenuRowChoice chooseMenuRow(BetMenu& menu, TableState& table, const BetPanelState& panels, int row);
+// A click on a row. Refused while a roll runs (twang); refused with an
+// error while the money manager is open, before a seat is taken, or for any
+// row but the proposition bets while the first lesson is pending. Another
+// row becomes the chosen one: the bet unit is cleared and, unless grey, the
+// row lights up with a click; the chosen row clicked again with its panel
+// open changes nothing.
+MenuRowChoice chooseMenuRow(BetMenu& menu, TableState& table, const BetPanelState& panels, int row,
+                            const MenuMoment& moment);
 
 // The right-way (true) or wrong-way switch: the menu's texts and the odds
 // and buy rows' looks follow, no row is chosen.
@@ -76,9 +89,9 @@ void showNormalMenuColours(BetMenu& menu);
 // After a roll: nothing chosen, nothing open, normal colours, texts following the point.
 void resetMenuAfterRoll(BetMenu& menu, const TableState& table, bool rightWay);
 
-// The pointer over the menu counts as its panel being in use; the units
-// come back from the buy list when no unit is chosen. True when the unit
-// list changed.
+// The pointer over the menu counts as its panel being in use; the note of
+// the free odds panel goes for good; the units come back from the buy list
+// when no unit is chosen. True when the unit list changed.
 bool pointAtBetMenu(BetMenu& menu, TableState& table, BetPanelState& panels);
 
 }  // namespace rollwell

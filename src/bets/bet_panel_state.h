@@ -18,6 +18,11 @@ struct BetPanelState {
     int chosenAmount = 0;  // 1 + the amount label clicked last; 0 = none
     int oddsMultiple = 1;  // the game odds, 1x or 2x
     bool rightWay = true;
+    // The free odds panels' notes that there is nothing to base odds on: the
+    // right one goes the first time the pointer passes over the menu, the
+    // lay one the first time its panel lists a don't bet; neither comes back.
+    bool noLineBetNote = true;
+    bool noDontBetNote = true;
 
     std::string unitText;   // the chosen entry of the unit list
     std::string savedUnitText = defaultUnitText; // the unit the fourteen-unit list comes back with

@@ -68,8 +68,12 @@ bool restoreBetUnits(TableState& state, BetPanelState& panel, std::string_view s
 
 bool chooseUnitEntry(TableState& state, BetPanelState& panel, std::string_view entry) {
     if (!chooseBetUnit(state, panel, entry)) return false;
-    if (panel.shownFamily != family::buy) panel.savedUnitText = entry;
+    if (unitChoiceKept(panel)) panel.savedUnitText = entry;
     return true;
+}
+
+bool unitChoiceKept(const BetPanelState& panel) {
+    return panel.shownFamily != family::buy;
 }
 
 bool restoreUnitsAfterBuy(TableState& state, BetPanelState& panel) {

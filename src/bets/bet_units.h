@@ -40,6 +40,8 @@ bool restoreBetUnits(TableState& state, BetPanelState& panel, std::string_view s
 // An entry of the unit list shown was chosen. While the buy panel shows, the
 // choice is not kept for later; otherwise it becomes the saved unit.
 bool chooseUnitEntry(TableState& state, BetPanelState& panel, std::string_view entry);
+// A unit chosen now is kept (and stored): the buy panel is not showing.
+bool unitChoiceKept(const BetPanelState& panel);
 // Once the buy panel is gone, the fourteen units come back with the saved
 // unit. False while the buy panel still shows.
 bool restoreUnitsAfterBuy(TableState& state, BetPanelState& panel);

@@ -5,6 +5,10 @@
 
 namespace rollwell {
 
+std::string_view gameOddsEntry(int oddsMultiple) {
+    return oddsMultiple == 2 ? gameOddsEntries[1] : gameOddsEntries[0];
+}
+
 bool chooseGameOdds(TableState& state, BetPanelState& panel, std::string_view text) {
     if (text.empty() || (text.front() != '1' && text.front() != '2')) return false;
     panel.oddsMultiple = text.front() - '0';

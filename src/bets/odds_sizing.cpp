@@ -32,12 +32,13 @@ Refusal oddsRefusal(const TableState& state, int i, bool rightWay) {
 
 }  // namespace
 
-void showLayOddsRows(TableState& state, const BetPanelState& panel) {
+void showLayOddsRows(TableState& state, BetPanelState& panel) {
     const int seat = state.currentSeat;
     HumanCells& cells = state.cells;
     for (int i = 0; i < 6; ++i) {
         const Money dont = state.travelledBet[travelledDont(i)][seat];
         if (dont <= Money{}) continue;
+        panel.noDontBetNote = false;
         cells.dontPassCome[i].setTightAmount(dont);
         // Odds already behind the number keep the win they were staked for,
         // whatever the game odds are now.

@@ -12,8 +12,9 @@ struct TableState;
 // a don't bet. Refused while no point is on and where no line bet stands.
 
 // The lay odds panel lists the don't bets behind the numbers and the win the
-// odds on each may have, at the game odds.
-void showLayOddsRows(TableState& state, const BetPanelState& panel);
+// odds on each may have, at the game odds; once it lists one, its note that
+// there is no don't bet goes.
+void showLayOddsRows(TableState& state, BetPanelState& panel);
 
 // The odds cell of number index i was clicked: the odds amount is sized.
 Refusal openRightOddsRow(TableState& state, BetPanelState& panel, int i);

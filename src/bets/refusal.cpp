@@ -24,6 +24,10 @@ std::string_view refusalText(Refusal refusal) {
             return "a roll is in progress";
         case Refusal::noSeat:
             return "no seat is taken";
+        case Refusal::moneyManagerOpen:
+            return "the money manager is open";
+        case Refusal::betLessonPending:
+            return "the first lesson opens only the proposition bets";
     }
     return "";
 }

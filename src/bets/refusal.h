@@ -16,6 +16,8 @@ enum class Refusal {
     winOutOfRange,       // a lay bet wins 20 to 200
     rollInProgress,      // the menu waits until the dice have been called
     noSeat,              // nobody sits at the table to bet
+    moneyManagerOpen,    // the money manager waits for its OK first
+    betLessonPending,    // the first lesson leads to the proposition bets only
 };
 
 std::string_view refusalText(Refusal refusal);

@@ -13,8 +13,8 @@ GameSettings readStartupSettings(SettingsStore& store) {
     s.crapsRoom = readText(store, setting::crapsRoom);
     s.charactersUsed = readText(store, setting::charactersUsed);
     s.characterSoundEffects = readSwitch(store, setting::soundEffects);
-    s.gameOdds = readText(store, setting::gameOdds);
-    s.oddsMultiple = wholeValue(setting::gameOdds, s.gameOdds);
+    s.oddsMultiple = readWhole(store, setting::gameOdds);
+    s.gameOdds = std::to_string(s.oddsMultiple);
     s.betUnits = readText(store, setting::betUnits);
 
     const std::string firstUse = store.readSetting(setting::firstUse.section, setting::firstUse.name);

@@ -15,7 +15,7 @@ struct GameSettings {
     std::string crapsRoom;
     std::string charactersUsed;  // "Data": file names, each followed by " | "
     bool characterSoundEffects = false;
-    std::string gameOdds;  // shown followed by "x"
+    std::string gameOdds;  // the odds multiple's digit, shown followed by "x"
     int oddsMultiple = 0;
     std::string betUnits;
     bool firstUseGreeted = false;

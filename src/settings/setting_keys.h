@@ -66,7 +66,8 @@ inline constexpr SettingKey characterComments{parameters, "Character Comments", 
 inline constexpr SettingKey noBetWarning{parameters, "No Bet Warning", SettingForm::switchOn};
 inline constexpr SettingKey noDealerResults{parameters, "No Dealer Results", SettingForm::switchOn};
 inline constexpr SettingKey showBetActions{parameters, "Show Bet Actions", SettingForm::switchOn};
-inline constexpr SettingKey gameOdds{parameters, "Game Odds", SettingForm::number, "1"};
+// The odds choosers offer 1x and 2x only.
+inline constexpr SettingKey gameOdds{parameters, "Game Odds", SettingForm::number, "1", Replacement{1, 2, 1}};
 inline constexpr SettingKey betUnits{parameters, "Bet Units", SettingForm::text, " $ 2.00"};
 inline constexpr SettingKey crapsRoom{parameters, "Craps Room", SettingForm::fileName, "Green Apple 0.jpg"};
 inline constexpr SettingKey playerName{general, "Player Name", SettingForm::text};

@@ -10,6 +10,7 @@ namespace {
 class BetMenuRules : public BetsTest {
 protected:
     BetMenu menu;
+    MenuMoment moment;
 
     // A point of six on the table, the shooter's first roll of it.
     void pointOfSix() { rollTotal(6); }
@@ -48,13 +49,13 @@ TEST_F(BetMenuRules, EachRowOpensTheFamilyOfTheWayChosenAndThePoint) {
 TEST_F(BetMenuRules, TheMenuRefusesDuringARollAndBeforeASeatIsTaken) {
     table.rollInProgress = true;
     table.betUnit = 5;
-    EXPECT_EQ(chooseMenuRow(menu, table, panel, 3).refusal, Refusal::rollInProgress);
+    EXPECT_EQ(chooseMenuRow(menu, table, panel, 3, moment).refusal, Refusal::rollInProgress);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::twang});
 
     table.rollInProgress = false;
     table.currentSeat = 0;
     sounds.played.clear();
-    EXPECT_EQ(chooseMenuRow(menu, table, panel, 3).refusal, Refusal::noSeat);
+    EXPECT_EQ(chooseMenuRow(menu, table, panel, 3, moment).refusal, Refusal::noSeat);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::error});
 
     EXPECT_EQ(menu.chosenRow, 0);
@@ -62,8 +63,58 @@ TEST_F(BetMenuRules, TheMenuRefusesDuringARollAndBeforeASeatIsTaken) {
     EXPECT_EQ(menu.row(3).background, menuColour::row);
 }
 
+TEST_F(BetMenuRules, TheMoneyManagerAndThePendingLessonRefuseWithAnErrorAndChangeNothing) {
+    struct Case {
+        const char* what;
+        bool rollInProgress;
+        int seat;
+        MenuMoment moment;
+        int row;
+        Refusal refusal;
+        SoundEffect sound;
+    };
+    const MenuMoment moneyManager{.moneyManagerOpen = true};
+    const MenuMoment lesson{.betLessonPending = true};
+    const Case cases[] = {
+        {"money manager, proposition row", false, 1, moneyManager, 5, Refusal::moneyManagerOpen, SoundEffect::error},
+        {"money manager, pass line", false, 1, moneyManager, 1, Refusal::moneyManagerOpen, SoundEffect::error},
+        {"money manager before the seat", false, 0, moneyManager, 3, Refusal::moneyManagerOpen, SoundEffect::error},
+        {"money manager during a roll", true, 1, moneyManager, 5, Refusal::rollInProgress, SoundEffect::twang},
+        {"lesson, pass line", false, 1, lesson, 1, Refusal::betLessonPending, SoundEffect::error},
+        {"lesson, odds", false, 1, lesson, 2, Refusal::betLessonPending, SoundEffect::error},
+        {"lesson, place", false, 1, lesson, 3, Refusal::betLessonPending, SoundEffect::error},
+        {"lesson, buy", false, 1, lesson, 4, Refusal::betLessonPending, SoundEffect::error},
+        {"lesson, big 6 and 8", false, 1, lesson, 6, Refusal::betLessonPending, SoundEffect::error},
+        {"lesson, field", false, 1, lesson, 7, Refusal::betLessonPending, SoundEffect::error},
+        {"lesson before the seat", false, 0, lesson, 5, Refusal::noSeat, SoundEffect::error},
+        {"lesson during a roll", true, 1, lesson, 1, Refusal::rollInProgress, SoundEffect::twang},
+    };
+    for (const Case& c : cases) {
+        seatHuman(1);
+        menu = BetMenu{};
+        chooseMenuRow(menu, table, panel, 6, moment);
+        table.rollInProgress = c.rollInProgress;
+        table.currentSeat = c.seat;
+        table.betUnit = 5;
+        sounds.played.clear();
+        EXPECT_EQ(chooseMenuRow(menu, table, panel, c.row, c.moment).refusal, c.refusal) << c.what;
+        EXPECT_EQ(sounds.played, std::vector<SoundEffect>{c.sound}) << c.what;
+        EXPECT_EQ(menu.chosenRow, 6) << c.what;
+        EXPECT_EQ(table.betUnit, 5) << c.what;
+        EXPECT_EQ(menu.row(6).background, menuColour::chosenRow) << c.what;
+        EXPECT_EQ(menu.row(c.row).background, c.row == 6 ? menuColour::chosenRow : menuColour::row) << c.what;
+    }
+}
+
+TEST_F(BetMenuRules, WhileTheLessonIsPendingThePropositionBetsStillOpen) {
+    const MenuRowChoice choice = chooseMenuRow(menu, table, panel, BetMenu::propositionRow, {.betLessonPending = true});
+    EXPECT_EQ(choice.refusal, Refusal::none);
+    EXPECT_EQ(choice.family, family::proposition);
+    EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
+}
+
 TEST_F(BetMenuRules, ChoosingARowLightsItClearsTheUnitAndOpensItsPanel) {
-    const MenuRowChoice place = chooseMenuRow(menu, table, panel, 3);
+    const MenuRowChoice place = chooseMenuRow(menu, table, panel, 3, moment);
     EXPECT_EQ(place.refusal, Refusal::none);
     EXPECT_TRUE(place.reopen);
     EXPECT_EQ(place.family, family::place);
@@ -74,12 +125,12 @@ TEST_F(BetMenuRules, ChoosingARowLightsItClearsTheUnitAndOpensItsPanel) {
     // The same row with its panel open changes nothing.
     sounds.played.clear();
     table.betUnit = 2;
-    EXPECT_FALSE(chooseMenuRow(menu, table, panel, 3).reopen);
+    EXPECT_FALSE(chooseMenuRow(menu, table, panel, 3, moment).reopen);
     EXPECT_EQ(table.betUnit, 2);
     EXPECT_TRUE(sounds.played.empty());
 
     // Another row takes the light from it.
-    chooseMenuRow(menu, table, panel, 7);
+    chooseMenuRow(menu, table, panel, 7, moment);
     EXPECT_EQ(menu.row(3).background, menuColour::row);
     EXPECT_EQ(menu.row(7).background, menuColour::chosenRow);
     EXPECT_EQ(menu.chosenRow, 7);
@@ -88,13 +139,13 @@ TEST_F(BetMenuRules, ChoosingARowLightsItClearsTheUnitAndOpensItsPanel) {
 TEST_F(BetMenuRules, AGreyRowOpensNothingAndStaysDark) {
     relabelBetMenu(menu, table, true);  // come-out: the odds row is grey
     ASSERT_TRUE(menu.row(BetMenu::oddsRow).grey());
-    const MenuRowChoice odds = chooseMenuRow(menu, table, panel, BetMenu::oddsRow);
+    const MenuRowChoice odds = chooseMenuRow(menu, table, panel, BetMenu::oddsRow, moment);
     EXPECT_TRUE(odds.reopen);
     EXPECT_EQ(odds.family, 0);
     EXPECT_EQ(menu.row(BetMenu::oddsRow).background, menuColour::darkRow);
     EXPECT_TRUE(sounds.played.empty());
     // Leaving it does not light it back to the normal red either.
-    chooseMenuRow(menu, table, panel, 1);
+    chooseMenuRow(menu, table, panel, 1, moment);
     EXPECT_EQ(menu.row(BetMenu::oddsRow).background, menuColour::darkRow);
 }
 
@@ -128,7 +179,7 @@ TEST_F(BetMenuRules, TheTextsAndGreyRowsFollowTheWayAndThePoint) {
 }
 
 TEST_F(BetMenuRules, AfterARollNothingIsChosenAndEveryRowIsBackToNormal) {
-    chooseMenuRow(menu, table, panel, 6);
+    chooseMenuRow(menu, table, panel, 6, moment);
     pointOfSix();
     resetMenuAfterRoll(menu, table, true);
     EXPECT_EQ(menu.chosenRow, 0);
@@ -153,6 +204,18 @@ TEST_F(BetMenuRules, TheUnitsComeBackFromTheBuyListOnlyOnceTheBuyPanelIsGone) {
     EXPECT_EQ(table.betUnit, 5);
     // With a unit chosen, pointing changes nothing.
     EXPECT_FALSE(pointAtBetMenu(menu, table, panel));
+}
+
+TEST_F(BetMenuRules, TheFreeOddsNoteGoesForGoodTheFirstTimeThePointerPassesOverTheMenu) {
+    EXPECT_TRUE(panel.noLineBetNote);
+    pointAtBetMenu(menu, table, panel);
+    EXPECT_FALSE(panel.noLineBetNote);
+    placeAmount(family::passCome, 0, 10);
+    rollTotal(6);
+    resetMenuAfterRoll(menu, table, true);
+    chooseMenuRow(menu, table, panel, BetMenu::oddsRow, moment);
+    EXPECT_FALSE(panel.noLineBetNote);
+    EXPECT_TRUE(panel.noDontBetNote);  // the lay odds panel's own note stays
 }
 
 TEST(PanelPointing, TheRowBeingBetFollowsThePointer) {

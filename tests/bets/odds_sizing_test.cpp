@@ -204,6 +204,21 @@ TEST_F(OddsSizing, StakedLayOddsKeepTheirWinWhenTheGameOddsChange) {
     EXPECT_EQ(result(), dollars(20));
 }
 
+TEST_F(OddsSizing, TheNoDontBetNoteGoesForGoodTheFirstTimeTheLayOddsPanelListsADontBet) {
+    passLineOnPoint(10, 6);
+    openLayOddsPanel();
+    EXPECT_TRUE(panel.noDontBetNote);  // a pass line bet is no base for lay odds
+
+    placeAmount(family::dontPassCome, 0, 10);
+    rollTotal(9);
+    openLayOddsPanel();
+    EXPECT_FALSE(panel.noDontBetNote);
+
+    rollTotal(9);  // the don't come behind 9 loses: nothing is listed, the note stays away
+    openLayOddsPanel();
+    EXPECT_FALSE(panel.noDontBetNote);
+}
+
 TEST_F(OddsSizing, LayOddsAreRefusedOnTheComeOutAndBehindNoDontBet) {
     rollTotal(6);
     placeAmount(family::dontPassCome, 0, 10);

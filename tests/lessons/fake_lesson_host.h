@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/character_voices.h"
 #include "lessons/lesson_host.h"
 #include "lessons/lesson_steps.h"
 

@@ -20,7 +20,8 @@ void menu(ScriptContext& c, const Args& args) {
     }
     expectArgs(args, 1, "menu [ROW]");
     const int row = wholeNumber(args[0], 1, BetMenu::rowCount, "row");
-    const MenuRowChoice choice = chooseMenuRow(c.menu, c.table, c.panel, row);
+    // The script has no money-manager panel and no lessons to wait for.
+    const MenuRowChoice choice = chooseMenuRow(c.menu, c.table, c.panel, row, MenuMoment{});
     reportRefusal(c, choice.refusal);
     if (!choice.reopen) return;
     if (choice.family == 0) {

@@ -132,6 +132,8 @@ int main(int argc, char* argv[]) {
     });
     click(window, "fxs_playerPos_3");
     ok = save(window, out, "table_start.png") && ok;
+    // Robin needs no lesson: it would keep the menu to the proposition bets.
+    click(window, "ssc_skipLesson");
 
     // Whenever a game ends, the first result is photographed and every one is OK'd.
     bool resultSaved = false;

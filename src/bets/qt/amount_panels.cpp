@@ -3,11 +3,13 @@
 #include <QComboBox>
 #include <QSlider>
 
+#include "bets/game_odds.h"
 #include "bets/lay_bets.h"
 #include "bets/qt/bet_panel_colours.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
@@ -62,6 +64,11 @@ OddsAmountPanel::OddsAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_freeOd
     addHeading(this, QString(), "Odds Bet", QRect(8, 8, inner, 22));
     addCaption(this, QString(), "Game Odds", QRect(8, 34, 100, 20));
     gameOdds_ = addFigureCell(this, gameName("fxl_gameOdds"), QRect(112, 34, inner - 104, 20));
+    oddsList_ = new QComboBox(this);
+    oddsList_->setObjectName(gameName("cbo_odds"));
+    oddsList_->setGeometry(gameOdds_->geometry());
+    for (std::string_view entry : gameOddsEntries) oddsList_->addItem(shown(entry));
+    oddsList_->hide();
     addCaption(this, QString(), "Amount of Odds Bet", QRect(8, 58, inner, 20));
     oddsAmount_ = addFigureCell(this, gameName("fxl_oddsAmount"), QRect(8, 80, inner, 26));
     oddsAmount_->setFont(tableFont(15, QFont::Bold));

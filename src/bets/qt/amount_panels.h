@@ -50,12 +50,15 @@ public:
     explicit OddsAmountPanel(QWidget* parent);
 
     TextLabel& gameOdds() { return *gameOdds_; }
+    // `cbo_odds`: the game odds list, hidden here; the options panel shows its twin.
+    QComboBox& oddsList() { return *oddsList_; }
     TextLabel& oddsAmount() { return *oddsAmount_; }
     Button3D& noBet() { return *noBet_; }
     Button3D& rollDice() { return *rollDice_; }
 
 private:
     TextLabel* gameOdds_;
+    QComboBox* oddsList_;
     TextLabel* oddsAmount_;
     Button3D* noBet_;
     Button3D* rollDice_;

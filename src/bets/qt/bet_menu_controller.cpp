@@ -1,6 +1,7 @@
 #include "bets/qt/bet_menu_controller.h"
 
 #include "base/character_voices.h"
+#include "bets/bet_families.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "bets/qt/bet_window.h"
 #include "engine/table_state.h"
@@ -27,13 +28,21 @@ BetMenuController::BetMenuController(BetWindow& window, TableState& table)
 }
 
 void BetMenuController::chooseCategory(int row) {
-    const MenuRowChoice choice = chooseMenuRow(menu_, table_, panels_.state(), row);
+    const MenuMoment moment{.moneyManagerOpen = window_.moneyManagerOpen(),
+                            .betLessonPending = window_.betLessonPending()};
+    const MenuRowChoice choice = chooseMenuRow(menu_, table_, panels_.state(), row, moment);
     if (choice.refusal != Refusal::none) return;
     window_.hideRollResults();
+    window_.diceBackToShooter();
     showMenu();
     if (!choice.reopen) return;
     closeBetPanels();
+    if (choice.family == family::buy) {
+        window_.voices().stopCharacter(everySlot);
+        window_.voices().sayText(std::string(minimumBuyBetSpeech), stickmanSlot, 0);
+    }
     if (choice.family != 0) panels_.open(choice.family);
+    if (choice.family == family::proposition) window_.propositionMenuOpened();
 }
 
 void BetMenuController::switchWay(int index) {
@@ -57,10 +66,19 @@ void BetMenuController::showNormalColours() {
     showMenu();
 }
 
+void BetMenuController::chooseGameOdds(const QString& text) { panels_.chooseGameOdds(text); }
+
+void BetMenuController::chooseBetUnitText(const QString& text) { panels_.chooseUnitFromOptions(text); }
+
+QString BetMenuController::betUnitText() const { return QString::fromStdString(panels_.state().savedUnitText); }
+
+int BetMenuController::gameOdds() const { return panels_.state().oddsMultiple; }
+
 void BetMenuController::showMenu() { window_.betMenuPanel().showMenu(menu_); }
 
 void BetMenuController::pointAtMenu() {
     if (pointAtBetMenu(menu_, table_, panels_.state())) panels_.showUnitsAgain();
+    panels_.showNotes();
 }
 
 // A roll closes the panels and clears the chosen row, and the menu follows the point.

@@ -24,6 +24,14 @@ public:
     void closeBetPanels();
     void showNormalColours();
 
+    // The options panel's twins of the odds list `cbo_odds` and the unit list
+    // `cbo_betUnit`: a choice there is taken and stored as one here would be.
+    void chooseGameOdds(const QString& text);
+    void chooseBetUnitText(const QString& text);
+    // The unit kept for the amount labels (the list's entry), and the game odds, 1 or 2.
+    QString betUnitText() const;
+    int gameOdds() const;
+
     BetPanels& panels() { return panels_; }
     const BetMenu& menu() const { return menu_; }
     int chosenMenuRow() const { return menu_.chosenRow; }

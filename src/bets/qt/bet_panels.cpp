@@ -9,6 +9,7 @@
 #include "bets/bet_info.h"
 #include "bets/bet_switches.h"
 #include "bets/bet_units.h"
+#include "bets/game_odds.h"
 #include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/no_bets.h"
@@ -18,6 +19,7 @@
 #include "bets/qt/bet_panel_colours.h"
 #include "bets/qt/bet_window.h"
 #include "bets/qt/row_panel.h"
+#include "bets/stored_bet_choices.h"
 #include "bets/take_downs.h"
 #include "engine/table_state.h"
 #include "kit/qt/panel_looks.h"
@@ -57,16 +59,22 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
       categories_(buildCategoryPanels(&window.panelParent())),
       amount_(new AmountPanel(&window.panelParent())),
       odds_(new OddsAmountPanel(&window.panelParent())),
-      lay_(new LayAmountPanel(&window.panelParent())) {
+      lay_(new LayAmountPanel(&window.panelParent())),
+      noLineBetNote_(categories_.rightOdds->note("lbl_noPassComeBet")),
+      noDontBetNote_(categories_.layOdds->note("lbl_dontNoPassComeBet")) {
     for (int f = family::passCome; f <= family::layNo; ++f) connectPanel(f);
     connectAmountPanels();
     addSwitches();
     addHornNote();
+    for (TextLabel* note : {noLineBetNote_, noDontBetNote_}) note->setTextColour(QColor(255, 255, 0));
 
+    // The unit and the game odds chosen in an earlier game.
+    state_.savedUnitText = storedUnitText(window_.settings());
+    state_.oddsMultiple = storedOddsMultiple(window_.settings());
     showUnitList(betUnitEntries(), state_.savedUnitText);
     chooseBetUnit(table_, state_, state_.savedUnitText);
     chooseLayWin(state_, lay_->winSlider().value());
-    odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
+    showGameOdds();
     showModel();
 }
 
@@ -81,6 +89,7 @@ void BetPanels::connectAmountPanels() {
     connect(amount_, &AmountPanel::amountPointed, this, &BetPanels::pointAmount);
     connect(amount_, &AmountPanel::amountClicked, this, &BetPanels::clickAmount);
     connect(&amount_->unitList(), &QComboBox::textActivated, this, &BetPanels::chooseUnit);
+    connect(&odds_->oddsList(), &QComboBox::textActivated, this, &BetPanels::chooseGameOdds);
     connect(&amount_->noBet(), &Button3D::clicked, this, [this] {
         noBetAmount(table_, state_);
         changed();
@@ -232,6 +241,7 @@ void BetPanels::clickCell(int f, int column, int row) {
     if (isNumberPanelFamily(f) || f == family::bigSixEight) pointRow(f, row);
     if (isAmountFamily(f)) {
         openAmountPanelAt(f, row, true);
+        if (f == family::proposition) window_.propositionBoxClicked();
     } else if ((f == family::rightOdds || f == family::freeOddsOnNo) && column == 1) {
         openOddsPanelAt(f, row);
     } else if (f == family::layNo && column < 2) {
@@ -293,13 +303,42 @@ void BetPanels::pointAmount(int index) {
     hoveredAmount_ = index + 1;
 }
 
+// The player's character bets as the amount goes on the table; the lesson
+// speaks of the bet once it shows.
 void BetPanels::clickAmount(int index) {
+    window_.playHumanBetGesture();
     clickAmountLabel(table_, state_, index + 1);
     changed();
+    window_.betAmountClicked();
 }
 
 void BetPanels::chooseUnit(const QString& text) {
-    if (chooseUnitEntry(table_, state_, text.toStdString())) showModel();
+    const std::string entry = text.toStdString();
+    if (!chooseUnitEntry(table_, state_, entry)) return;
+    if (unitChoiceKept(state_)) saveUnitText(window_.settings(), entry);
+    showModel();
+}
+
+void BetPanels::chooseUnitFromOptions(const QString& text) {
+    if (!unitOfText(text.toStdString())) return;
+    if (!state_.buyUnits) showUnitList(betUnitEntries(), text.toStdString());
+    chooseUnit(text);
+}
+
+void BetPanels::chooseGameOdds(const QString& text) {
+    if (!rollwell::chooseGameOdds(table_, state_, text.toStdString())) return;
+    saveGameOdds(window_.settings(), state_.oddsMultiple);
+    showGameOdds();
+    showModel();
+}
+
+// The odds panel names the game odds and the free odds panel the edge they leave the house.
+void BetPanels::showGameOdds() {
+    const QString entry = shown(gameOddsEntry(state_.oddsMultiple));
+    odds_->gameOdds().setText(entry);
+    const QSignalBlocker quiet(&odds_->oddsList());
+    odds_->oddsList().setCurrentText(entry);
+    categories_.rightOdds->edge().setText(shown(freeOddsEdge(state_.oddsMultiple)));
 }
 
 void BetPanels::rollFromTwin() {
@@ -340,10 +379,15 @@ void BetPanels::showModel() {
         else if (hoveredAmount_ != i + 1) label.setBackgroundColour(betColour::amountNormal);
     }
     odds_->oddsAmount().setText(shown(state_.oddsAmount.text()));
-    odds_->gameOdds().setText(QString::number(state_.oddsMultiple) + "x");
     lay_->winAmount().setText(shown(state_.winAmount.text()));
     for (auto& [box, flag] : switches_) box->setChecked(table_.*flag);
+    showNotes();
     window_.showTable();
+}
+
+void BetPanels::showNotes() {
+    noLineBetNote_->setVisible(state_.noLineBetNote);
+    noDontBetNote_->setVisible(state_.noDontBetNote);
 }
 
 void BetPanels::changed() {

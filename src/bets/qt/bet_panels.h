@@ -50,6 +50,13 @@ public:
     void showUnitsAgain();
     // Every cell, amount and switch shows the model again.
     void showModel();
+    // The free odds panels' notes show while the model keeps them.
+    void showNotes();
+    // An entry of an odds list ("1x", "2x") was chosen: the game odds
+    // change, are stored and size the odds being set again.
+    void chooseGameOdds(const QString& text);
+    // A unit entry chosen in the options panel: as a choice in the unit list.
+    void chooseUnitFromOptions(const QString& text);
 
 private:
     void connectPanel(int family);
@@ -66,6 +73,7 @@ private:
     void pointAmount(int index);
     void clickAmount(int index);
     void chooseUnit(const QString& text);
+    void showGameOdds();
     void changed();
     QCheckBox* addSwitch(RowPanel& panel, const char* name, const char* caption, void (*rule)(TableState&, bool));
     Button3D* addTakeDown(RowPanel& panel, const char* name, const char* caption, void (*rule)(TableState&));
@@ -80,6 +88,8 @@ private:
     OddsAmountPanel* odds_;
     LayAmountPanel* lay_;
     TextLabel* hornNote_ = nullptr;
+    TextLabel* noLineBetNote_;
+    TextLabel* noDontBetNote_;
     int hoveredFamily_ = 0;
     int hoveredRow_ = 0;  // 1 + the row pointed at last; 0 = none
     int hoveredAmount_ = 0;

@@ -6,6 +6,7 @@ namespace rollwell {
 
 class BetMenuPanel;
 class CharacterVoices;
+class SettingsStore;
 
 // What the bet menu and its panels need from the window they stand in.
 class BetWindow {
@@ -23,6 +24,23 @@ public:
     // A whole roll, as the menu's Roll Dice gives it.
     virtual void rollDice() = 0;
     virtual CharacterVoices& voices() = 0;
+    // Where the bet unit and the game odds are kept between runs.
+    virtual SettingsStore& settings() = 0;
+
+    // The money-manager panel `ssp_lendAmount` waits for its OK: the menu stays shut.
+    virtual bool moneyManagerOpen() const = 0;
+    // "Placing a Bet" is pending: the menu opens only the proposition bets,
+    // and the player's clicks move the lesson on.
+    virtual bool betLessonPending() const = 0;
+    virtual void propositionMenuOpened() = 0;
+    virtual void propositionBoxClicked() = 0;
+    virtual void betAmountClicked() = 0;
+
+    // The small dice of the last roll leave the table and the dice wait in
+    // front of the shooter.
+    virtual void diceBackToShooter() = 0;
+    // The human's character plays its bet gesture.
+    virtual void playHumanBetGesture() = 0;
 };
 
 }  // namespace rollwell

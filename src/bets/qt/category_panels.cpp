@@ -41,14 +41,18 @@ RowPanelLayout dontPassComeLayout() {
 RowPanelLayout rightOddsLayout() {
     return {{"ssp_rightFreeOdds"}, {"fxl_rightFreeOddsHeader"}, "Free Odds", {"Pass/Come", "Bet"},
             "fxl_freeOdds", true, oddsRowTexts, {"fxl_pass_come", "fxl_RFreeOddsBet"},
-            betColour::oddsRow, {"All Free Odds Bets are adjusted for even dollar payoffs  "},
+            betColour::oddsRow,
+            {{"All Free Odds Bets are adjusted for even dollar payoffs  "},
+             {"No Pass or Come line bets to base Free Odds On!", {"lbl_noPassComeBet"}}},
             {}, {}, {}, {"fxl_RfreeOddsHouseVig", 1}, "0.0%"};
 }
 
 RowPanelLayout layOddsLayout() {
     return {{"ssp_freeLayOdds"}, {"fxl_freeLayOddsHeader"}, "Free Lay Odds", {"Don't Pass/Come", "Bet", "to   Win"},
             "fxl_freeLayOdds", true, oddsRowTexts, {"fxl_dontPass_Come", "fxl_freeLayOddsBet", "fxl_freeLayOddsWin"},
-            betColour::oddsRow, {"All Free Lay Odds Bets are adjusted for even dollar payoffs  "},
+            betColour::oddsRow,
+            {{"All Free Lay Odds Bets are adjusted for even dollar payoffs  "},
+             {"No don't pass or don't come bet to base free odds on!", {"lbl_dontNoPassComeBet"}}},
             {}, {}, {}, {"fxl_RfreeOddsHouseVig", 5}, "0.0%"};
 }
 

@@ -85,10 +85,12 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
     }
     top += static_cast<int>(layout.rowTexts.size()) * rowPitch + 4;
 
-    for (const QString& note : layout.notes) {
-        TextLabel* text = addCaption(this, QString(), note, QRect(margin, top, width - 2 * margin, noteHeight));
+    for (const RowNote& note : layout.notes) {
+        const QString name = note.name.group == nullptr ? QString() : nameOf(note.name);
+        TextLabel* text = addCaption(this, name, note.text, QRect(margin, top, width - 2 * margin, noteHeight));
         text->setFont(tableFont(10));
         text->setWordWrap(true);
+        notes_.push_back(text);
         top += noteHeight + 2;
     }
 
@@ -115,6 +117,12 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
 
 TextLabel& RowPanel::cell(int column, int row) {
     return *columns_.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
+}
+
+TextLabel* RowPanel::note(const char* group) {
+    for (TextLabel* text : notes_)
+        if (text->objectName() == gameName(group)) return text;
+    return nullptr;
 }
 
 const QColor& RowPanel::rowColour(int row) const {

@@ -19,6 +19,13 @@ struct GameName {
     int index = -1;
 };
 
+// A note under the rows; the named ones are told to hide.
+struct RowNote {
+    RowNote(const char* text, GameName name = {}) : text(text), name(name) {}
+    QString text;
+    GameName name;
+};
+
 // What a category panel holds, top to bottom: the heading, the column heads,
 // one caption per row with its cells, the notes and the information line.
 struct RowPanelLayout {
@@ -31,7 +38,7 @@ struct RowPanelLayout {
     std::vector<QString> rowTexts;
     std::vector<const char*> cellGroups;  // one per column
     QColor rowColour;
-    std::vector<QString> notes;
+    std::vector<RowNote> notes;
     QString trueOddsCaption;  // empty: no true odds cell
     GameName trueOdds;
     QString trueOddsText;
@@ -52,6 +59,8 @@ public:
     TextLabel* trueOdds() { return trueOdds_; }
     TextLabel& edge() { return *edge_; }
     TextLabel& heading() { return *heading_; }
+    // The note named `group` (without an index); null when the panel has none of that name.
+    TextLabel* note(const char* group);
     const QColor& rowColour(int row) const;
     void setRowColour(int row, const QColor& colour) { rowColours_.at(static_cast<std::size_t>(row)) = colour; }
 
@@ -74,6 +83,7 @@ private:
     std::vector<TextLabel*> captions_;
     std::vector<std::vector<TextLabel*>> columns_;
     std::vector<QColor> rowColours_;
+    std::vector<TextLabel*> notes_;
     TextLabel* heading_;
     TextLabel* trueOdds_ = nullptr;
     TextLabel* edge_;

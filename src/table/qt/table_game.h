@@ -166,11 +166,19 @@ private:
     void tableChanged() override;
     void rollDice() override;
     CharacterVoices& voices() override { return *characters_; }
+    // The bet menu's questions and the lesson's clicks (table_game_bets.cpp).
+    bool moneyManagerOpen() const override;
+    bool betLessonPending() const override;
+    void propositionMenuOpened() override;
+    void propositionBoxClicked() override;
+    void betAmountClicked() override;
+    void diceBackToShooter() override;
+    void playHumanBetGesture() override;
 
     // SignInHost (table() is the public one)
     QWidget& signInParent() override { return window_; }
     MoneyManager& money() override { return money_; }
-    SettingsStore& settings() override { return *settingsStore_; }
+    SettingsStore& settings() override { return *settingsStore_; }  // the bet menu's too
     SoundService& sound() override { return sound_; }
     std::filesystem::path dataFolder() override;
     std::string computerPlayerName(int seat) override;

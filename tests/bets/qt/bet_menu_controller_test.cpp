@@ -100,6 +100,71 @@ TEST_F(BetMenuTest, MenuFollowsThePointAfterARoll) {
     EXPECT_TRUE(shows("ssp_passComeLine"));
 }
 
+TEST_F(BetMenuTest, TheStickmanNamesTheMinimumBuyBetWithEveryoneElseStoppedBeforeTheBuyPanelOpens) {
+    bool buyPanelShownWhileSaid = true;
+    services.whileSaying = [&] { buyPanelShownWhileSaid = shows("ssp_buy"); };
+    services.calls.clear();
+    clickOn("fxl_menu_4");
+    EXPECT_EQ(services.calls, (std::vector<std::string>{"sound 7", "stop slot 99",
+                                                        "slot 9 say: The minimum buy bet is 20 dollars."}));
+    EXPECT_FALSE(buyPanelShownWhileSaid);
+    EXPECT_TRUE(shows("ssp_buy"));
+
+    // Wrong way the row opens nothing, and the stickman says nothing.
+    clickOn("ssc_betsRightWrong_2");
+    services.calls.clear();
+    clickOn("fxl_menu_4");
+    EXPECT_EQ(services.calls, std::vector<std::string>{});
+}
+
+TEST_F(BetMenuTest, EveryChosenRowPutsTheDiceBackInFrontOfTheShooter) {
+    clickOn("fxl_menu_6");
+    EXPECT_EQ(diceBroughtBack, 1);
+    clickOn("fxl_menu_6");  // its panel is open: nothing else happens, but the dice are back again
+    EXPECT_EQ(diceBroughtBack, 2);
+    EXPECT_TRUE(shows("ssp_big6_8"));
+    table->rollInProgress = true;
+    clickOn("fxl_menu_7");
+    EXPECT_EQ(diceBroughtBack, 2);
+}
+
+TEST_F(BetMenuTest, TheFreeOddsNoteShowsUntilThePointerFirstPassesOverTheMenu) {
+    pointWithPassLine(6, 10);
+    clickOn("fxl_menu_2");
+    ASSERT_TRUE(shows("ssp_rightFreeOdds"));
+    EXPECT_TRUE(shows("lbl_noPassComeBet"));
+    EXPECT_EQ(textOf("lbl_noPassComeBet"), "No Pass or Come line bets to base Free Odds On!");
+    pointAt("fxl_menu_5");
+    EXPECT_FALSE(shows("lbl_noPassComeBet"));
+    clickOn("fxl_menu_3");
+    clickOn("fxl_menu_2");
+    EXPECT_TRUE(shows("ssp_rightFreeOdds"));
+    EXPECT_FALSE(shows("lbl_noPassComeBet"));
+}
+
+TEST_F(BetMenuTest, TheLayOddsNoteShowsUntilTheirPanelFirstListsADontBet) {
+    clickOn("ssc_betsRightWrong_2");
+    pointWithPassLine(6, 10);  // a pass line bet is nothing to lay odds behind
+    clickOn("fxl_menu_2");
+    ASSERT_TRUE(shows("ssp_freeLayOdds"));
+    EXPECT_TRUE(shows("lbl_dontNoPassComeBet"));
+    EXPECT_EQ(textOf("lbl_dontNoPassComeBet"), "No don't pass or don't come bet to base free odds on!");
+
+    clickOn("fxl_menu_1");
+    clickOn("fxl_dontPassComeAmount");
+    clickOn("fxl_betUnit_4");
+    nextRoll = {4, 5};
+    clickOn("ssc_rollDice");  // the don't come bet goes behind the 9
+    clickOn("fxl_menu_2");
+    EXPECT_TRUE(shows("fxl_dontPass_Come_4"));
+    EXPECT_FALSE(shows("lbl_dontNoPassComeBet"));
+
+    clickOn("ssc_rollDice");  // a second 9: the don't bet is gone, the note does not come back
+    clickOn("fxl_menu_2");
+    EXPECT_EQ(table->travelledBet[travelledDont(4)][1], Money{});
+    EXPECT_FALSE(shows("lbl_dontNoPassComeBet"));
+}
+
 TEST_F(BetMenuTest, CloseBetPanelsHidesEveryPanel) {
     clickOn("fxl_menu_3");
     clickOn("fxl_placeBetAmount_0");

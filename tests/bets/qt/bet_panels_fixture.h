@@ -10,6 +10,9 @@
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
+#include "lessons/fake_lesson_host.h"
+#include "lessons/guided_lessons.h"
+#include "support/memory_settings_store.h"
 #include "table/qt/fake_table_services.h"
 #include "table/qt/main_window.h"
 #include "table/qt/panels/results_panel.h"
@@ -20,15 +23,23 @@
 namespace rollwell::testing {
 
 // The main window with the bet menu's controller over a table where the
-// human sits in seat 1; Roll Dice throws the dice set in `nextRoll`.
+// human sits in seat 1; Roll Dice throws the dice set in `nextRoll`. The
+// player has had the first lesson (see `newPlayer`); the settings live in
+// `store`, the speech and the bet gesture go to the services' calls.
 class BetPanelsTest : public ::testing::Test, public BetWindow {
 protected:
     std::unique_ptr<TableState> table = std::make_unique<TableState>();
     FakeTableServices services;
     MainWindow window;
+    MemorySettingsStore store;
+    FakeLessonHost lessonHost;
+    std::unique_ptr<GuidedLessons> lessons =
+        std::make_unique<GuidedLessons>(lessonHost, services, LessonStart{.usedOnce = true});
     std::unique_ptr<BetMenuController> menu;
     std::pair<int, int> nextRoll{3, 4};
     int tableRefreshes = 0;
+    bool moneyManagerShowing = false;
+    int diceBroughtBack = 0;
 
     void SetUp() override {
         SeededRandom random(1);
@@ -36,8 +47,15 @@ protected:
         takeSeat(*table, 1);
         window.attach(services.partsFor(*table));
         table->listeners.add(services);
+        // The controller reads the stored unit and odds as it is made.
         menu = std::make_unique<BetMenuController>(*this, *table);
         window.show();
+    }
+    // A player who has never finished a game: "Placing a Bet" begins with step 1.
+    void newPlayer() {
+        lessons = std::make_unique<GuidedLessons>(lessonHost, services, LessonStart{.usedOnce = false});
+        lessons->beginBetLessonIfPending();
+        services.calls.clear();
     }
     void TearDown() override { table->listeners.remove(services); }
 
@@ -53,6 +71,14 @@ protected:
     void tableChanged() override { ++tableRefreshes; }
     void rollDice() override { playRoll(*table, nextRoll.first, nextRoll.second); }
     CharacterVoices& voices() override { return services; }
+    SettingsStore& settings() override { return store; }
+    bool moneyManagerOpen() const override { return moneyManagerShowing; }
+    bool betLessonPending() const override { return !lessons->betLessonDone(); }
+    void propositionMenuOpened() override { lessons->propositionMenuOpened(); }
+    void propositionBoxClicked() override { lessons->propositionBoxClicked(); }
+    void betAmountClicked() override { lessons->betAmountClicked(); }
+    void diceBackToShooter() override { ++diceBroughtBack; }
+    void playHumanBetGesture() override { services.calls.push_back("bet gesture"); }
 
     template <class Control = QWidget>
     Control& control(const QString& name) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@ class FakeTableServices : public TableWindowServices,
                           public TableListener {
 public:
     std::vector<std::string> calls;
+    // Runs as each text is said, to look at the window at that moment.
+    std::function<void()> whileSaying;
 
     MainWindowParts partsFor(TableState& table) { return {table, *this, *this, *this}; }
 
@@ -28,6 +31,7 @@ public:
     void sayText(const std::string& text, int slot, int waitTenths) override {
         const std::string speaker = slot == dealerSlot ? "" : "slot " + std::to_string(slot) + " ";
         calls.push_back(speaker + (waitTenths > 0 ? "say and wait: " : "say: ") + text);
+        if (whileSaying) whileSaying();
     }
     void stopCharacter(int slot) override {
         calls.push_back(slot == dealerSlot ? "stop dealer" : "stop slot " + std::to_string(slot));

@@ -33,6 +33,8 @@ protected:
                 .dice = &dice}) {
         game.start();
         testing::signInAndSit(game, "Tester", 1);
+        // A new player's first lesson would keep the menu to the proposition bets.
+        click(control("ssc_skipLesson"));
     }
 
     QWidget& control(const char* name) {

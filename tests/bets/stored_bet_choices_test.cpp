@@ -1,0 +1,87 @@
+#include "bets/stored_bet_choices.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "settings/setting_keys.h"
+#include "support/memory_settings_store.h"
+
+namespace rollwell {
+namespace {
+
+class StoredBetChoices : public ::testing::Test {
+protected:
+    MemorySettingsStore store;
+
+    void storeUnit(const std::string& text) { store.writeSetting("parameters", "Bet Units", text); }
+    void storeOdds(const std::string& text) { store.writeSetting("parameters", "Game Odds", text); }
+};
+
+TEST_F(StoredBetChoices, AStoredUnitReadsAsItsListEntryAndAnythingElseAsTwoDollars) {
+    struct Case {
+        std::string stored;
+        const char* unitText;
+    };
+    const Case cases[] = {
+        {"", "  $ 2.00"},
+        {" $ 2.00", "  $ 2.00"},
+        {"  $ 5.00", "  $ 5.00"},
+        {"  $ 50.00", "  $ 50.00"},
+        {"$  20.00", "  $ 20.00"},  // the buy list's text names an offered unit too
+        {"x", "  $ 2.00"},
+        {"3x", "  $ 2.00"},
+        {"$ 99.00", "  $ 2.00"},  // no such unit
+        {"  $ 0.00", "  $ 2.00"},
+        {"  $ 11.00", "  $ 2.00"},
+        {".00", "  $ 2.00"},
+        {"5", "  $ 2.00"},
+        {"  $ -5.00", "  $ 2.00"},
+        {std::string(100000, '9'), "  $ 2.00"},
+        {std::string(100000, ' ') + "  $ 5.00", "  $ 5.00"},
+        {std::string("  $ 5\0.00", 10), "  $ 2.00"},
+    };
+    for (const Case& c : cases) {
+        storeUnit(c.stored);
+        EXPECT_EQ(storedUnitText(store), c.unitText) << '"' << c.stored.substr(0, 40) << '"';
+    }
+}
+
+TEST_F(StoredBetChoices, TheStoredGameOddsReadAsOneOrTwoAndAnythingElseAsOne) {
+    struct Case {
+        std::string stored;
+        int multiple;
+    };
+    const Case cases[] = {
+        {"", 1},
+        {"1", 1},
+        {"2", 2},
+        {"2x", 2},
+        {" 2", 2},
+        {"x", 1},
+        {"3x", 1},
+        {"3", 1},
+        {"0", 1},
+        {"-2", 1},
+        {"$ 99.00", 1},
+        {"1.4", 1},
+        {std::string(100000, '2'), 1},
+        {std::string(100000, ' ') + "2", 2},
+    };
+    for (const Case& c : cases) {
+        storeOdds(c.stored);
+        EXPECT_EQ(storedOddsMultiple(store), c.multiple) << '"' << c.stored.substr(0, 40) << '"';
+    }
+}
+
+TEST_F(StoredBetChoices, TheUnitIsSavedAsItsTextAndTheOddsAsOneCharacter) {
+    saveUnitText(store, "  $ 25.00");
+    saveGameOdds(store, 2);
+    EXPECT_EQ(store.readSetting("parameters", "Bet Units"), "  $ 25.00");
+    EXPECT_EQ(store.readSetting("parameters", "Game Odds"), "2");
+    EXPECT_EQ(storedUnitText(store), "  $ 25.00");
+    EXPECT_EQ(storedOddsMultiple(store), 2);
+}
+
+}  // namespace
+}  // namespace rollwell
