@@ -76,11 +76,11 @@ void TableGame::buildOptionsPanel() {
         connect(&options_->lesson(i), &QRadioButton::clicked, this, [this, i] { lessons_->runLesson(i); });
     connect(&options_->gameOdds(), &QComboBox::activated, this, [this](int index) {
         const QString odds = options_->gameOdds().itemText(index);
-        // HELP-WIRE betMenu_->chooseGameOdds(odds);
+        betMenu_->chooseGameOdds(odds);
         options_->gameOddsShown().setText(odds);
     });
     connect(&options_->betUnits(), &QComboBox::activated, this,
-            [this](int index) { /* HELP-WIRE betMenu_->chooseBetUnitText(options_->betUnits().itemText(index)); */ });
+            [this](int index) { betMenu_->chooseBetUnitText(options_->betUnits().itemText(index)); });
     connect(&options_->volume(), &QSlider::valueChanged, this, &TableGame::moveVolumeSlider);
     connect(&options_->backgroundSounds(), &QCheckBox::toggled, this, &TableGame::switchBackgroundSounds);
     connect(&options_->roomNames(), &QComboBox::activated, this, &TableGame::chooseRoomAt);
@@ -134,12 +134,12 @@ void TableGame::fillOddsAndUnitChoosers() {
     odds.clear();
     odds.addItems({QStringLiteral("1x"), QStringLiteral("2x")});
     odds.setCurrentIndex(-1);
-    // HELP-WIRE options_->gameOddsShown().setText(QString::number(betMenu_->gameOdds()) + u'x');
+    options_->gameOddsShown().setText(QString::number(betMenu_->gameOdds()) + u'x');
     QComboBox& units = options_->betUnits();
     const QSignalBlocker quietUnits(&units);
     units.clear();
     for (const std::string& entry : betUnitEntries()) units.addItem(QString::fromStdString(entry));
-    // HELP-WIRE units.setCurrentText(betMenu_->betUnitText());
+    units.setCurrentText(betMenu_->betUnitText());
 }
 
 void TableGame::showBackgroundChoice() {
