@@ -15,7 +15,7 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     page.setFragment(QString());
     switch (type) {
     case QTextDocument::HtmlResource: return pages_.page(page);
-    case QTextDocument::StyleSheetResource: return pages_.styleSheet(page);
+    case QTextDocument::StyleSheetResource: return pages_.textOf(page).value_or(QString());
     default: return QTextBrowser::loadResource(type, name);
     }
 }

@@ -4,7 +4,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <optional>
 #include <utility>
 
 #include "help/qt/help_topics.h"
@@ -48,16 +47,16 @@ QString HelpPages::page(const QUrl& url) const {
         return messagePage(QStringLiteral("Not part of this help"),
                            QStringLiteral("<p>That link leads outside the help pages and is not followed.</p>") +
                                toContents());
-    if (std::optional<QString> text = readText(path)) return *text;
+    if (std::optional<QString> text = textOf(url)) return *text;
     return messagePage(QStringLiteral("This page cannot be shown"),
                        QStringLiteral("<p>The help page <b>%1</b> is missing or could not be read.</p>")
                                .arg(QFileInfo(path).fileName().toHtmlEscaped()) + toContents());
 }
 
-QString HelpPages::styleSheet(const QUrl& url) const {
+std::optional<QString> HelpPages::textOf(const QUrl& url) const {
     const QString path = fileInFolder(url);
-    if (path.isEmpty()) return {};
-    return readText(path).value_or(QString());
+    if (path.isEmpty()) return std::nullopt;
+    return readText(path);
 }
 
 QString HelpPages::fileInFolder(const QUrl& url) const {

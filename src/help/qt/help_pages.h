@@ -3,6 +3,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <optional>
+
 namespace rollwell {
 
 // The manual's files in the help folder, read for the help window. Whatever
@@ -12,17 +14,15 @@ class HelpPages {
 public:
     explicit HelpPages(QString folder);
 
-    const QString& folder() const { return folder_; }
-    bool folderFound() const;
-
     // The page of a topic (see isHelpTopicName).
     QUrl topicUrl(const QString& topic) const;
     // What the window shows when asked for a name that is no topic.
     QString unknownTopicPage() const;
     // The HTML of the page at `url`, or the page explaining why it cannot be shown.
     QString page(const QUrl& url) const;
-    // A style sheet of the folder; empty when it cannot be read.
-    QString styleSheet(const QUrl& url) const;
+    // The text of the file at `url` (a page, the style sheet) when it is a
+    // readable file of the folder.
+    std::optional<QString> textOf(const QUrl& url) const;
 
     // Larger files are no help pages of ours.
     static constexpr qint64 largestFile = 1 << 20;
@@ -30,6 +30,7 @@ public:
 private:
     // The file `url` names when it lies directly in the help folder.
     QString fileInFolder(const QUrl& url) const;
+    bool folderFound() const;
     QString missingFolderPage() const;
     // The way back from a message page; absolute, since a message shown in
     // place of a page has no address of its own.

@@ -107,11 +107,8 @@ void HelpWindow::buildControls() {
 }
 
 void HelpWindow::fillContentsList() {
-    if (pages_.folderFound()) {
-        const QString contentsPage = pages_.page(pages_.topicUrl(helpTopic::contents));
-        for (const HelpContentsEntry& entry : contentsEntries(contentsPage))
-            if (!entry.page.contains(u'#')) entries_.push_back(entry);
-    }
+    if (const std::optional<QString> contentsPage = pages_.textOf(pages_.topicUrl(helpTopic::contents)))
+        entries_ = contentsEntries(*contentsPage);
     for (const HelpContentsEntry& entry : entries_) contentsList_->addItem(entry.title);
 }
 

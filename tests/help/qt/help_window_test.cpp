@@ -188,6 +188,21 @@ INSTANTIATE_TEST_SUITE_P(
         return name.toStdString();
     });
 
+TEST_F(HelpWindowTest, WithoutAContentsPageTheListIsEmptyAndThePagesStillShow) {
+    QTemporaryDir root;
+    QFile page(root.filePath("how_to_play.html"));
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.write("<html><head><title>How to play</title></head><body>Roll Dice</body></html>");
+    page.close();
+
+    HelpWindow window(nullptr, root.path());
+    window.showHowToPlay();
+    EXPECT_EQ(contents(window).count(), 0);
+    EXPECT_EQ(browser(window).documentTitle(), "How to play");
+    click(window, "cmd_helpContents");
+    EXPECT_EQ(browser(window).documentTitle(), "This page cannot be shown");
+}
+
 TEST_F(HelpWindowTest, ANameThatIsNoTopicOpensNoFile) {
     for (const char* topic : {"../how_to_play", "how_to_play.html", "", "/etc/passwd", "How_To_Play"}) {
         HelpWindow window(nullptr, helpFolder());
