@@ -1,7 +1,7 @@
 // rollwell-shots OUTDIR: plays a short game on the real window and saves
 // what a player sees: the sign-in, the seat choice, the money manager, the
 // table after bets and rolls, the roll history, the characters talking, a
-// bet being placed and the game's result.
+// bet being placed, the game's result, the manual at "How to play" and the About box.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
@@ -22,6 +22,8 @@
 #include "engine/dice_source.h"
 #include "engine/random_source.h"
 #include "engine/table_state.h"
+#include "help/qt/about_box.h"
+#include "help/qt/help_window.h"
 #include "kit/qt/game_clock.h"
 #include "table/qt/table_game.h"
 
@@ -187,5 +189,15 @@ int main(int argc, char* argv[]) {
     dice.next = {{3, 3}};
     game.roll().rollDice();
     if (!resultSaved) std::printf("FAILED no game result\n");
+
+    // The options panel's Help and About buttons open these two.
+    HelpWindow help(&window);
+    help.showHowToPlay();
+    ok = save(help, out, "help.png") && ok;
+    help.close();
+    AboutBox about(&window);
+    about.show();
+    ok = save(about, out, "about.png") && ok;
+    about.close();
     return ok && resultSaved ? 0 : 1;
 }

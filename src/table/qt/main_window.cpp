@@ -12,6 +12,8 @@
 #include "money/money_labels.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/kept_on_top.h"
+#include "kit/qt/program_icon.h"
+#include "kit/qt/program_identity.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/legend_panel.h"
@@ -55,7 +57,8 @@ MainWindow::MainWindow(QWidget* parent)
                               Qt::WindowCloseButtonHint),
       surface_(new TableSurface(this)) {
     setObjectName(gameName("frm_crapsMain"));
-    setWindowTitle(QStringLiteral("1 Rollwell Game"));
+    setWindowTitle(programTitle());
+    setWindowIcon(programIcon());
     setFixedSize(tableWidth, tableHeight);
     setCentralWidget(surface_);
 

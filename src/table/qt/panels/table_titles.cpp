@@ -3,6 +3,7 @@
 #include <QGraphicsDropShadowEffect>
 
 #include "table/qt/panels/table_places.h"
+#include "kit/qt/program_identity.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
@@ -33,17 +34,13 @@ TextLabel* addTitle(QWidget* table, int index, const QString& caption) {
 TextLabel* addVersion(QWidget* table) {
     auto* version = new TextLabel(gameName("lbl_version"), table);
     version->setTextColour(QColor(236, 228, 208));
-    version->setText(versionCaption(programVersion));
+    version->setText(versionCaption(programVersion()));
     version->fitToText();
     version->move(tablePlaces::versionPlace(version->size(), tablePlaces::twipsPerPixel(table->logicalDpiX())));
     return version;
 }
 
 }  // namespace
-
-QString versionCaption(const ProgramVersion& version) {
-    return QStringLiteral("Version %1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision);
-}
 
 TableTitles addTableTitles(QWidget* table) {
     TableTitles titles;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QString>
 #include <array>
 
 class QWidget;
@@ -9,16 +8,6 @@ namespace rollwell {
 
 class PictureHolder;
 class TextLabel;
-
-struct ProgramVersion {
-    int major;
-    int minor;
-    int revision;
-};
-inline constexpr ProgramVersion programVersion{0, 1, 0};
-
-// "Version 0.1.0".
-QString versionCaption(const ProgramVersion& version);
 
 // The title labels `fxl_gameName_0/1` with the dice tray `fxi_diceTray`, and
 // the version label `lbl_version` by the bottom right corner.
