@@ -28,6 +28,7 @@ BetMenuController::BetMenuController(BetWindow& window, TableState& table)
 }
 
 void BetMenuController::chooseCategory(int row) {
+    window_.takeBackYesNo();
     const MenuMoment moment{.moneyManagerOpen = window_.moneyManagerOpen(),
                             .betLessonPending = window_.betLessonPending()};
     const MenuRowChoice choice = chooseMenuRow(menu_, table_, panels_.state(), row, moment);
@@ -66,6 +67,11 @@ void BetMenuController::showNormalColours() {
     showMenu();
 }
 
+void BetMenuController::clearChosenRow() {
+    menu_.chosenRow = 0;
+    showNormalColours();
+}
+
 void BetMenuController::chooseGameOdds(const QString& text) { panels_.chooseGameOdds(text); }
 
 void BetMenuController::chooseBetUnitText(const QString& text) { panels_.chooseUnitFromOptions(text); }
@@ -77,6 +83,7 @@ int BetMenuController::gameOdds() const { return panels_.state().oddsMultiple; }
 void BetMenuController::showMenu() { window_.betMenuPanel().showMenu(menu_); }
 
 void BetMenuController::pointAtMenu() {
+    window_.closeOptionsPanel();
     if (pointAtBetMenu(menu_, table_, panels_.state())) panels_.showUnitsAgain();
     panels_.showNotes();
 }

@@ -23,6 +23,8 @@ public:
     void relabelBetMenu();
     void closeBetPanels();
     void showNormalColours();
+    // "Game Options" pressed: no row is chosen and none lights.
+    void clearChosenRow();
 
     // The options panel's twins of the odds list `cbo_odds` and the unit list
     // `cbo_betUnit`: a choice there is taken and stored as one here would be.

@@ -24,6 +24,11 @@ public:
     // A whole roll, as the menu's Roll Dice gives it.
     virtual void rollDice() = 0;
     virtual CharacterVoices& voices() = 0;
+    // A question lent the yes/no panel (the help pause) counts as answered
+    // No and the panel takes its own form back.
+    virtual void takeBackYesNo() = 0;
+    // The pointer on the menu closes the options panel below it.
+    virtual void closeOptionsPanel() = 0;
     // Where the bet unit and the game odds are kept between runs.
     virtual SettingsStore& settings() = 0;
 

@@ -44,6 +44,7 @@ namespace rollwell {
 
 class HistoryCommand;
 class MoneyManagerPanel;
+class HelpWindow;
 class OptionsPanel;
 class PictureHolder;
 class PreviousGamePanel;
@@ -174,6 +175,7 @@ private:
     void betAmountClicked() override;
     void diceBackToShooter() override;
     void playHumanBetGesture() override;
+    void takeBackYesNo() override;
 
     // SignInHost (table() is the public one)
     QWidget& signInParent() override { return window_; }
@@ -243,6 +245,7 @@ private:
     WinGoalWindow* winGoal_ = nullptr;
     WinGoalLookalike* winGoalLookalike_ = nullptr;
     OptionsPanel* options_ = nullptr;
+    HelpWindow* help_ = nullptr;  // made at the first "Help"
     bool confirmationsSilenced_ = false;  // the panel is setting its own boxes
     bool showBetActions_ = true;          // the legend is on at start whatever is stored
     std::array<PictureHolder*, seatCount> seatChips_{};

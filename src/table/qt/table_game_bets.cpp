@@ -22,6 +22,8 @@ void TableGame::diceBackToShooter() {
     view_->placeDiceAtShooter(*table_);
 }
 
+void TableGame::takeBackYesNo() { window_.takeBackYesNo(); }
+
 void TableGame::playHumanBetGesture() { characters_->playBetGesture(table_->currentSeat); }
 
 }  // namespace rollwell

@@ -10,6 +10,8 @@
 
 #include "bets/bet_units.h"
 #include "bets/qt/bet_menu_panel.h"
+#include "help/qt/about_box.h"
+#include "help/qt/help_window.h"
 #include "kit/qt/asset_folders.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/game_volume.h"
@@ -109,7 +111,7 @@ void TableGame::setUpOptionsPanel() {
 void TableGame::openOptionsPanel() {
     window_.takeBackYesNo();
     sound_.playSoundEffect(SoundEffect::min);
-    betMenu_->showNormalColours();
+    betMenu_->clearChosenRow();
     characters_->hideCharacter(firstSeatSlot);
     // Boxes set to the flags run their handlers, which say nothing meanwhile.
     confirmationsSilenced_ = true;
@@ -231,7 +233,8 @@ void TableGame::pauseForHelp() {
                                           &window_.betMenu().wayButton(1), &window_.betMenu().wayButton(2)};
     for (Button3D* button : paused) button->setEnabled(false);
     characters_->hideCharacter(everySlot);
-    // HELP-WIRE help_->showHowToPlay();
+    if (help_ == nullptr) help_ = new HelpWindow(&window_);
+    help_->showHowToPlay();
     window_.lendYesNo(QString::fromLatin1(helpPauseText));
     window_.waitWhileYesNoLent();
     for (Button3D* button : paused) button->setEnabled(true);
@@ -239,7 +242,10 @@ void TableGame::pauseForHelp() {
     for (int slot = firstSeatSlot; slot <= stickmanSlot; ++slot) characters_->showCharacter(slot);
 }
 
-void TableGame::showAbout() { /* HELP-WIRE about_->exec(); */ }
+void TableGame::showAbout() {
+    AboutBox about(&window_);
+    about.exec();
+}
 
 // LessonHost: the chooser stands in the options panel.
 void TableGame::showLessonChooser(bool visible) {

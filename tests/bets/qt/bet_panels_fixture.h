@@ -39,6 +39,7 @@ protected:
     std::pair<int, int> nextRoll{3, 4};
     int tableRefreshes = 0;
     bool moneyManagerShowing = false;
+    int optionsPanelClosings = 0;
     int diceBroughtBack = 0;
 
     void SetUp() override {
@@ -79,6 +80,8 @@ protected:
     void betAmountClicked() override { lessons->betAmountClicked(); }
     void diceBackToShooter() override { ++diceBroughtBack; }
     void playHumanBetGesture() override { services.calls.push_back("bet gesture"); }
+    void takeBackYesNo() override { window.takeBackYesNo(); }
+    void closeOptionsPanel() override { ++optionsPanelClosings; }
 
     template <class Control = QWidget>
     Control& control(const QString& name) {
