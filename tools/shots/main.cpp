@@ -1,11 +1,13 @@
 // rollwell-shots OUTDIR: plays a short game on the real window and saves
 // what a player sees: the sign-in, the seat choice, the money manager, the
 // table after bets and rolls, the roll history, the characters talking, a
-// bet being placed, the game's result, the manual at "How to play" and the About box.
+// bet being placed, the game's result, the options panel, a lesson, the manual
+// at "How to play" and the About box.
 #include <QApplication>
 #include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QAbstractButton>
 #include <QAbstractSlider>
 #include <QMouseEvent>
 #include <QTemporaryDir>
@@ -23,7 +25,6 @@
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "help/qt/about_box.h"
-#include "help/qt/help_window.h"
 #include "kit/qt/game_clock.h"
 #include "table/qt/table_game.h"
 
@@ -190,11 +191,25 @@ int main(int argc, char* argv[]) {
     game.roll().rollDice();
     if (!resultSaved) std::printf("FAILED no game result\n");
 
-    // The options panel's Help and About buttons open these two.
-    HelpWindow help(&window);
-    help.showHowToPlay();
-    ok = save(help, out, "help.png") && ok;
-    help.close();
+    // The options panel, then a lesson from its chooser while the dealer says it.
+    click(window, "ssc_options");
+    ok = save(window, out, "options.png") && ok;
+    click(window, "ssc_gameLessons");
+    whenShown(window, "ssc_skipLesson", [&] {
+        GameClock::waitMilliseconds(2500);
+        ok = save(window, out, "lesson.png") && ok;
+        click(window, "ssc_skipLesson");
+    });
+    if (auto* lesson = window.findChild<QAbstractButton*>("opt_whichLesson_2")) lesson->click();
+
+    // "Help" opens the manual and holds the table until OK.
+    whenShown(window, "frm_help", [&] {
+        QWidget& help = *window.findChild<QWidget*>("frm_help");
+        ok = save(help, out, "help.png") && ok;
+        help.close();
+        click(window, "ssc_yesNo_1");
+    });
+    click(window, "ssc_optionsHA_0");
     AboutBox about(&window);
     about.show();
     ok = save(about, out, "about.png") && ok;
