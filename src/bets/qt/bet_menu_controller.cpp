@@ -6,6 +6,7 @@
 #include "bets/qt/bet_window.h"
 #include "engine/table_state.h"
 #include "kit/qt/game_clock.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/text_label.h"
 
@@ -43,6 +44,8 @@ void BetMenuController::chooseCategory(int row) {
         window_.voices().sayText(std::string(minimumBuyBetSpeech), stickmanSlot, 0);
     }
     if (choice.family != 0) panels_.open(choice.family);
+    // The question and "Skip this lesson" stay over the panel just opened.
+    raiseKeptOnTop(window_.panelParent());
     if (choice.family == family::proposition) window_.propositionMenuOpened();
 }
 

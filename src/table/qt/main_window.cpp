@@ -80,6 +80,7 @@ MainWindow::MainWindow(QWidget* parent)
     skipLesson_ = new Button3D(gameName("ssc_skipLesson"), QStringLiteral("Skip this lesson"), this);
     skipLesson_->resize(tablePlaces::skipLessonSize);
     keepOnTop(*yesNo_);
+    keepOnTop(*skipLesson_);
     setDealerHome(tablePlaces::defaultDealerHome);
     // The purse and money panels come with the sign-in, "History" and
     // "Reset" with the first bankroll, the others when they are needed.
