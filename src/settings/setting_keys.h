@@ -57,8 +57,9 @@ inline constexpr SettingKey lossLimitPercent{
     parameters, "Loss Limit Percent", SettingForm::number, {}, Replacement{1, 100, 75}};
 inline constexpr SettingKey skipMoneyManager{parameters, "Skip Money Manager", SettingForm::switchOn};
 inline constexpr SettingKey backgroundSounds{parameters, "Background Sounds", SettingForm::switchOn, "true"};
+// Only the quieter (1) and the louder (2) loop exist; anything else reads as the quieter.
 inline constexpr SettingKey backgroundSoundsIntensity{parameters, "Background Sounds Intensity", SettingForm::number,
-                                                      "1"};
+                                                      "1", Replacement{1, 2, 1}};
 inline constexpr SettingKey soundEffects{data, "Sound Effects", SettingForm::switchOff};
 inline constexpr SettingKey charactersUsed{data, "Characters Used", SettingForm::text, defaultCharacterList};
 inline constexpr SettingKey playerThoughts{parameters, "Player Thoughts", SettingForm::switchOn};

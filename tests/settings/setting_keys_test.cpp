@@ -60,7 +60,9 @@ TEST_F(SettingRead, WholeNumbers) {
         {&gameVolume, "99999999999", "2147483647"},
         {&backgroundSoundsIntensity, nullptr, "1"},
         {&backgroundSoundsIntensity, "2", "2"},
-        {&backgroundSoundsIntensity, "x", "0"},  // only a missing value takes the default
+        {&backgroundSoundsIntensity, "x", "1"},  // only the two loops exist
+        {&backgroundSoundsIntensity, "7", "1"},
+        {&backgroundSoundsIntensity, "0", "1"},
         {&gameOdds, nullptr, "1"},
         {&gameOdds, "2", "2"},
         {&gameOdds, "2x", "2"},
