@@ -32,8 +32,8 @@ constexpr BankrollPlaces panelPlaces{
 
 QCheckBox* addSkipBox(QWidget* panel) {
     QCheckBox* box = addCheckBox(panel, gameName("chk_bankRoll"), QStringLiteral("Do not activate the  Money Manager"),
-                                 QRect(6, 160, 165, 25));
-    box->setFont(tableFont(9, QFont::Bold));
+                                 QRect(4, 160, 170, 25));
+    box->setFont(tableFont(9, QFont::Bold, QFont::Condensed));
     return box;
 }
 
@@ -48,6 +48,7 @@ MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
     controls_ = new BankrollControls(this, panelPlaces);
     skip_ = addSkipBox(this);
     information_ = addButton(this, gameName("ssc_moneyMnager"), "Money Manager Information", QRect(4, 186, 169, 21));
+    information_->setFont(tableFont(11, QFont::Bold, QFont::Condensed));
 
     connect(ok_, &Button3D::clicked, this, &MoneyManagerPanel::pressOk);
     connect(back_, &Button3D::clicked, this, &MoneyManagerPanel::pressBack);

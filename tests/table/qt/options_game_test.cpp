@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QRadioButton>
+#include <QSlider>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -177,6 +178,17 @@ TEST_F(OptionsInTheGame, BackgroundSoundsAndTheirIntensity) {
     background.click();
     EXPECT_TRUE(control("opt_backGroundSoundsIntensity_0").isEnabled());
     EXPECT_EQ(stored("Background Sounds"), "true");
+}
+
+TEST_F(OptionsInTheGame, TheVolumeSliderStartsFromTheStoreAndTheExitKeepsItsLastPosition) {
+    startGame();
+    openOptions();
+    auto& volume = the<QSlider>("hsc_waveVol");
+    EXPECT_TRUE(volume.isEnabled());
+    EXPECT_EQ(volume.value(), 22);  // an empty store: 45000
+    volume.setValue(10);
+    game.reset();
+    EXPECT_EQ(stored("Game Volume"), "20000");
 }
 
 TEST_F(OptionsInTheGame, ARoomChosenIsShownInItsColoursAndStored) {
