@@ -1,6 +1,8 @@
-// rollwell-sim --rolls N --seed S: plays N rolls on the table's rules with
-// the five computer players betting as in the game and the human keeping one
-// bet of every kind up; prints each kind's decisions, stakes, net and edge.
+// rollwell-sim --rolls N --seed S [--check]: plays N rolls on the table's
+// rules with the five computer players betting as in the game and the human
+// keeping one bet of every kind up; prints each kind's decisions, stakes, net
+// and edge. --check also checks every roll (sim/long_run_check.h) and stops
+// at the first roll that breaks a rule.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -15,12 +17,14 @@
 #include "players/computer_betting.h"
 #include "sim/human_bettor.h"
 #include "sim/kind_ledger.h"
+#include "sim/long_run_check.h"
 
 namespace {
 
 struct Options {
     std::int64_t rolls = 0;
     std::uint64_t seed = 1;
+    bool check = false;
 };
 
 bool readNumber(const char* text, std::int64_t& value) {
@@ -34,6 +38,10 @@ bool readNumber(const char* text, std::int64_t& value) {
 bool parseOptions(int argc, char* argv[], Options& options) {
     bool haveRolls = false;
     for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--check") == 0) {
+            options.check = true;
+            continue;
+        }
         std::int64_t value = 0;
         if (i + 1 >= argc || !readNumber(argv[i + 1], value)) return false;
         if (std::strcmp(argv[i], "--rolls") == 0) {
@@ -55,7 +63,7 @@ int main(int argc, char* argv[]) {
     using namespace rollwell;
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: rollwell-sim --rolls N [--seed S]\n";
+        std::cerr << "usage: rollwell-sim --rolls N [--seed S] [--check]\n";
         return 2;
     }
 
@@ -67,6 +75,8 @@ int main(int argc, char* argv[]) {
     table->listeners.add(ledger);
     sim::HumanBettor human;
     ComputerBetting computers;
+    std::unique_ptr<sim::LongRunCheck> check;
+    if (options.check) check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
 
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t n = 0; n < options.rolls; ++n) {
@@ -82,12 +92,15 @@ int main(int argc, char* argv[]) {
         ledger.noteLineBetTravel();
         callTheRoll(*table);
         finishRoll(*table);
+        if (check && !check->afterRoll(n + 1, std::cerr)) return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (check && !check->finish(options.rolls, std::cerr)) return 1;
 
     ledger.print(std::cout);
     char rate[64];
     std::snprintf(rate, sizeof rate, "%.0f", seconds > 0 ? static_cast<double>(options.rolls) / seconds : 0.0);
     std::cout << "rolls_per_second " << rate << '\n';
+    if (check) check->printSummary(std::cout);
     return 0;
 }
