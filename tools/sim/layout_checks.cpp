@@ -18,7 +18,7 @@ const char* kindName(ChipKind kind) {
     case ChipKind::layMarker: return "lay marker";
     case ChipKind::none: break;
     }
-    return "blank chip";
+    return "no chip";
 }
 
 // What a chip may stand for: the kind it must show and the bet under it.
@@ -86,9 +86,9 @@ void checkChips(const TableState& table, int seat, bool comeChipLeftBehind, std:
         const ChipBet under = betUnderChip(table, chip, picture.kind);
         const Money stake = under.stake(table, seat);
         if (picture.kind == under.kind && stake > Money{}) continue;
-        const std::string shown = "chip " + std::to_string(chip) + " shown as a " + kindName(picture.kind);
+        const std::string shown = std::string(kindName(picture.kind)) + " " + std::to_string(chip) + " shown";
         if (picture.kind != under.kind)
-            failures.push_back({roll, seat, shown, std::string("a ") + kindName(under.kind), kindName(picture.kind)});
+            failures.push_back({roll, seat, shown, kindName(under.kind), kindName(picture.kind)});
         else
             failures.push_back({roll, seat, shown, "a bet on " + under.name(), stake.dollarText()});
     }
