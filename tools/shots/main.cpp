@@ -5,11 +5,9 @@
 // at "How to play" and the About box.
 #include <QApplication>
 #include <QDir>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QAbstractButton>
 #include <QAbstractSlider>
-#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -19,6 +17,7 @@
 #include <string>
 
 #include "bets/bet_families.h"
+#include "common/window_clicks.h"
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
 #include "engine/dice_source.h"
@@ -39,18 +38,8 @@ void placeAmount(TableState& table, int family, int row, int dollars) {
     placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
 }
 
-// A left click as the mouse gives it.
 void click(QWidget& window, const char* control) {
-    QWidget* widget = window.findChild<QWidget*>(control);
-    if (widget == nullptr) return;
-    const QPointF at = QRectF(widget->rect()).center();
-    QMouseEvent press(QEvent::MouseButtonPress, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
-                      Qt::NoModifier);
-    QMouseEvent release(QEvent::MouseButtonRelease, at, widget->mapToGlobal(at), Qt::LeftButton, Qt::NoButton,
-                        Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::sendEvent(widget, &release);
-    GameClock::pumpEvents();
+    if (QWidget* widget = window.findChild<QWidget*>(control)) tools::click(*widget);
 }
 
 // The first rolls' dice are chosen so the short game reaches its win goal;
@@ -71,12 +60,7 @@ private:
 };
 
 void typeInto(QWidget& window, const char* control, const QString& text) {
-    auto* box = window.findChild<QLineEdit*>(control);
-    if (box == nullptr) return;
-    for (QChar c : text) {
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &key);
-    }
+    if (auto* box = window.findChild<QLineEdit*>(control)) tools::typeInto(*box, text);
 }
 
 // Runs `step` from inside the game's next wait, once `control` shows.

@@ -1,5 +1,6 @@
 #include "kit/qt/game_clock.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QThread>
@@ -22,7 +23,20 @@ bool closing = false;
 qint64 virtualNow = 0;
 constexpr int pumpStepMilliseconds = 10;
 
+qint64 idleTime = 0;
+
+// Events run once; a pass that found nothing to do counts as idle.
+void pumpCountingIdleTime() {
+    QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
+    if (events == nullptr) return;
+    QElapsedTimer pass;
+    pass.start();
+    if (!events->processEvents(QEventLoop::AllEvents)) idleTime += pass.nsecsElapsed();
+}
+
 }  // namespace
+
+qint64 GameClock::idleNanoseconds() { return idleTime; }
 
 qint64 GameClock::now() { return virtualTime ? virtualNow : realTimer().elapsed(); }
 
@@ -41,7 +55,7 @@ bool GameClock::waitUntil(const std::function<bool()>& done, int limitMillisecon
         if (now() >= end) return false;
         if (virtualTime) {
             virtualNow = qMin(end, virtualNow + pumpStepMilliseconds);
-            pumpEvents();
+            pumpCountingIdleTime();
         } else {
             QCoreApplication::processEvents(QEventLoop::AllEvents, pumpStepMilliseconds);
             // Nothing pending: sleep a little instead of spinning a core.

@@ -24,6 +24,11 @@ public:
     // speech in progress runs out without delay and the program ends promptly.
     static void setClosing(bool closing);
 
+    // Real time that waits on virtual time spent with no event to handle,
+    // only letting real-time timers (the characters' frames) come due: what a
+    // measurement of the game's own work leaves out.
+    static qint64 idleNanoseconds();
+
     // While alive, time is virtual: waits advance it at once instead of sleeping.
     class VirtualTime {
     public:

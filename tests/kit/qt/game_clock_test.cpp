@@ -1,5 +1,6 @@
 #include "kit/qt/game_clock.h"
 
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -21,6 +22,27 @@ TEST(GameClock, WaitUntilRunsEventsAndStopsWhenDone) {
     EXPECT_TRUE(GameClock::waitUntil([&] { return fired; }, 1000));
     int calls = 0;
     EXPECT_FALSE(GameClock::waitUntil([&] { return ++calls > 1000; }, 50));
+}
+
+// A virtual wait for a real-time timer spins with nothing to do until the
+// timer comes due: that spin is idle time, the timer's handler is not.
+TEST(GameClock, VirtualWaitsCountTheRealTimeTheySpendWithNothingToDo) {
+    GameClock::VirtualTime virtualTime;
+    const qint64 idleBefore = GameClock::idleNanoseconds();
+    bool fired = false;
+    QTimer::singleShot(30, [&] { fired = true; });
+    QElapsedTimer real;
+    real.start();
+    ASSERT_TRUE(GameClock::waitUntil([&] { return fired; }, 1'000'000));
+    const qint64 idle = GameClock::idleNanoseconds() - idleBefore;
+    EXPECT_GT(idle, 0);
+    EXPECT_LE(idle, real.nsecsElapsed());
+
+    const qint64 idleBeforeWork = GameClock::idleNanoseconds();
+    int handled = 0;
+    for (int i = 0; i < 5; ++i) QTimer::singleShot(0, [&] { ++handled; });
+    GameClock::waitUntil([&] { return handled == 5; }, 1000);
+    EXPECT_EQ(GameClock::idleNanoseconds(), idleBeforeWork);
 }
 
 TEST(GameClock, ThingsTimedOnTheClockFinishDuringAWait) {

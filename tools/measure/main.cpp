@@ -1,0 +1,172 @@
+// rollwell-measure [--started-at NS]: starts the real game offscreen on the
+// virtual clock and prints what it costs apart from its deliberate waits:
+// from the program's start (NS, nanoseconds of the epoch, when the caller
+// noted it; else main's entry) to the window shown and to the sign-in
+// ready, the work of each of 200 rolls, and the resident memory after them
+// with every character loaded. The virtual clock takes the time out of the
+// waits (the opening title, the players walking in, the dice rolling, the
+// crew talking); the real time a wait still spins until the characters'
+// frame timer comes due is left out too (GameClock::idleNanoseconds), and
+// printed. scripts/measure runs it in a Release tree.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
+#include "common/window_clicks.h"
+#include "kit/qt/game_clock.h"
+#include "sim/resident_memory.h"
+#include "table/qt/table_game.h"
+
+namespace {
+
+using namespace rollwell;
+using Clock = std::chrono::system_clock;
+
+constexpr int rollsMeasured = 200;
+
+double millisecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+double idleMilliseconds() { return static_cast<double>(GameClock::idleNanoseconds()) / 1e6; }
+
+// The caller's note of when it started the program, else main's entry.
+Clock::time_point programStart(int argc, char* argv[]) {
+    if (argc == 3 && std::strcmp(argv[1], "--started-at") == 0)
+        return Clock::time_point(std::chrono::nanoseconds(std::strtoll(argv[2], nullptr, 10)));
+    return Clock::now();
+}
+
+// The work done when the main window first draws itself.
+class FirstPaint final : public QObject {
+public:
+    explicit FirstPaint(Clock::time_point start) : start_(start) {}
+    double milliseconds = -1;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint && milliseconds < 0)
+            milliseconds = millisecondsSince(start_) - idleMilliseconds();
+        return false;
+    }
+
+private:
+    Clock::time_point start_;
+};
+
+QWidget& control(TableGame& game, const char* name) {
+    QWidget* found = game.window().findChild<QWidget*>(QString::fromLatin1(name));
+    if (found == nullptr) {
+        std::fprintf(stderr, "rollwell-measure: the game has no control %s\n", name);
+        std::exit(1);
+    }
+    return *found;
+}
+
+// A player signs in, takes seat 3, keeps the offered bankroll with the money
+// manager off (so no game ends between the rolls measured) and skips the lesson.
+void sitDown(TableGame& game) {
+    tools::typeInto(control(game, "txt_playerName"), QStringLiteral("Timer"));
+    tools::click(control(game, "ssc_inputName_0"));
+    auto* waiter = new QTimer(&game.window());
+    QObject::connect(waiter, &QTimer::timeout, waiter, [&game, waiter] {
+        if (!control(game, "ssp_lendAmount").isVisible()) return;
+        tools::click(control(game, "chk_bankRoll"));
+        tools::click(control(game, "ssc_ok_0"));
+        waiter->deleteLater();
+    });
+    waiter->start(0);
+    tools::click(control(game, "fxs_playerPos_3"));
+    tools::click(control(game, "ssc_skipLesson"));
+}
+
+void placeAmount(TableState& table, int family, int row, int dollars) {
+    BetPanelState panel;
+    panel.openFamily = family;
+    panel.openRow = row;
+    placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
+}
+
+// The player's usual bets: the line, the place 6, the field and a hard 8.
+void placeBets(TableState& table) {
+    if (table.betAmount[slot::comeBox][table.humanSeat].isZero()) placeAmount(table, family::passCome, 0, 10);
+    if (table.betAmount[slot::place + 2][table.humanSeat].isZero()) placeAmount(table, family::place, 2, 12);
+    placeAmount(table, family::field, 0, 5);
+    placeAmount(table, family::proposition, 6, 5);
+}
+
+double percentile(std::vector<double> values, double fraction) {
+    std::sort(values.begin(), values.end());
+    const auto at = static_cast<std::size_t>(fraction * static_cast<double>(values.size() - 1) + 0.5);
+    return values[at];
+}
+
+int charactersLoaded(TableGame& game) {
+    int loaded = 0;
+    for (int slot = 1; slot <= characterSlotCount; ++slot) loaded += game.characters().character(slot) != nullptr;
+    return loaded;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const Clock::time_point start = programStart(argc, argv);
+    QApplication app(argc, argv);
+    QTemporaryDir scratch;
+    GameClock::VirtualTime virtualTime;
+    TableGame game({.settingsFile = scratch.filePath("settings.conf"),
+                    .dataFolder = scratch.filePath("Data"),
+                    .seed = 2026});
+    FirstPaint firstPaint(start);
+    game.window().installEventFilter(&firstPaint);
+
+    game.start();
+    QWidget& nameBox = control(game, "txt_playerName");
+    GameClock::waitUntil([&] { return nameBox.isVisible() && nameBox.isEnabled(); }, 60'000);
+    const double startIdle = idleMilliseconds();
+    const double signInReady = millisecondsSince(start) - startIdle;
+    game.window().removeEventFilter(&firstPaint);
+
+    sitDown(game);
+    TableState& table = game.table();
+    std::vector<double> rollMilliseconds;
+    double rollIdle = 0;
+    for (int roll = 0; roll < rollsMeasured; ++roll) {
+        placeBets(table);
+        const double idleBefore = idleMilliseconds();
+        const Clock::time_point rollStart = Clock::now();
+        game.roll().rollDice();
+        const double idle = idleMilliseconds() - idleBefore;
+        rollMilliseconds.push_back(millisecondsSince(rollStart) - idle);
+        rollIdle += idle;
+    }
+    const sim::ResidentMemory memory = sim::readResidentMemory();
+
+    double sum = 0;
+    for (double ms : rollMilliseconds) sum += ms;
+    std::printf("window_shown_ms %.1f\n", firstPaint.milliseconds);
+    std::printf("sign_in_ready_ms %.1f\n", signInReady);
+    std::printf("start_idle_ms %.1f (left out)\n", startIdle);
+    std::printf("rolls %d\n", static_cast<int>(rollMilliseconds.size()));
+    std::printf("roll_ms_median %.2f\n", percentile(rollMilliseconds, 0.5));
+    std::printf("roll_ms_mean %.2f\n", sum / static_cast<double>(rollMilliseconds.size()));
+    std::printf("roll_ms_p95 %.2f\n", percentile(rollMilliseconds, 0.95));
+    std::printf("roll_ms_max %.2f\n", percentile(rollMilliseconds, 1.0));
+    std::printf("roll_idle_ms_mean %.2f (left out)\n", rollIdle / rollsMeasured);
+    std::printf("characters_loaded %d\n", charactersLoaded(game));
+    std::printf("resident_kib_after_rolls %lld\n", static_cast<long long>(memory.currentKiB));
+    std::printf("peak_resident_kib %lld\n", static_cast<long long>(memory.peakKiB));
+    return table.rollNumber > 0 ? 0 : 1;
+}
