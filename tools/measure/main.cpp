@@ -113,10 +113,11 @@ double percentile(std::vector<double> values, double fraction) {
     return values[at];
 }
 
-int charactersLoaded(TableGame& game) {
-    int loaded = 0;
-    for (int slot = 1; slot <= characterSlotCount; ++slot) loaded += game.characters().character(slot) != nullptr;
-    return loaded;
+// All eleven are loaded; the walking dealer is let go once he has walked in.
+int charactersAtTable(TableGame& game) {
+    int present = 0;
+    for (int slot = 1; slot <= characterSlotCount; ++slot) present += game.characters().character(slot) != nullptr;
+    return present;
 }
 
 }  // namespace
@@ -165,8 +166,10 @@ int main(int argc, char* argv[]) {
     std::printf("roll_ms_p95 %.2f\n", percentile(rollMilliseconds, 0.95));
     std::printf("roll_ms_max %.2f\n", percentile(rollMilliseconds, 1.0));
     std::printf("roll_idle_ms_mean %.2f (left out)\n", rollIdle / rollsMeasured);
-    std::printf("characters_loaded %d\n", charactersLoaded(game));
+    std::printf("characters_at_table %d\n", charactersAtTable(game));
     std::printf("resident_kib_after_rolls %lld\n", static_cast<long long>(memory.currentKiB));
     std::printf("peak_resident_kib %lld\n", static_cast<long long>(memory.peakKiB));
-    return table.rollNumber > 0 ? 0 : 1;
+    if (table.rollNumber == rollsMeasured) return 0;
+    std::fprintf(stderr, "rollwell-measure: %d of %d rolls were played\n", table.rollNumber, rollsMeasured);
+    return 1;
 }
