@@ -2,10 +2,14 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "app/sign_in_check.h"
 #include "table/qt/table_game.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The user's data folder is named after the program, whatever its file is called.
+    QApplication::setApplicationName(QStringLiteral("rollwell"));
+    QApplication::setDesktopFileName(QStringLiteral(ROLLWELL_APP_ID));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Bank craps at a six-seat table."));
     options.addHelpOption();
@@ -14,6 +18,11 @@ int main(int argc, char* argv[]) {
                                                  "shooters, computer bets and dice."),
                                   QStringLiteral("N"));
     options.addOption(seed);
+    const QCommandLineOption quitAtSignIn(
+        QStringLiteral("quit-at-sign-in"),
+        QStringLiteral("Starts as usual and closes once the sign-in is up, with status 0 (1 when the start-up "
+                       "stopped before it): a check that the game finds all its files."));
+    options.addOption(quitAtSignIn);
     options.process(app);
 
     rollwell::GameSetup setup = rollwell::GameSetup::fromClock();
@@ -26,6 +35,11 @@ int main(int argc, char* argv[]) {
         }
     }
     rollwell::TableGame game(setup);
+    if (options.isSet(quitAtSignIn)) {
+        rollwell::SignInCheck check;
+        game.start();
+        return check.finish(game);
+    }
     game.start();
     return app.exec();
 }
