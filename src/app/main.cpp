@@ -2,10 +2,11 @@
 #include <QCommandLineParser>
 #include <cstdio>
 
+#include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const rollwell::TableApplication app(argc, argv, QString());
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Bank craps at a six-seat table."));
     options.addHelpOption();
@@ -14,9 +15,10 @@ int main(int argc, char* argv[]) {
                                                  "shooters, computer bets and dice."),
                                   QStringLiteral("N"));
     options.addOption(seed);
-    options.process(app);
+    options.process(QCoreApplication::arguments());
 
     rollwell::GameSetup setup = rollwell::GameSetup::fromClock();
+    setup.scaleOverDesktop = app.scaleOverDesktop();
     if (options.isSet(seed)) {
         bool whole = false;
         setup.seed = options.value(seed).toULongLong(&whole);
@@ -27,5 +29,5 @@ int main(int argc, char* argv[]) {
     }
     rollwell::TableGame game(setup);
     game.start();
-    return app.exec();
+    return QApplication::exec();
 }

@@ -70,7 +70,7 @@ TEST_F(XServer, WithoutAGameModeTheScreenStaysAsItIs) {
     const auto backend = RandrDisplayBackend::open(displayName.c_str());
     ASSERT_NE(backend, nullptr);
     DisplayModeGuard guard(*backend, [](const ModeChangeRefusal& r) { ADD_FAILURE() << r.text; });
-    guard.start();
+    guard.start(1, false);
     EXPECT_TRUE(guard.displayModeChanged());
     EXPECT_EQ(backend->currentMode().width, 1280);
     guard.exit();
@@ -83,7 +83,7 @@ TEST_F(XServer, TheGuardSwitchesTheScreenAndGivesItBack) {
     ASSERT_NE(backend, nullptr);
     DisplayModeGuard guard(*backend, [](const ModeChangeRefusal& r) { ADD_FAILURE() << r.text; });
     const DisplayMode wide{1280, 1024, 32};
-    guard.start();
+    guard.start(1, false);
     EXPECT_EQ(backend->currentMode(), gameDisplayMode);
     guard.minimised();
     EXPECT_EQ(backend->currentMode(), wide);
