@@ -93,6 +93,8 @@ public:
     const MoneyManager& money() const { return money_; }
     SignInController& signIn() { return *signIn_; }
     RollController& roll() { return *roll_; }
+    // How the screen was taken at start; only after start().
+    const DisplayFit& displayFit() const { return displayGuard_->fit(); }
     TableCharacters& characters() { return *characters_; }
     BetMenuController& betMenu() { return *betMenu_; }
 
