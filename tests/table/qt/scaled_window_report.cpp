@@ -2,8 +2,9 @@
 // X display it is given, as the program does, and reports what the player's
 // screen shows once the sign-in is up: the screen's mode, the window's place
 // and size in device pixels and its pixel ratio; then clicks the title through
-// the X server, as a mouse does, reports whether the click landed, saves the
-// whole screen as PICTURE, closes the game and reports the mode given back.
+// the X server, as a mouse does, and reports whether the click landed; saves
+// the whole screen as PICTURE before that click, closes the game and reports
+// the mode given back.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
@@ -13,6 +14,7 @@
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/text_label.h"
 #include "table/qt/display/randr_display_backend.h"
+#include "table/qt/characters_at_table.h"
 #include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
 
@@ -79,7 +81,8 @@ int main(int argc, char* argv[]) {
                         .seed = 12,
                         .scaleOverDesktop = application.scaleOverDesktop()});
         game.start();
-        GameClock::waitMilliseconds(1500);  // the players come to the table
+        testing::stepCharactersEveryPass(game);
+        GameClock::waitMilliseconds(8000);  // the players and the crew come to the table
         MainWindow& window = game.window();
         waitForServer([&] { return placeOnScreen(display, window).width() > 1; });
         reportMode("during");
@@ -87,13 +90,13 @@ int main(int argc, char* argv[]) {
         const qreal ratio = window.devicePixelRatioF();
         std::printf("window %d %d %d %d\nratio %g\n", place.x(), place.y(), place.width(), place.height(), ratio);
 
+        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
+        std::printf("picture %s\n", saved ? "saved" : "FAILED");
+
         QWidget& title = *window.titles().gameName[0];
         const QPoint centre = title.mapTo(&window, title.rect().center());
         clickOnScreen(display, place.topLeft() + (QPointF(centre) * ratio).toPoint());
         std::printf("title click %s\n", waitForServer([&] { return !title.isVisible(); }) ? "landed" : "missed");
-
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
-        std::printf("picture %s\n", saved ? "saved" : "FAILED");
         window.close();
     }
     reportMode("after");
