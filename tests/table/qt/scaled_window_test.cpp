@@ -23,6 +23,7 @@ struct WindowCase {
     std::vector<QSize> offered;  // modes the output offers besides its own
     const char* scaleFactor;     // QT_SCALE_FACTOR, the desktop's scale; null: unscaled
     bool keepResolution;
+    bool waylandSession;  // the X server is Xwayland's
     QSize modeDuring;
     QSize window;  // in device pixels
     double ratio;
@@ -31,13 +32,14 @@ struct WindowCase {
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
 
 const WindowCase windowCases[] = {
-    {"Unscaled1280", {1280, 1024}, {{1024, 768}}, nullptr, false, {1024, 768}, {1024, 768}, 1},
-    {"ScaledBy2On4KOffering1024", {3840, 2160}, {{1024, 768}}, "2", false, {3840, 2160}, {2048, 1536}, 2},
-    {"ScaledBy2On4KOffering2048", {3840, 2160}, {{1024, 768}, {2048, 1536}}, "2", false, {2048, 1536},
+    {"Unscaled1280", {1280, 1024}, {{1024, 768}}, nullptr, false, false, {1024, 768}, {1024, 768}, 1},
+    {"ScaledBy2On4KOffering1024", {3840, 2160}, {{1024, 768}}, "2", false, false, {3840, 2160}, {2048, 1536}, 2},
+    {"ScaledBy2On4KOffering2048", {3840, 2160}, {{1024, 768}, {2048, 1536}}, "2", false, false, {2048, 1536},
      {2048, 1536}, 2},
-    {"ScaledBy2OnFullHd", {1920, 1080}, {{1024, 768}}, "2", false, {1920, 1080}, {1024, 768}, 1},
-    {"Kept4K", {3840, 2160}, {{1024, 768}}, nullptr, true, {3840, 2160}, {2048, 1536}, 2},
-    {"KeptFullHd", {1920, 1080}, {{1024, 768}}, nullptr, true, {1920, 1080}, {1024, 768}, 1},
+    {"ScaledBy2OnFullHd", {1920, 1080}, {{1024, 768}}, "2", false, false, {1920, 1080}, {1024, 768}, 1},
+    {"Kept4K", {3840, 2160}, {{1024, 768}}, nullptr, true, false, {3840, 2160}, {2048, 1536}, 2},
+    {"KeptFullHd", {1920, 1080}, {{1024, 768}}, nullptr, true, false, {1920, 1080}, {1024, 768}, 1},
+    {"XwaylandIsNeverSwitched", {1280, 1024}, {{1024, 768}}, nullptr, false, true, {1280, 1024}, {1024, 768}, 1},
 };
 
 // The report's lines by their first word ("screen during", "screen after": by their first two).
@@ -74,6 +76,7 @@ TEST_P(ScaledWindow, ShowsTheTableWholeAndGivesTheModeBack) {
     for (const char* name : {"QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "WAYLAND_DISPLAY", "XDG_SESSION_TYPE"})
         environment.remove(name);
     if (c.scaleFactor) environment.insert("QT_SCALE_FACTOR", c.scaleFactor);
+    if (c.waylandSession) environment.insert("XDG_SESSION_TYPE", "wayland");
     QProcess game;
     game.setProcessEnvironment(environment);
     game.start(ROLLWELL_SCALED_WINDOW_REPORT, {settingsFile, picture});
