@@ -1,16 +1,18 @@
 // rollwell-scaled-window-report SETTINGS_FILE PICTURE: starts the game on the
 // X display it is given, as the program does, and reports what the player's
 // screen shows once the sign-in is up: the screen's mode, the window's place
-// and size in device pixels and its pixel ratio; then clicks the title through
-// the X server, as a mouse does, and reports whether the click landed; saves
-// the whole screen as PICTURE before that click, closes the game and reports
-// the mode given back.
+// and size in device pixels, its pixel ratio and whether the room's picture
+// is drawn sharp (each picture pixel a square of device pixels). It saves
+// the whole screen as PICTURE, then clicks the title through the X server,
+// as a mouse does, reports whether the click landed, closes the game and
+// reports the mode given back.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include "kit/qt/asset_folders.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/text_label.h"
 #include "table/qt/display/randr_display_backend.h"
@@ -53,6 +55,19 @@ void clickOnScreen(Display* display, QPoint at) {
     XFlush(display);
 }
 
+// A piece of bare wall, as the room's file has it, against the screen: at a
+// whole ratio every picture pixel must be a square of equal device pixels.
+bool roomDrawnSharp(const QImage& screen, QPoint windowAt, qreal ratio) {
+    const QRect wall(640, 262, 80, 36);
+    const QImage room(assetFolder("rooms") + "/Green Apple 0.jpg");
+    const QImage expected = room.copy(wall)
+                                .scaled(wall.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                                .convertToFormat(QImage::Format_RGB32);
+    const QImage drawn = screen.copy(QRect(windowAt + wall.topLeft() * ratio, wall.size() * ratio))
+                             .convertToFormat(QImage::Format_RGB32);
+    return !room.isNull() && drawn == expected;
+}
+
 // The X server answers in its own time, not the game's clock.
 bool waitForServer(const std::function<bool()>& done) {
     QElapsedTimer waited;
@@ -90,8 +105,9 @@ int main(int argc, char* argv[]) {
         const qreal ratio = window.devicePixelRatioF();
         std::printf("window %d %d %d %d\nratio %g\n", place.x(), place.y(), place.width(), place.height(), ratio);
 
-        const bool saved = QGuiApplication::primaryScreen()->grabWindow(0).save(picture);
-        std::printf("picture %s\n", saved ? "saved" : "FAILED");
+        const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
+        std::printf("picture %s\n", shown.save(picture) ? "saved" : "FAILED");
+        std::printf("room %s\n", roomDrawnSharp(shown, place.topLeft(), ratio) ? "sharp" : "blurred");
 
         QWidget& title = *window.titles().gameName[0];
         const QPoint centre = title.mapTo(&window, title.rect().center());

@@ -1,7 +1,7 @@
 // The game on a real X server (Xvfb) at a desktop's scale, one process per
 // screen: the screen's mode while it runs, where its window stands and at
-// what pixel ratio, whether a click through the server lands, and the mode
-// given back when it closes.
+// what pixel ratio, whether its pictures stay sharp, whether a click through
+// the server lands, and the mode given back when it closes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -97,6 +97,7 @@ TEST_P(ScaledWindow, ShowsTheTableWholeAndGivesTheModeBack) {
     ASSERT_EQ(duringSize.size(), 2);
     EXPECT_TRUE(QRect(0, 0, duringSize[0].toInt(), duringSize[1].toInt()).contains(window))
         << size(window.size()) << " at " << window.x() << "," << window.y() << " on " << screenDuring;
+    EXPECT_EQ(report["room"], "sharp");
     EXPECT_EQ(report["title"], "click landed");
     EXPECT_EQ(report["picture"], "saved");
 }
