@@ -3,10 +3,11 @@
 #include <cstdio>
 
 #include "app/sign_in_check.h"
+#include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    const rollwell::TableApplication app(argc, argv, QString());
     // The user's data folder is named after the program, whatever its file is called.
     QApplication::setApplicationName(QStringLiteral("rollwell"));
     QApplication::setDesktopFileName(QStringLiteral(ROLLWELL_APP_ID));
@@ -23,9 +24,10 @@ int main(int argc, char* argv[]) {
         QStringLiteral("Starts as usual and closes once the sign-in is up, with status 0 (1 when the start-up "
                        "stopped before it): a check that the game finds all its files."));
     options.addOption(quitAtSignIn);
-    options.process(app);
+    options.process(QCoreApplication::arguments());
 
     rollwell::GameSetup setup = rollwell::GameSetup::fromClock();
+    setup.scaleOverDesktop = app.scaleOverDesktop();
     if (options.isSet(seed)) {
         bool whole = false;
         setup.seed = options.value(seed).toULongLong(&whole);
@@ -41,5 +43,5 @@ int main(int argc, char* argv[]) {
         return check.finish(game);
     }
     game.start();
-    return app.exec();
+    return QApplication::exec();
 }
