@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/sign_in_check.h"
+#include "kit/qt/program_identity.h"
 #include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
 
@@ -11,9 +12,13 @@ int main(int argc, char* argv[]) {
     // The user's data folder is named after the program, whatever its file is called.
     QApplication::setApplicationName(QStringLiteral("rollwell"));
     QApplication::setDesktopFileName(QStringLiteral(ROLLWELL_APP_ID));
+    const rollwell::ProgramVersion version = rollwell::programVersion();
+    QApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(version.major).arg(version.minor).arg(version.revision));
     QCommandLineParser options;
     options.setApplicationDescription(QStringLiteral("Bank craps at a six-seat table."));
     options.addHelpOption();
+    options.addVersionOption();
     const QCommandLineOption seed(QStringLiteral("seed"),
                                   QStringLiteral("Replays the game of this seed: the same clicks bring the same "
                                                  "shooters, computer bets and dice."),
