@@ -31,6 +31,7 @@ void RollHistory::emptyRows() {
         }
         roll.rollResult.fill({});
         roll.total.fill({});
+        roll.sevenOut = false;
     }
 }
 
@@ -42,6 +43,7 @@ void recordSeatResults(RollHistory& history, const TableState& state, int seat) 
     HistoryRoll* roll = history.row(state.rollNumber);
     if (!roll) return;
     roll->rollResult[seat] = state.rollResult[seat];
+    roll->sevenOut = state.sevenOut;
     copyLines(roll->betsWon[seat], state.winLines, seat);
     copyLines(roll->betsLost[seat], state.lossLines, seat);
 }

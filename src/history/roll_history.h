@@ -24,6 +24,7 @@ struct HistoryRoll {
     PerSeat<std::string> betsLost{};
     PerSeat<Money> rollResult{};
     PerSeat<Money> total{}; // the results of rolls 1..k, worked out when the window opens
+    bool sevenOut = false;  // the shooter sevened out on this roll
 };
 
 // Every roll by its `rollNumber`, rows 0..capacity + 2; row 0 is never shown.

@@ -30,6 +30,7 @@ GameSettings readStartupSettings(SettingsStore& store) {
     s.winGoalPercent = readMoney(store, setting::winGoalPercent);
     s.lossLimitPercent = readMoney(store, setting::lossLimitPercent);
     s.skipMoneyManager = readSwitch(store, setting::skipMoneyManager);
+    s.keepScreenResolution = readSwitch(store, setting::keepScreenResolution);
     return s;
 }
 

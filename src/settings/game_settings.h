@@ -28,6 +28,7 @@ struct GameSettings {
     Money winGoalPercent;
     Money lossLimitPercent;
     bool skipMoneyManager = false;
+    bool keepScreenResolution = false;  // never switch the screen; applied at the next start
 };
 
 // Every read of the start-up, in its order; "First Use" is written back as read.

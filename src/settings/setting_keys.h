@@ -72,6 +72,8 @@ inline constexpr SettingKey gameOdds{parameters, "Game Odds", SettingForm::numbe
 inline constexpr SettingKey betUnits{parameters, "Bet Units", SettingForm::text, " $ 2.00"};
 inline constexpr SettingKey crapsRoom{parameters, "Craps Room", SettingForm::fileName, "Green Apple 0.jpg"};
 inline constexpr SettingKey playerName{general, "Player Name", SettingForm::text};
+// Off: the screen may be switched to the table's mode, as the game always did.
+inline constexpr SettingKey keepScreenResolution{parameters, "Keep Screen Resolution", SettingForm::switchOn};
 
 }  // namespace setting
 }  // namespace rollwell

@@ -132,7 +132,7 @@ TEST(CharacterFile, EveryErrorIsReportedNotJustTheFirst) {
 }
 
 std::filesystem::path shippedCharacters() {
-    return std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "assets" / "players";
+    return std::filesystem::path(ROLLWELL_ASSETS_DIR) / "players";
 }
 
 std::string contentOf(const std::filesystem::path& file) {

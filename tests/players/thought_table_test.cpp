@@ -76,7 +76,7 @@ TEST(ThoughtTable, AThoughtPastLineFiftyStopsLoadingAtThatFile) {
 }
 
 TEST(ThoughtTable, ShippedThoughtFilesLoadForEverySeat) {
-    const auto shipped = std::filesystem::path(__FILE__).parent_path() / "../../assets/thoughts";
+    const auto shipped = std::filesystem::path(ROLLWELL_ASSETS_DIR) / "thoughts";
     const ThoughtTable table = loadThoughts(shipped, "Ann");
     // Line 1 of seat 1 empty would reload the files on every thought.
     EXPECT_NE(table.at(1, 1), "");

@@ -51,6 +51,7 @@ TEST(StartupSettings, AFreshUserStartsWithEveryDefault) {
               "Boxman8M.acs | Stickman9M.acs | DealerWW.acs | PitbossEM.acs | ");
     EXPECT_FALSE(s.skipMoneyManager);
     EXPECT_FALSE(s.showBetActionsStored);
+    EXPECT_FALSE(s.keepScreenResolution);
 }
 
 TEST(StartupSettings, StoredValuesAreReadByTheirRules) {
@@ -72,6 +73,7 @@ TEST(StartupSettings, StoredValuesAreReadByTheirRules) {
         {"Win Goal Percent", "350"},
         {"Loss Limit Percent", "100"},
         {"Skip Money Manager", "True"},
+        {"Keep Screen Resolution", "TRUE"},
     };
     for (auto [key, value] : stored) store.writeSetting("parameters", key, value);
     store.writeSetting("Data", "Sound Effects", "FALSE");
@@ -96,6 +98,7 @@ TEST(StartupSettings, StoredValuesAreReadByTheirRules) {
     EXPECT_EQ(s.winGoalPercent, Money::dollars(50));
     EXPECT_EQ(s.lossLimitPercent, Money::dollars(100));
     EXPECT_TRUE(s.skipMoneyManager);
+    EXPECT_TRUE(s.keepScreenResolution);
     EXPECT_FALSE(s.characterSoundEffects);
     EXPECT_EQ(s.charactersUsed, "A.acs | ");
 }
@@ -114,7 +117,7 @@ TEST(StartupSettings, ReadsInTheStartUpOrderAndWritesFirstUseBackAsRead) {
         "read parameters/Character Comments", "read parameters/No Bet Warning",
         "read parameters/No Dealer Results",  "read parameters/Background Sounds Intensity",
         "read parameters/Win Goal Percent",   "read parameters/Loss Limit Percent",
-        "read parameters/Skip Money Manager",
+        "read parameters/Skip Money Manager", "read parameters/Keep Screen Resolution",
     };
     EXPECT_EQ(store.log, expected);
 }

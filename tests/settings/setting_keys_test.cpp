@@ -39,6 +39,8 @@ TEST_F(SettingRead, Switches) {
         {&characterComments, "tRuE", "on"},  {&characterComments, "1", "off"},  {&noBetWarning, "", "off"},
         {&noBetWarning, "True", "on"},       {&noBetWarning, "maybe", "off"},   {&noDealerResults, "true", "on"},
         {&skipMoneyManager, nullptr, "off"}, {&skipMoneyManager, "TRUE", "on"}, {&showBetActions, "false", "off"},
+        {&keepScreenResolution, nullptr, "off"}, {&keepScreenResolution, "True", "on"},
+        {&keepScreenResolution, "1", "off"},
     };
     for (const ReadCase& c : cases) {
         store = {};

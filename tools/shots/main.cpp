@@ -2,7 +2,8 @@
 // what a player sees: the sign-in, the seat choice, the money manager, the
 // table after bets and rolls, the roll history, the characters talking, a
 // bet being placed, the game's result, the options panel, a lesson, the manual
-// at "How to play" and the About box.
+// at "How to play" and the About box. It starts as the game does, at the
+// scale that fits the screen, and first prints the window's size and pixel ratio.
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -25,6 +26,7 @@
 #include "engine/table_state.h"
 #include "help/qt/about_box.h"
 #include "kit/qt/game_clock.h"
+#include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
 
 namespace {
@@ -86,23 +88,26 @@ bool save(QWidget& window, const QDir& folder, const char* name) {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    if (argc != 2) {
+    QTemporaryDir scratch;
+    const TableApplication application(argc, argv, scratch.filePath("settings.conf"));
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
         std::fprintf(stderr, "usage: rollwell-shots OUTDIR\n");
         return 2;
     }
-    QDir out(QString::fromLocal8Bit(argv[1]));
+    QDir out(arguments[1]);
     out.mkpath(".");
-    QTemporaryDir scratch;
     GameClock::VirtualTime virtualTime;
     ShotDice dice;
     TableGame game({.settingsFile = scratch.filePath("settings.conf"),
                     .dataFolder = scratch.filePath("Data"),
                     .seed = 2026,
-                    .dice = &dice});
+                    .dice = &dice,
+                    .scaleOverDesktop = application.scaleOverDesktop()});
     game.start();
     MainWindow& window = game.window();
     TableState& table = game.table();
+    std::printf("window %dx%d at ratio %g\n", window.width(), window.height(), window.devicePixelRatioF());
     GameClock::waitMilliseconds(1500);  // the players come to the table
     bool ok = save(window, out, "sign_in.png");
     window.takeTitleAway();

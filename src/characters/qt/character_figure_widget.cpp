@@ -26,13 +26,18 @@ QPoint CharacterFigureWidget::headTop() const {
 }
 
 void CharacterFigureWidget::render() {
-    picture_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+    // Drawn in device pixels, so the figure stays sharp on a scaled table.
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture_.setDevicePixelRatio(ratio);
     picture_.fill(Qt::transparent);
     QPainter painter(&picture_);
     paintFigure(painter, appearance_, pose_, QRectF(rect()));
     painter.end();
     // Only the drawn pixels take the mouse; the table around the figure stays clickable.
-    QRegion drawn(QBitmap::fromImage(picture_.createAlphaMask(Qt::ThresholdAlphaDither)));
+    QImage shape = picture_.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    shape.setDevicePixelRatio(1);  // the mask is in the widget's own pixels
+    QRegion drawn(QBitmap::fromImage(shape.createAlphaMask(Qt::ThresholdAlphaDither)));
     if (drawn.isEmpty()) drawn = QRegion(0, 0, 1, 1);  // an empty mask would mean no mask at all
     setMask(drawn.united(drawn.translated(1, 0)).united(drawn.translated(-1, 0)).united(drawn.translated(0, 1)).united(
         drawn.translated(0, -1)));

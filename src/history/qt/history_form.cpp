@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QScrollBar>
 
+#include "history/qt/bankroll_chart.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -18,7 +19,9 @@ namespace rollwell {
 
 namespace {
 
-constexpr QSize windowSize{659, 242};
+// The bankroll chart adds a strip below the seat buttons.
+constexpr QRect chartPlace{14, 244, 627, 128};
+constexpr QSize windowSize{659, 242 + chartPlace.height() + 6};
 // 85 pixels from the top of the screen, centred across the 1024-pixel table.
 constexpr QPoint windowPlace{(1024 - 659) / 2, 85};
 
@@ -113,6 +116,8 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
     addDarkHeading(this, "History for this Player", QRect(436, 26, 168, 14))->setFont(tableFont(11));
 
     ok_ = addButton(this, gameName("ssc_OK"), "OK", QRect(608, 0, 51, 27));
+    chart_ = new BankrollChart(this);
+    chart_->setGeometry(chartPlace);
     addLists();
     addSeatButtons();
 }

@@ -8,6 +8,7 @@ class QScrollBar;
 
 namespace rollwell {
 
+class BankrollChart;
 class Button3D;
 class PictureHolder;
 class TextBox;
@@ -17,7 +18,8 @@ class TextLabel;
 // slider `scr_diceRollHistory` and the roll `fxl_roll`, the dice `fxi_dice_0`
 // and `fxi_dice_1`, the values `fxl_history_0..2` under their headings, the
 // seat's name `fxl_historyName`, the lists `txt_betData_0..2`, the seat
-// buttons `opt_historyPlayer_1..6` in `ssp_historyplayers` and "OK" `ssc_OK`.
+// buttons `opt_historyPlayer_1..6` in `ssp_historyplayers` and "OK" `ssc_OK`;
+// below them the chosen seat's bankroll chart.
 class HistoryForm : public QWidget {
     Q_OBJECT
 
@@ -37,6 +39,7 @@ public:
     // Seats 1 to 6.
     QRadioButton& seatButton(int seat) { return *seatButtons_.at(static_cast<std::size_t>(seat - 1)); }
     Button3D& ok() { return *ok_; }
+    BankrollChart& chart() { return *chart_; }
 
     // The face fitted into the die's place; a null face leaves the place empty.
     void showDie(int index, const QPixmap& face);
@@ -56,6 +59,7 @@ private:
     std::array<TextBox*, 3> lists_{};
     std::array<QRadioButton*, 6> seatButtons_{};
     Button3D* ok_;
+    BankrollChart* chart_;
 };
 
 }  // namespace rollwell

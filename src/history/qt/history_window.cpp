@@ -8,6 +8,8 @@
 
 #include "engine/table_state.h"
 #include "history/history_page.h"
+#include "history/qt/bankroll_chart.h"
+#include "history/running_results.h"
 #include "history/qt/history_window_host.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/sound_effect_player.h"
@@ -86,6 +88,7 @@ void HistoryWindow::showRoll(int rollNumber) {
     list(betsInPlay).setText(shown(page.betsInPlay));
     list(betsWon).setText(shown(page.betsWon));
     list(betsLost).setText(shown(page.betsLost));
+    chart().showResults(runningResults(history_, slider().maximum(), seat_), rollNumber);
 }
 
 void HistoryWindow::chooseSeat(int seat) {

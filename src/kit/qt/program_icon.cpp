@@ -45,14 +45,18 @@ void paintDie(QPainter& painter, const QRectF& face, qreal turn, const QColor& c
 
 }  // namespace
 
-QPixmap programIconPicture(int size) {
-    QPixmap picture(size, size);
-    picture.fill(Qt::transparent);
-    QPainter painter(&picture);
+void paintProgramIcon(QPainter& painter, qreal size) {
     painter.setRenderHint(QPainter::Antialiasing);
     const qreal s = size;
     paintDie(painter, QRectF(s * 0.40, s * 0.08, s * 0.52, s * 0.52), 14, QColor(30, 80, 190), twoPips);
     paintDie(painter, QRectF(s * 0.06, s * 0.38, s * 0.56, s * 0.56), -10, QColor(200, 24, 24), fivePips);
+}
+
+QPixmap programIconPicture(int size) {
+    QPixmap picture(size, size);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    paintProgramIcon(painter, size);
     return picture;
 }
 

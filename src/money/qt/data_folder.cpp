@@ -1,6 +1,5 @@
 #include "money/qt/data_folder.h"
 
-#include "kit/qt/asset_folders.h"
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,14 +15,16 @@ bool isWritableFolder(const QString& path) {
 
 }  // namespace
 
-QString chooseDataFolder(const QString& programFolder, const QString& userDataFolder) {
-    const QString beside = QDir(programFolder).filePath(QStringLiteral("Data"));
-    const bool usable = QFileInfo::exists(beside) ? isWritableFolder(beside) : isWritableFolder(programFolder);
-    return usable ? beside : QDir(userDataFolder).filePath(QStringLiteral("Data"));
+QString chooseDataFolder(const GamePlace& place, const QString& userDataFolder) {
+    const QString user = QDir(userDataFolder).filePath(QStringLiteral("Data"));
+    if (place.installed) return user;
+    const QString beside = QDir(place.filesFolder).filePath(QStringLiteral("Data"));
+    const bool usable = QFileInfo::exists(beside) ? isWritableFolder(beside) : isWritableFolder(place.filesFolder);
+    return usable ? beside : user;
 }
 
 std::filesystem::path dataFolderPath() {
-    const QString folder = chooseDataFolder(gameFilesFolder(),
+    const QString folder = chooseDataFolder(gamePlace(),
                                             QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
     return std::filesystem::path(QFile::encodeName(folder).toStdString());
 }

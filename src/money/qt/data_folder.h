@@ -3,11 +3,14 @@
 #include <QString>
 #include <filesystem>
 
+#include "kit/qt/asset_folders.h"
+
 namespace rollwell {
 
-// Where "Data" lives: beside the program when that folder can be written
-// (or, missing, created there), else in the user's data location.
-QString chooseDataFolder(const QString& programFolder, const QString& userDataFolder);
+// Where "Data" lives: for an installed game in the user's data location;
+// in the build tree beside the game's files when that folder can be written
+// (or, missing, created there), else in the user's data location too.
+QString chooseDataFolder(const GamePlace& place, const QString& userDataFolder);
 std::filesystem::path dataFolderPath();
 
 }  // namespace rollwell

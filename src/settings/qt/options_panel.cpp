@@ -77,7 +77,7 @@ void OptionsPanel::addDiceChoice() {
 void OptionsPanel::addMiscOptions() {
     Panel3D* misc = addGroup(this, gameName("ssp_miscOptions"), QRect(4, miscTop, inner, 178));
     const auto box = [misc](const char* name, const char* caption, int row) {
-        return addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 22, 210, 20));
+        return addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 21, misc->width() - 12, 20));
     };
     betWarning_ = box("chk_optionBetWarning", "Bet Warning", 0);
     dealerResults_ = box("chk_thisDealerResults", "Verbal Roll Results", 1);
@@ -85,7 +85,11 @@ void OptionsPanel::addMiscOptions() {
     comments_ = box("chk_comments", "Character Comments", 3);
     thoughts_ = box("chk_playerThoughts", "Character Thoughts ", 4);
     moneyManagerOff_ = box("chk_moneyManager", "Deactivate  Money Manager", 5);
-    gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 140, 150, 26));
+    keepResolution_ = box("chk_keepResolution", "Keep my screen's resolution", 6);
+    keepResolution_->setToolTip(
+        "From the next start: the screen is never switched, and the table is enlarged by the largest whole "
+        "factor that fits it.");
+    gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 152, 150, 22));
     addLessonChooser(misc);
 }
 

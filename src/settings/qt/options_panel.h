@@ -42,6 +42,7 @@ public:
     QCheckBox& comments() { return *comments_; }
     QCheckBox& thoughts() { return *thoughts_; }
     QCheckBox& moneyManagerOff() { return *moneyManagerOff_; }
+    QCheckBox& keepResolution() { return *keepResolution_; }
 
     Button3D& gameLessons() { return *gameLessons_; }
     Panel3D& lessonChooser() { return *lessonChooser_; }
@@ -80,6 +81,7 @@ private:
     QCheckBox* comments_ = nullptr;
     QCheckBox* thoughts_ = nullptr;
     QCheckBox* moneyManagerOff_ = nullptr;
+    QCheckBox* keepResolution_ = nullptr;
     Button3D* gameLessons_ = nullptr;
     Panel3D* lessonChooser_ = nullptr;
     std::array<QRadioButton*, lessonCount> lessons_{};

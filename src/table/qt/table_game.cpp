@@ -2,6 +2,8 @@
 
 #include <QCheckBox>
 #include <QDateTime>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <algorithm>
 
@@ -66,7 +68,8 @@ TableGame::TableGame(const GameSetup& setup)
       speech_(looks_),
       view_(nullptr),
       roomPictures_(gameFilesFolder()),
-      dataFolder_(setup.dataFolder.isEmpty() ? dataFolderPath() : std::filesystem::path(setup.dataFolder.toStdString())) {
+      dataFolder_(setup.dataFolder.isEmpty() ? dataFolderPath() : std::filesystem::path(setup.dataFolder.toStdString())),
+      scaleOverDesktop_(setup.scaleOverDesktop) {
     view_ = new TableView(&window_, looks_, sound_);
     characters_ = std::make_unique<TableCharacters>(
         *table_, sound_, looks_,
@@ -101,7 +104,10 @@ void TableGame::start() {
             showModeChangeRefusal(refusal, &window_);
             characters_->showCentreCharacters();
         });
-    displayGuard_->start();
+    // The guard decides as the application did before it scaled its drawing.
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const double desktopRatio = (screen != nullptr ? screen->devicePixelRatio() : 1.0) / scaleOverDesktop_;
+    displayGuard_->start(desktopRatio, readSwitch(*settingsStore_, setting::keepScreenResolution));
     giveBackDisplayModeAtEveryExit(*displayGuard_);
 
     table_->historyCapacity = 1000;

@@ -57,6 +57,9 @@ struct GameSetup {
     QString dataFolder;      // the players' files; empty: the game's own "Data" folder
     std::uint64_t seed = 0;  // the same seed and the same clicks give the same game
     DiceSource* dice = nullptr;  // given dice; none: drawn from the seeded chance
+    // How much the application's drawing was scaled over the desktop's own
+    // ratio before the game was made (TableApplication); 1: not at all.
+    double scaleOverDesktop = 1;
 
     // A game seeded from the time of day.
     static GameSetup fromClock();
@@ -90,6 +93,8 @@ public:
     const MoneyManager& money() const { return money_; }
     SignInController& signIn() { return *signIn_; }
     RollController& roll() { return *roll_; }
+    // How the screen was taken at start; only after start().
+    const DisplayFit& displayFit() const { return displayGuard_->fit(); }
     TableCharacters& characters() { return *characters_; }
     BetMenuController& betMenu() { return *betMenu_; }
 
@@ -119,6 +124,7 @@ private:
     QCheckBox& spokenOptionBox(SpokenOption option);
     void switchSpoken(SpokenOption option, bool checked);
     void switchLegend(bool shown);
+    void switchKeepResolution(bool keep);
     void chooseDiceColour(int index);
     void moveVolumeSlider(int position);
     void showVolumeOnSlider(std::optional<int> position);
@@ -255,6 +261,7 @@ private:
     std::filesystem::path dataFolder_;
     bool thoughtsSuspended_ = false;
     bool closed_ = false;
+    double scaleOverDesktop_;
 };
 
 }  // namespace rollwell

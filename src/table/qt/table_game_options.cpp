@@ -67,6 +67,7 @@ void TableGame::buildOptionsPanel() {
     connect(&options_->betActionLegend(), &QCheckBox::toggled, this, &TableGame::switchLegend);
     connect(&options_->moneyManagerOff(), &QCheckBox::toggled, this,
             [this](bool off) { moneyPanel_->skipBox().setChecked(off); });
+    connect(&options_->keepResolution(), &QCheckBox::toggled, this, &TableGame::switchKeepResolution);
     for (int i = 0; i < 2; ++i) {
         connect(&options_->diceColour(i), &QRadioButton::clicked, this, [this, i] { chooseDiceColour(i); });
         connect(&options_->backgroundIntensity(i), &QRadioButton::clicked, this,
@@ -119,6 +120,7 @@ void TableGame::openOptionsPanel() {
     for (SpokenOption option : spokenOptions) spokenOptionBox(option).setChecked(spokenOptionChecked(settings_, option));
     options_->betActionLegend().setChecked(showBetActions_);
     setQuietly(options_->moneyManagerOff(), money_.skipMoneyManager);
+    setQuietly(options_->keepResolution(), settings_.keepScreenResolution);
     showLessonChooser(false);
     const QRect menu = window_.betMenu().geometry();
     options_->move(menu.left(), menu.bottom() + 1);
@@ -177,6 +179,13 @@ void TableGame::switchLegend(bool shown) {
     if (shown) window_.legend().raise();
     window_.showTable(*table_);
     writeSwitch(*settingsStore_, setting::showBetActions, shown);
+}
+
+// The screen is measured and scaled before the window exists: the switch
+// counts from the next start.
+void TableGame::switchKeepResolution(bool keep) {
+    settings_.keepScreenResolution = keep;
+    writeSwitch(*settingsStore_, setting::keepScreenResolution, keep);
 }
 
 void TableGame::chooseDiceColour(int index) {

@@ -13,6 +13,7 @@
 
 #include "engine/bet_slots.h"
 #include "history/history_page.h"
+#include "history/qt/bankroll_chart.h"
 #include "history/qt/history_window_host.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
@@ -128,8 +129,10 @@ TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
     }
 
     EXPECT_EQ(window->objectName(), "frm_history");
-    EXPECT_EQ(window->minimumSize(), QSize(659, 242));
-    EXPECT_EQ(window->maximumSize(), QSize(659, 242));
+    // The bankroll chart's strip lies below the seat buttons.
+    EXPECT_EQ(window->minimumSize(), QSize(659, 376));
+    EXPECT_EQ(window->maximumSize(), QSize(659, 376));
+    EXPECT_EQ(window->chart().geometry(), QRect(14, 244, 627, 128));
     EXPECT_EQ(window->slider().minimum(), 1);
     EXPECT_EQ(window->slider().pageStep(), 10);
     EXPECT_EQ(window->ok().text(), "OK");
@@ -150,6 +153,27 @@ TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
         EXPECT_EQ(list.backgroundColour(), backgrounds[i]);
         EXPECT_EQ(list.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     }
+}
+
+TEST_F(HistoryWindowTest, TheBankrollChartFollowsTheSeatAndTheRollChosen) {
+    playThreeRolls();
+    const auto totals = [this] {
+        std::vector<std::string> shown;
+        for (const RunningResult& r : window->chart().results()) shown.push_back(r.total.plainText());
+        return shown;
+    };
+    std::vector<std::string> human, seat3;
+    int shownRoll = 0;
+    openWindow([&] {
+        human = totals();
+        clickSeat(3);
+        seat3 = totals();
+        window->slider().setValue(2);
+        shownRoll = window->chart().shownRoll();
+    });
+    EXPECT_EQ(human, (std::vector<std::string>{"10", "5", "25"}));
+    EXPECT_EQ(seat3, (std::vector<std::string>{"0", "-8", "-8"}));
+    EXPECT_EQ(shownRoll, 2);
 }
 
 TEST_F(HistoryWindowTest, OpensModallyAtTheTopOfTheScreenAtTheLastRollForTheHuman) {

@@ -41,7 +41,7 @@ const std::vector<DisplayMode> wideScreenModes{
 TEST(DisplayModeGuard, AScreen1024WideIsNeverSwitchedWhateverItsHeightOrDepth) {
     for (DisplayMode start : {DisplayMode{1024, 768, 32}, DisplayMode{1024, 600, 16}, DisplayMode{1024, 1280, 0}}) {
         GuardedScreen screen(start, wideScreenModes);
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), Steps{"taskbar hidden"});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{"taskbar hidden"});
         EXPECT_FALSE(screen.guard.displayModeChanged());
         EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
         EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
@@ -51,7 +51,7 @@ TEST(DisplayModeGuard, AScreen1024WideIsNeverSwitchedWhateverItsHeightOrDepth) {
 
 TEST(DisplayModeGuard, AWiderScreenTakesTheFirstGameModeAndGetsItsOwnBack) {
     GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
     EXPECT_TRUE(screen.guard.displayModeChanged());
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
@@ -61,13 +61,13 @@ TEST(DisplayModeGuard, AWiderScreenTakesTheFirstGameModeAndGetsItsOwnBack) {
 
 TEST(DisplayModeGuard, ANarrowerScreenIsSwitchedToo) {
     GuardedScreen screen({800, 600, 32}, wideScreenModes);
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 4 800x600x32", "taskbar shown"}));
 }
 
 TEST(DisplayModeGuard, WithoutAGameModeNothingIsSaidAndTheExitStillGivesBack) {
     GuardedScreen screen({1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 16}});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{"taskbar hidden"});
     EXPECT_TRUE(screen.guard.displayModeChanged());
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
     EXPECT_TRUE(screen.messages.empty());
@@ -75,7 +75,7 @@ TEST(DisplayModeGuard, WithoutAGameModeNothingIsSaidAndTheExitStillGivesBack) {
 
 TEST(DisplayModeGuard, APlatformWithoutModesLeavesTheScreenAlone) {
     GuardedScreen screen({1920, 1080, 24}, {});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{"taskbar hidden"});
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
@@ -83,7 +83,7 @@ TEST(DisplayModeGuard, APlatformWithoutModesLeavesTheScreenAlone) {
 
 TEST(DisplayModeGuard, AScreenReportingNoDepthCountsAs32Bits) {
     GuardedScreen screen({1280, 1024, 0}, wideScreenModes);
-    screen.guard.start();
+    screen.guard.start(1, false);
     EXPECT_EQ(screen.guard.displayModeAtStart(), (DisplayMode{1280, 1024, 32}));
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
 }
@@ -97,7 +97,7 @@ TEST(DisplayModeGuard, ARefusedChangeIsToldAndTheGameGoesOn) {
     for (const auto& [result, icon] : refusals) {
         GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
         screen.backend.results = {result};
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(); }), (Steps{"mode 2 1024x768x32", icon, "taskbar hidden"}));
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", icon, "taskbar hidden"}));
         ASSERT_EQ(screen.messages.size(), 1u);
         EXPECT_EQ(screen.messages[0], refusalFor(result)->text);
         EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
@@ -106,18 +106,45 @@ TEST(DisplayModeGuard, ARefusedChangeIsToldAndTheGameGoesOn) {
 
 TEST(DisplayModeGuard, AFailedGiveBackIsToldToo) {
     GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
-    screen.guard.start();
+    screen.guard.start(1, false);
     screen.backend.results = {ModeChangeResult::driverFailed};
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "error", "taskbar shown"}));
 }
 
 TEST(DisplayModeGuard, TheModeIsGivenBackOnlyOnceAndNothingFollowsTheExit) {
     GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
-    screen.guard.start();
+    screen.guard.start(1, false);
     screen.guard.exit();
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{});
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{});
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{});
+}
+
+TEST(DisplayModeGuard, OnADesktopScaledBy2TheScreenIsNeverShrunkBelowTheScaledTable) {
+    const DisplayMode uhd{3840, 2160, 32};
+    GuardedScreen screen(uhd, {uhd, {1024, 768, 32}});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(2, false); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.guard.fit().tableScale, 2);
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 3840x2160x32", "taskbar shown"}));
+}
+
+TEST(DisplayModeGuard, OnADesktopScaledBy2TheScaledTablesModeIsTakenAndGivenBack) {
+    const DisplayMode uhd{3840, 2160, 32};
+    GuardedScreen screen(uhd, {uhd, {1024, 768, 32}, {2048, 1536, 32}});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(2, false); }), (Steps{"mode 2 2048x1536x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 3840x2160x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 2048x1536x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 3840x2160x32", "taskbar shown"}));
+}
+
+TEST(DisplayModeGuard, AKeptResolutionIsNeverSwitched) {
+    GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, true); }), Steps{"taskbar hidden"});
+    EXPECT_FALSE(screen.guard.displayModeChanged());
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
 }
 
 TEST(ModeChangeRefusal, OnlyASuccessGoesUntold) {

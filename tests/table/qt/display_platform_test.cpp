@@ -33,7 +33,7 @@ TEST(DisplayPlatform, WithoutModeChangesTheGuardOnlyReadsTheScreen) {
     ScreenDisplayBackend backend;
     bool told = false;
     DisplayModeGuard guard(backend, [&](const ModeChangeRefusal&) { told = true; });
-    guard.start();
+    guard.start(1, false);
     guard.minimised();
     guard.restored();
     guard.exit();
@@ -60,7 +60,7 @@ TEST(DisplayPlatform, TerminationGivesTheModeBackAtOnce) {
     std::vector<std::string> steps;
     testing::FakeDisplayBackend backend({1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 32}}, steps);
     DisplayModeGuard guard(backend, [](const ModeChangeRefusal&) {});
-    guard.start();
+    guard.start(1, false);
     giveBackDisplayModeAtEveryExit(guard);
     steps.clear();
     GameClock::VirtualTime virtualTime;

@@ -160,6 +160,42 @@ TEST_F(OptionsInTheGame, TheLegendBoxAndTheLegendsOwnButtonsAgree) {
     EXPECT_EQ(stored("Show Bet Actions"), "false");
 }
 
+TEST_F(OptionsInTheGame, KeepMyScreensResolutionIsStoredSilentlyForTheNextStart) {
+    startGame();
+    const QStringList saidBefore = dealerWords->said;
+    openOptions();
+    auto& keep = the<QCheckBox>("chk_keepResolution");
+    EXPECT_EQ(keep.text(), "Keep my screen's resolution");
+    EXPECT_TRUE(keep.toolTip().contains("next start")) << keep.toolTip().toStdString();
+    ASSERT_FALSE(keep.isChecked());  // off by default: the game switches the screen as it always did
+    // The box is whole inside its group and clear of "Game Lessons" below it.
+    const QRect lessons = control("ssc_gameLessons").geometry();
+    EXPECT_TRUE(control("ssp_miscOptions").rect().contains(keep.geometry()));
+    EXPECT_TRUE(control("ssp_miscOptions").rect().contains(lessons));
+    EXPECT_FALSE(keep.geometry().intersects(lessons));
+    EXPECT_FALSE(keep.geometry().intersects(control("chk_moneyManager").geometry()));
+    EXPECT_LE(keep.sizeHint().width(), keep.width());
+
+    keep.click();
+    EXPECT_EQ(stored("Keep Screen Resolution"), "true");
+    click(control("ssc_exit"));
+    openOptions();
+    EXPECT_TRUE(the<QCheckBox>("chk_keepResolution").isChecked());
+    the<QCheckBox>("chk_keepResolution").click();
+    EXPECT_EQ(stored("Keep Screen Resolution"), "false");
+    GameClock::waitMilliseconds(3000);
+    EXPECT_EQ(dealerWords->said, saidBefore);
+}
+
+TEST_F(OptionsInTheGame, AStoredKeptResolutionShowsOnTheBoxAndLeavesTheScreenAlone) {
+    store("Keep Screen Resolution", "True");
+    startGame();
+    openOptions();
+    EXPECT_TRUE(the<QCheckBox>("chk_keepResolution").isChecked());
+    EXPECT_EQ(stored("Keep Screen Resolution"), "True");  // opening writes nothing
+    EXPECT_FALSE(game->displayFit().displayModeChanged);
+}
+
 TEST_F(OptionsInTheGame, BackgroundSoundsAndTheirIntensity) {
     startGame();
     openOptions();

@@ -4,16 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <QProcess>
-#include <QStandardPaths>
-
 #include "table/qt/display/display_mode_guard.h"
-
-// Xlib's macros (Bool, Status, None) break the Qt and gtest headers: it comes last.
-// clang-format off
-#include <X11/Xlib.h>
-#include <X11/extensions/Xrandr.h>
-// clang-format on
+#include "table/qt/xvfb_screen.h"
 
 namespace rollwell {
 namespace {
@@ -21,42 +13,15 @@ namespace {
 class XServer : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (QStandardPaths::findExecutable("Xvfb").isEmpty()) GTEST_SKIP() << "no Xvfb";
-        // Xvfb picks a free display and names it on standard output once it is ready.
-        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1280x1024x24"});
-        ASSERT_TRUE(server.waitForReadyRead(20000)) << "Xvfb did not start";
-        displayName = ":" + server.readAllStandardOutput().trimmed().toStdString();
+        if (!testing::XvfbScreen::installed()) GTEST_SKIP() << "no Xvfb";
+        ASSERT_TRUE(server.start({1280, 1024})) << "Xvfb did not start";
+        displayName = server.displayName();
     }
 
-    void TearDown() override {
-        if (monitor) XCloseDisplay(monitor);
-        server.terminate();
-        server.waitForFinished(20000);
-    }
+    void offer1024By768() { server.offerMode(1024, 768); }
 
-    // The mode lives as long as the connection that made it.
-    void offer1024By768() {
-        monitor = XOpenDisplay(displayName.c_str());
-        ASSERT_NE(monitor, nullptr);
-        Display* display = monitor;
-        XRRScreenResources* resources = XRRGetScreenResourcesCurrent(display, DefaultRootWindow(display));
-        char name[] = "1024x768";
-        XRRModeInfo mode{};
-        mode.width = 1024;
-        mode.height = 768;
-        mode.dotClock = 65000000;
-        mode.hTotal = 1344;
-        mode.vTotal = 806;
-        mode.name = name;
-        mode.nameLength = sizeof name - 1;
-        XRRAddOutputMode(display, resources->outputs[0], XRRCreateMode(display, DefaultRootWindow(display), &mode));
-        XRRFreeScreenResources(resources);
-        XSync(display, False);
-    }
-
-    QProcess server;
+    testing::XvfbScreen server;
     std::string displayName;
-    Display* monitor = nullptr;
 };
 
 TEST_F(XServer, ReadsTheScreenAndItsModes) {
@@ -70,7 +35,7 @@ TEST_F(XServer, WithoutAGameModeTheScreenStaysAsItIs) {
     const auto backend = RandrDisplayBackend::open(displayName.c_str());
     ASSERT_NE(backend, nullptr);
     DisplayModeGuard guard(*backend, [](const ModeChangeRefusal& r) { ADD_FAILURE() << r.text; });
-    guard.start();
+    guard.start(1, false);
     EXPECT_TRUE(guard.displayModeChanged());
     EXPECT_EQ(backend->currentMode().width, 1280);
     guard.exit();
@@ -83,7 +48,7 @@ TEST_F(XServer, TheGuardSwitchesTheScreenAndGivesItBack) {
     ASSERT_NE(backend, nullptr);
     DisplayModeGuard guard(*backend, [](const ModeChangeRefusal& r) { ADD_FAILURE() << r.text; });
     const DisplayMode wide{1280, 1024, 32};
-    guard.start();
+    guard.start(1, false);
     EXPECT_EQ(backend->currentMode(), gameDisplayMode);
     guard.minimised();
     EXPECT_EQ(backend->currentMode(), wide);

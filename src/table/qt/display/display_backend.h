@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "table/qt/display/display_mode.h"
+#include "table/display_mode.h"
 
 namespace rollwell {
 

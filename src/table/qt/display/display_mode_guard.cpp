@@ -12,14 +12,12 @@ constexpr int assumedBitsPerPixel = 32;  // for a screen that reports none
 DisplayModeGuard::DisplayModeGuard(DisplayBackend& backend, RefusalTeller tellRefusal)
     : backend_(backend), tellRefusal_(std::move(tellRefusal)) {}
 
-void DisplayModeGuard::start() {
+void DisplayModeGuard::start(double desktopPixelRatio, bool keepResolution) {
     displayModeAtStart_ = backend_.currentMode();
     if (displayModeAtStart_.bitsPerPixel == 0) displayModeAtStart_.bitsPerPixel = assumedBitsPerPixel;
-    // Only the width decides: the table fits any height and depth it is drawn on.
-    if (displayModeAtStart_.width != gameDisplayMode.width) {
-        displayModeChanged_ = true;
-        changeDisplayMode(gameDisplayMode);
-    }
+    fit_ = fitDisplay({displayModeAtStart_, backend_.displayModes(), desktopPixelRatio}, keepResolution);
+    displayModeChanged_ = fit_.displayModeChanged;
+    if (displayModeChanged_) changeDisplayMode(fit_.gameMode);
     backend_.setTaskbarVisible(false);
 }
 
@@ -31,7 +29,7 @@ void DisplayModeGuard::minimised() {
 
 void DisplayModeGuard::restored() {
     if (exited_) return;
-    if (displayModeChanged_) changeDisplayMode(gameDisplayMode);
+    if (displayModeChanged_) changeDisplayMode(fit_.gameMode);
     backend_.setTaskbarVisible(false);
 }
 

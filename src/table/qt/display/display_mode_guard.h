@@ -2,17 +2,20 @@
 
 #include <functional>
 
+#include "table/display_fit.h"
 #include "table/qt/display/display_backend.h"
 #include "table/qt/display/mode_change_refusal.h"
 
 namespace rollwell {
 
 // Keeps the screen in the game's mode while the game window is up: at start
-// a screen not 1024 pixels wide is switched to 1024 x 768 x 32; the mode
-// found at start is given back on minimise and at exit, and taken again on
-// restore. The taskbar is hidden while the window is up. Whatever the
-// platform cannot do is simply not done; the game goes on in the mode the
-// screen is in.
+// a screen not as wide as the table in device pixels (1024 on an unscaled
+// desktop) is switched to the table's size at 32 bits, as `fitDisplay`
+// decides; the mode found at start is given back on minimise and at exit,
+// and taken again on restore. A player who keeps the screen's resolution
+// is never switched. The taskbar is hidden while the window is up. Whatever
+// the platform cannot do is simply not done; the game goes on in the mode
+// the screen is in.
 class DisplayModeGuard {
 public:
     // `tellRefusal` shows the player why a mode change failed.
@@ -20,8 +23,9 @@ public:
 
     DisplayModeGuard(DisplayBackend& backend, RefusalTeller tellRefusal);
 
-    // The first step of the start-up.
-    void start();
+    // The first step of the start-up, on a desktop of `desktopPixelRatio`
+    // device pixels per pixel.
+    void start(double desktopPixelRatio, bool keepResolution);
     void minimised();
     void restored();
     // Gives the start mode back once; later calls, and minimise and restore
@@ -30,6 +34,7 @@ public:
 
     bool displayModeChanged() const { return displayModeChanged_; }
     DisplayMode displayModeAtStart() const { return displayModeAtStart_; }
+    const DisplayFit& fit() const { return fit_; }
 
 private:
     void changeDisplayMode(const DisplayMode& mode);
@@ -37,6 +42,7 @@ private:
     DisplayBackend& backend_;
     RefusalTeller tellRefusal_;
     DisplayMode displayModeAtStart_;
+    DisplayFit fit_;
     bool displayModeChanged_ = false;
     bool exited_ = false;
 };

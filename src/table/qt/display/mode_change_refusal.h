@@ -3,7 +3,7 @@
 #include <optional>
 #include <string_view>
 
-#include "table/qt/display/display_mode.h"
+#include "table/display_mode.h"
 
 namespace rollwell {
 

@@ -6,8 +6,8 @@
 
 namespace rollwell {
 
-// RandR on X11; elsewhere (Wayland, offscreen) or without RandR, the screen
-// alone, whose mode is never changed.
+// RandR on X11; elsewhere (Wayland, Xwayland in a Wayland session,
+// offscreen) or without RandR, the screen alone, whose mode is never changed.
 std::unique_ptr<DisplayBackend> platformDisplayBackend();
 
 }  // namespace rollwell
