@@ -12,7 +12,7 @@ namespace {
 // at least), read every thousand rolls. The first half lets the roll history
 // grow its rows' texts to the longest they take: it empties its rows in place
 // and keeps their storage, so its memory climbs by ever smaller steps towards
-// a bound (about 172 KiB over the second half of ten million rolls).
+// a bound (some 250 KiB over the second half of ten million rolls).
 constexpr std::int64_t leastWarmUpRolls = 10'000;
 constexpr std::int64_t readEveryRolls = 1'000;
 constexpr std::int64_t toleranceKiB = 1'024;
@@ -26,7 +26,6 @@ LongRunCheck::LongRunCheck(TableState& table, std::int64_t rolls)
       ledger_(table),
       memory_(std::max(leastWarmUpRolls, rolls / 2), readEveryRolls, toleranceKiB) {
     history_.voices = &voices_;
-    money_.voices = &voices_;
 }
 
 bool LongRunCheck::afterRoll(std::int64_t roll, std::ostream& out) {

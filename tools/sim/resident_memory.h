@@ -28,7 +28,6 @@ public:
     bool hasBaseline() const { return baselineRoll_ > 0; }
     std::int64_t warmUpRolls() const { return warmUpRolls_; }
     std::int64_t baselineKiB() const { return baselineKiB_; }
-    std::int64_t toleranceKiB() const { return toleranceKiB_; }
 
 private:
     std::int64_t warmUpRolls_;
