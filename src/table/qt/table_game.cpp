@@ -36,6 +36,7 @@
 #include "settings/qt/options_panel.h"
 #include "kit/qt/asset_folders.h"
 #include "table/qt/room_applying.h"
+#include "table/qt/table_keys.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
@@ -81,6 +82,7 @@ TableGame::TableGame(const GameSetup& setup)
     money_.settings = settingsStore_.get();
     history_.voices = characters_.get();
     window_.attach({*table_, *this, sound_, *characters_});
+    new TableKeys(window_, *this);  // the window owns it
     enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, window_, *view_,

@@ -1,8 +1,10 @@
 #include "kit/qt/widgets/button_3d.h"
 
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "kit/qt/widgets/bevel.h"
+#include "kit/qt/widgets/focus_frame.h"
 #include "kit/qt/widgets/table_font.h"
 
 namespace rollwell {
@@ -52,6 +54,7 @@ void Button3D::paintEvent(QPaintEvent*) {
         painter.setPen(face.darker(150));
     }
     painter.drawText(caption, flags, text());
+    if (hasFocus()) paintFocusFrame(painter, rect());
 }
 
 void Button3D::mouseMoveEvent(QMouseEvent* event) {
@@ -69,6 +72,15 @@ void Button3D::leaveEvent(QEvent* event) {
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+// Space is the button's own; Enter presses it too, as players expect of a dialog's OK.
+void Button3D::keyPressEvent(QKeyEvent* event) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+        if (isEnabled()) click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 }  // namespace rollwell

@@ -7,7 +7,8 @@ namespace rollwell {
 
 // The table's command button: a bevelled key that sinks when pressed. Besides
 // its click it reports the pointer moving over it, which the Roll Dice and
-// "Game Options" buttons use to drop the bet menu's hover highlight.
+// "Game Options" buttons use to drop the bet menu's hover highlight. Enter
+// presses it as Space does, and a frame shows it has the focus.
 class Button3D : public QAbstractButton {
     Q_OBJECT
 
@@ -29,6 +30,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QColor face_{222, 196, 128};

@@ -5,6 +5,8 @@
 #include <QPainterPath>
 #include <QRadialGradient>
 
+#include "kit/qt/widgets/accessible_controls.h"
+#include "kit/qt/widgets/focus_frame.h"
 #include "kit/qt/widgets/table_font.h"
 
 namespace rollwell {
@@ -36,6 +38,8 @@ ShapeButton::ShapeButton(const QString& name, Outline outline, QWidget* parent) 
     setObjectName(name);
     setFont(tableFont(12, QFont::Bold));
     setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::TabFocus);
+    installAccessibleControls();
 }
 
 void ShapeButton::setCaption(const QString& caption) {
@@ -72,6 +76,7 @@ void ShapeButton::paintEvent(QPaintEvent*) {
     painter.setPen(QColor(40, 16, 16));
     const QPoint sink = pressedLook_ ? QPoint(1, 1) : QPoint(0, 0);
     painter.drawText(rect().translated(sink), Qt::AlignCenter, caption_);
+    if (hasFocus()) paintFocusFrame(painter, rect());
 }
 
 void ShapeButton::mousePressEvent(QMouseEvent* event) {
@@ -92,6 +97,24 @@ void ShapeButton::enterEvent(QEnterEvent*) {
 
 void ShapeButton::leaveEvent(QEvent*) {
     emit pointerLeft();
+}
+
+void ShapeButton::keyPressEvent(QKeyEvent* event) {
+    if (isPressKey(*event) && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void ShapeButton::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ShapeButton::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 }  // namespace rollwell

@@ -8,6 +8,8 @@ namespace rollwell {
 // A filled shape with a caption that acts as a button: the seat markers
 // (yellow circles with the seat number) and the "History" and "Reset"
 // buttons. Its look, raised or pressed, is the game's to set, not the mouse's.
+// It takes Tab focus, shows it with a frame and answers Enter and Space as a
+// click; screen readers read its caption.
 class ShapeButton : public QWidget {
     Q_OBJECT
 
@@ -36,6 +38,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     Outline outline_;

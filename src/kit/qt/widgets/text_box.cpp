@@ -1,5 +1,7 @@
 #include "kit/qt/widgets/text_box.h"
 
+#include <QAccessible>
+
 #include "kit/qt/widgets/table_font.h"
 
 namespace rollwell {
@@ -24,6 +26,14 @@ void TextBox::setColours(const QColor& text, const QColor& background) {
     colours.setColor(QPalette::Button, background.lighter(150));
     colours.setColor(QPalette::ButtonText, text);
     setPalette(colours);
+}
+
+void TextBox::setText(const QString& text) {
+    setPlainText(text);
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, text);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 QColor TextBox::textColour() const {

@@ -1,7 +1,12 @@
 #include "kit/qt/widgets/text_label.h"
 
+#include <QAccessible>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include "kit/qt/widgets/accessible_controls.h"
+#include "kit/qt/widgets/focus_frame.h"
 
 #include "kit/qt/widgets/table_font.h"
 
@@ -15,11 +20,22 @@ const QColor edgeGrey(112, 104, 96);
 TextLabel::TextLabel(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setFont(tableFont(12));
+    installAccessibleControls();
 }
 
 void TextLabel::setText(const QString& text) {
+    if (text == text_) return;
     text_ = text;
     update();
+    // Screen readers hear a changed label: the results, the dealer's call, the amounts.
+    if (QAccessible::isActive() && isVisible()) {
+        QAccessibleEvent changed(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
+}
+
+bool TextLabel::isClickable() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&TextLabel::clicked));
 }
 
 void TextLabel::setBackgroundColour(const QColor& colour) {
@@ -69,6 +85,7 @@ void TextLabel::paintEvent(QPaintEvent*) {
     painter.setPen(isEnabled() ? textColour_ : QColor(128, 128, 128));
     const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
     painter.drawText(rect().adjusted(padding, padding, -padding, -padding), flags, text_);
+    if (hasFocus()) paintFocusFrame(painter, rect());
 }
 
 void TextLabel::mousePressEvent(QMouseEvent* event) {
@@ -83,6 +100,29 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
 
 void TextLabel::enterEvent(QEnterEvent*) {
     emit pointerEntered();
+}
+
+void TextLabel::keyPressEvent(QKeyEvent* event) {
+    if (isClickable() && isPressKey(*event) && !event->isAutoRepeat()) {
+        emit clicked();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void TextLabel::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TextLabel::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+// Only labels that act as buttons join the Tab order; a mouse click leaves the focus where it was.
+void TextLabel::connectNotify(const QMetaMethod& signal) {
+    if (signal == QMetaMethod::fromSignal(&TextLabel::clicked)) setFocusPolicy(Qt::TabFocus);
 }
 
 }  // namespace rollwell

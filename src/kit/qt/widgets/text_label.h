@@ -9,7 +9,9 @@ namespace rollwell {
 
 // The table's label: menu rows, amounts, statistics, headings, the title.
 // Its text is data the rules read back, so text() returns exactly what was
-// last set, blanks and all, and is always drawn as plain text.
+// last set, blanks and all, and is always drawn as plain text. A label that
+// something listens to for clicks takes Tab focus, shows it with a frame and
+// answers Enter and Space as a click; screen readers read its text.
 class TextLabel : public QWidget {
     Q_OBJECT
 
@@ -32,6 +34,8 @@ public:
     void fitToText();
 
     QSize sizeHint() const override;
+    // Someone listens to its clicks: it acts as a button.
+    bool isClickable() const;
 
 signals:
     void clicked();
@@ -42,6 +46,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void connectNotify(const QMetaMethod& signal) override;
 
 private:
     QString text_;

@@ -1,0 +1,232 @@
+// The whole game from the keyboard on virtual time: the keys the table
+// takes first, the rows the arrows walk, the panels Escape closes, the
+// amounts and seats picked by digit, the Tab order, the names a screen reader
+// reads, and a game played from the sign-in to a settled roll with keys alone.
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAccessibleInterface>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <set>
+
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/shape_button.h"
+#include "kit/qt/widgets/text_label.h"
+#include "support/given_dice.h"
+#include "table/qt/seating.h"
+
+namespace rollwell {
+namespace {
+
+using testing::click;
+
+class KeysAtTheTable : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<TableGame>(GameSetup{.settingsFile = folder.filePath("settings.conf"),
+                                                     .dataFolder = folder.filePath("Data"),
+                                                     .seed = 9,
+                                                     .dice = &dice});
+        game->start();
+    }
+    void sitDown() {
+        testing::signInAndSit(*game, "Keys", 2);
+        click(control("ssc_skipLesson"));
+    }
+    QWidget& window() { return game->window(); }
+    // The one in sight when another window holds a control of the same name.
+    QWidget& control(const QString& name) {
+        for (QWidget* found : window().findChildren<QWidget*>(name))
+            if (found->isVisible()) return *found;
+        QWidget* any = window().findChild<QWidget*>(name);
+        if (any == nullptr) throw std::runtime_error("no control " + name.toStdString());
+        return *any;
+    }
+    bool shows(const QString& name) { return control(name).isVisible(); }
+    QString text(const QString& name) { return static_cast<TextLabel&>(control(name)).text(); }
+    QString focused() {
+        QWidget* focus = window().focusWidget();
+        return focus == nullptr ? QString() : focus->objectName();
+    }
+    // A key to the control with the focus, or to the window when none has it.
+    void key(int code, const QString& text = QString()) {
+        QWidget* to = window().focusWidget() != nullptr ? window().focusWidget() : &window();
+        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &down);
+        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QApplication::sendEvent(to, &up);
+    }
+    Money onTable() { return game->table().moneyOnTable[static_cast<std::size_t>(game->table().humanSeat)]; }
+    void digit(int d) { key(Qt::Key_0 + d, QString::number(d)); }
+    void placeFieldBet() {
+        BetPanelState field;
+        field.openFamily = family::field;
+        ASSERT_EQ(placeChosenAmount(game->table(), field, "$ 5.00"), Refusal::none);
+    }
+
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    testing::GivenDice dice;
+    std::unique_ptr<TableGame> game;
+};
+
+TEST_F(KeysAtTheTable, SpaceAndEnterRollOnlyWhenRollDiceCould) {
+    key(Qt::Key_Space);
+    EXPECT_EQ(game->table().rollNumber, 0);  // no one is seated yet
+    sitDown();
+    placeFieldBet();
+    window().setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(game->table().rollNumber, 1);
+    placeFieldBet();
+    key(Qt::Key_Return);
+    EXPECT_EQ(game->table().rollNumber, 2);
+}
+
+TEST_F(KeysAtTheTable, TheNameBoxKeepsSpaceAndDigits) {
+    auto& name = static_cast<QLineEdit&>(control("txt_playerName"));
+    name.setFocus();
+    key(Qt::Key_A, "A");
+    key(Qt::Key_Space, " ");
+    digit(2);
+    EXPECT_EQ(name.text(), "A 2");
+    EXPECT_FALSE(shows("ssp_lendAmount"));
+}
+
+TEST_F(KeysAtTheTable, TheArrowsWalkTheMenuRoundAndEnterOpensTheRowWithTheFocus) {
+    sitDown();
+    struct Step {
+        int key;
+        const char* focus;
+    };
+    for (const Step& step : {Step{Qt::Key_Down, "fxl_menu_1"}, Step{Qt::Key_Down, "fxl_menu_2"},
+                             Step{Qt::Key_Up, "fxl_menu_1"}, Step{Qt::Key_Up, "fxl_menu_7"},
+                             Step{Qt::Key_Right, "fxl_menu_1"}, Step{Qt::Key_Left, "fxl_menu_7"}}) {
+        key(step.key);
+        EXPECT_EQ(focused(), step.focus);
+    }
+    key(Qt::Key_Return);
+    EXPECT_TRUE(shows("ssp_field"));
+    key(Qt::Key_Down);
+    EXPECT_EQ(focused(), "fxl_fieldBetAmount");
+}
+
+TEST_F(KeysAtTheTable, EscapeClosesTheOpenPanel) {
+    sitDown();
+    struct Case {
+        const char* opener;
+        const char* panel;
+    };
+    for (const Case& c : {Case{"fxl_menu_7", "ssp_field"}, Case{"ssc_options", "ssp_gameOptions"}}) {
+        SCOPED_TRACE(c.panel);
+        click(control(c.opener));
+        ASSERT_TRUE(shows(c.panel));
+        key(Qt::Key_Escape);
+        EXPECT_FALSE(shows(c.panel));
+    }
+}
+
+TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
+    sitDown();
+    for (int d = 1; d <= 5; ++d) {
+        SCOPED_TRACE(d);
+        click(control("fxl_menu_7"));
+        click(control("fxl_fieldBetAmount"));
+        ASSERT_TRUE(shows("ssp_betAmount"));
+        const Money before = onTable();
+        const QString label = text(QString("fxl_betUnit_%1").arg(d - 1));
+        digit(d);
+        // Label d is d units of $ 2.00.
+        EXPECT_EQ(onTable() - before, Money::dollars(2 * d)) << label.toStdString();
+    }
+    // Without the amount panel the digits choose nothing.
+    const Money before = onTable();
+    digit(1);
+    EXPECT_EQ(onTable(), before);
+}
+
+TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
+    sitDown();
+    std::set<QWidget*> reached;
+    control("ssc_rollDice").setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < 200; ++i) {
+        reached.insert(window().focusWidget());
+        key(Qt::Key_Tab);
+    }
+    for (QWidget* button : window().findChildren<QWidget*>()) {
+        const bool isButton = qobject_cast<Button3D*>(button) || qobject_cast<ShapeButton*>(button);
+        if (!isButton || !button->isVisible() || !button->isEnabled() || button->window() != &window()) continue;
+        EXPECT_TRUE(reached.count(button)) << button->objectName().toStdString();
+    }
+}
+
+TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleName) {
+    sitDown();
+    const auto checkAll = [this](const char* moment) {
+        SCOPED_TRACE(moment);
+        for (QWidget* widget : window().findChildren<QWidget*>()) {
+            if (!widget->isVisible() || widget->window() != &window()) continue;
+            const bool control = (widget->focusPolicy() & Qt::TabFocus) != 0;
+            if (!control) continue;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(face, nullptr) << widget->objectName().toStdString();
+            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
+        }
+    };
+    checkAll("the table");
+    click(control("fxl_menu_7"));
+    click(control("fxl_fieldBetAmount"));
+    checkAll("the field and the amounts");
+    key(Qt::Key_Escape);
+    click(control("ssc_options"));
+    checkAll("the options");
+}
+
+TEST_F(KeysAtTheTable, AGameIsPlayedFromTheSignInToASettledRollWithKeysAlone) {
+    auto& name = static_cast<QLineEdit&>(control("txt_playerName"));
+    name.setFocus();
+    for (QChar c : QStringLiteral("Solo")) key(Qt::Key_A, QString(c));
+    key(Qt::Key_Return);
+    // The money manager waits inside the seat's choice for its OK.
+    auto* enterOnceShown = new QTimer(&window());
+    QObject::connect(enterOnceShown, &QTimer::timeout, enterOnceShown, [this, enterOnceShown] {
+        if (!shows("ssp_lendAmount")) return;
+        key(Qt::Key_Return);
+        enterOnceShown->deleteLater();
+    });
+    enterOnceShown->start(0);
+    digit(3);
+    ASSERT_EQ(game->table().humanSeat, 3);
+    ASSERT_FALSE(shows("ssp_lendAmount"));
+
+    // The first lesson: a proposition bet, reached by the arrows.
+    for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focused(), "fxl_menu_5");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(shows("ssp_propositonBets"));
+    for (int i = 0; i < 40 && focused() != "fxl_propBetAmnt_0"; ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focused(), "fxl_propBetAmnt_0");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(shows("ssp_betAmount"));
+    digit(1);
+    EXPECT_EQ(text("fxl_propBetAmnt_0"), "$ 2.00");
+
+    key(Qt::Key_Escape);
+    window().setFocus();
+    dice.give({{3, 4}});
+    key(Qt::Key_Space);
+    EXPECT_EQ(game->table().rollNumber, 1);
+    EXPECT_TRUE(onTable().isZero());  // the proposition is settled and gone
+}
+
+}  // namespace
+}  // namespace rollwell
