@@ -54,6 +54,7 @@ AmountPanel::AmountPanel(QWidget* parent) : Panel3D(gameName("ssp_betAmount"), p
     addCaption(this, QString(), "Set Bet Unit", QRect(8, 158, 90, 22));
     unitList_ = new QComboBox(this);
     unitList_->setObjectName(gameName("cbo_betUnit"));
+    unitList_->setAccessibleName(QStringLiteral("Set Bet Unit"));
     unitList_->setGeometry(100, 158, inner - 92, 22);
     std::tie(noBet_, rollDice_) = std::tuple_cat(addFootButtons(this, "ssc_noBetAmount", "ssc_rollDice2", 186));
     resize(panelWidth, 220);
@@ -66,6 +67,7 @@ OddsAmountPanel::OddsAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_freeOd
     gameOdds_ = addFigureCell(this, gameName("fxl_gameOdds"), QRect(112, 34, inner - 104, 20));
     oddsList_ = new QComboBox(this);
     oddsList_->setObjectName(gameName("cbo_odds"));
+    oddsList_->setAccessibleName(QStringLiteral("Game Odds"));
     oddsList_->setGeometry(gameOdds_->geometry());
     for (std::string_view entry : gameOddsEntries) oddsList_->addItem(shown(entry));
     oddsList_->hide();
@@ -88,6 +90,7 @@ LayAmountPanel::LayAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_setAmoun
     info->setFont(tableFont(10));
     winSlider_ = new QSlider(Qt::Horizontal, this);
     winSlider_->setObjectName(gameName("HScroll1"));
+    winSlider_->setAccessibleName(QStringLiteral("Win amount"));
     winSlider_->setRange(smallestLayWin, largestLayWin);
     winSlider_->setSingleStep(layWinStep);
     winSlider_->setPageStep(layWinStep);

@@ -42,6 +42,10 @@ BetMenuPanel::BetMenuPanel(QWidget* parent) : Panel3D(gameName("ssp_menu"), pare
     rollDice_->setTextColour(QColor(255, 250, 230));
     options_ = addButton(this, gameName("ssc_options"), "Game Options", QRect(6, 222, 163, 21));
     options_->setFont(tableFont(11, QFont::Bold));
+    rollDice_->setAccessibleDescription(QStringLiteral("Throws the dice. Space does the same."));
+    options_->setAccessibleDescription(QStringLiteral("Opens the game's options. Esc closes them."));
+    wayButtons_[0]->setAccessibleDescription(QStringLiteral("Shows the bets on the dice passing."));
+    wayButtons_[1]->setAccessibleDescription(QStringLiteral("Shows the bets against the dice."));
 }
 
 void BetMenuPanel::showMenu(const BetMenu& menu) {

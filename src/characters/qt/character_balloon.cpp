@@ -30,6 +30,8 @@ CharacterBalloon::CharacterBalloon(Kind kind, QWidget* parent) : QWidget(parent)
 }
 
 void CharacterBalloon::present(const QString& text, QPoint headTop, int shownLength) {
+    // Screen readers hear the whole sentence once, as it starts to show.
+    if (text != text_) setAccessibleName(text);
     text_ = text;
     shownLength_ = qBound(0, shownLength, static_cast<int>(text.size()));
     const QRect words = fontMetrics().boundingRect(QRect(0, 0, widestText, 1000), Qt::TextWordWrap, text);

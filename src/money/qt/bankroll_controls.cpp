@@ -49,6 +49,7 @@ TextLabel* addGoalLabel(QWidget* panel, int index, QPoint place, QSize size) {
 QComboBox* addChooser(QWidget* panel, QPoint place) {
     auto* chooser = new QComboBox(panel);
     chooser->setObjectName(gameName("cbo_lendAmount"));
+    chooser->setAccessibleName(QStringLiteral("Bank Roll"));
     chooser->setGeometry(QRect(place, chooserSize));
     chooser->setEditable(true);
     // A typed amount is read by the OK; it never becomes an entry.

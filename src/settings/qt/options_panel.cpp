@@ -118,8 +118,10 @@ void OptionsPanel::addGameOdds() {
     gameOddsShown_ = addFigureCell(odds, gameName("fxl_betUnitOptions", 3), QRect(100, 4, 56, 22));
     const QRect chooserPlace(8, 29, inner - 16, 24);
     gameOdds_ = addChooser(odds, gameName("cbo_oddsOptions"), "Set game odds here >", chooserPlace);
+    gameOdds_->setAccessibleName(QStringLiteral("Game Odds"));
     // The unit's twin of the amount panel's chooser; the unit is set there.
     betUnits_ = addChooser(odds, gameName("cbo_betUnitOptions"), QString(), chooserPlace);
+    betUnits_->setAccessibleName(QStringLiteral("Bet Units"));
     betUnits_->hide();
 }
 
@@ -129,6 +131,7 @@ void OptionsPanel::addSound() {
     addCaption(sound, QString(), "Lower", QRect(8, 26, 46, 18));
     volume_ = new QSlider(Qt::Horizontal, sound);
     volume_->setObjectName(gameName("hsc_waveVol"));
+    volume_->setAccessibleName(QStringLiteral("Game Volume"));
     volume_->setGeometry(54, 24, inner - 112, 22);
     volume_->setRange(1, volumeSteps);
     volume_->setPageStep(volumeLargeStep);
@@ -145,7 +148,9 @@ void OptionsPanel::addRooms() {
     addCaption(rooms, QString(), "Game Rooms", QRect(8, 3, 120, 18));
     const QRect chooserPlace(8, 23, inner - 16, 24);
     roomNames_ = addChooser(rooms, gameName("cbo_gameRoomsAlias"), "Click here for Game Rooms >", chooserPlace);
+    roomNames_->setAccessibleName(QStringLiteral("Game Rooms"));
     roomFiles_ = addChooser(rooms, gameName("cbo_gameRooms"), QString(), chooserPlace);
+    roomFiles_->setAccessibleName(QStringLiteral("Game room files"));
     roomFiles_->hide();
 }
 

@@ -14,6 +14,7 @@ namespace rollwell {
 
 NameBox::NameBox(QWidget* parent) : QLineEdit(parent), flashTimer_(new QTimer(this)) {
     setObjectName(gameName("txt_playerName"));
+    setAccessibleName(QStringLiteral("Your name"));
     setMaxLength(static_cast<int>(nameBoxLimit));
     setAlignment(Qt::AlignCenter);
     setFont(tableFont(12, QFont::Bold));

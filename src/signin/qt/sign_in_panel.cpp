@@ -26,6 +26,7 @@ SignInPanel::SignInPanel(QWidget* parent) : Panel3D(gameName("ssp_signIn"), pare
 
     names_ = new QListWidget(this);
     names_->setObjectName(gameName("lst_names"));
+    names_->setAccessibleName(QStringLiteral("Players who signed in before"));
     names_->setGeometry(signInPlaces::names);
     names_->setFont(tableFont(11));
     QPalette colours = names_->palette();

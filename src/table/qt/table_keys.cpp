@@ -85,7 +85,8 @@ bool TableKeys::takeKey(const QKeyEvent& key, const QWidget& receiver) {
         return !ownsSpace(focus) && (key.isAutoRepeat() || roll());
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        return !ownsEnter(focus) && (key.isAutoRepeat() || pressShownOk() || roll());
+        if (key.isAutoRepeat()) return !ownsEnter(focus);
+        return pressShownOk(receiver) || (!ownsEnter(focus) && roll());
     case Qt::Key_Up:
     case Qt::Key_Left:
         return !ownsArrows(focus) && step(-1);
@@ -109,11 +110,13 @@ bool TableKeys::roll() {
     return true;
 }
 
-// The money manager waits for its OK before anything else on the table.
-bool TableKeys::pressShownOk() {
+// The money manager waits for its OK before anything else on the table; a
+// button of its own that has the keyboard keeps Enter.
+bool TableKeys::pressShownOk(const QWidget& receiver) {
     QWidget* manager = shownChild(gameName("ssp_lendAmount"));
     auto* ok = manager == nullptr ? nullptr : manager->findChild<Button3D*>(gameName("ssc_ok", 0));
     if (ok == nullptr || !ok->isVisible() || !ok->isEnabled()) return false;
+    if (qobject_cast<const Button3D*>(&receiver) && manager->isAncestorOf(&receiver)) return false;
     ok->click();
     return true;
 }

@@ -31,7 +31,7 @@ protected:
 private:
     bool takeKey(const QKeyEvent& key, const QWidget& receiver);
     bool roll();
-    bool pressShownOk();
+    bool pressShownOk(const QWidget& receiver);
     bool step(int by);
     bool closeOpenPanel();
     bool pickAmount(int digit);

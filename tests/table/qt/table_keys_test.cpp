@@ -157,8 +157,10 @@ TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
 TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
     sitDown();
     std::set<QWidget*> reached;
-    control("ssc_rollDice").setFocus(Qt::TabFocusReason);
-    for (int i = 0; i < 200; ++i) {
+    QWidget& start = control("ssc_rollDice");
+    start.setFocus(Qt::TabFocusReason);
+    // Once round the whole Tab order.
+    for (int i = 0; i < 2000 && (i == 0 || window().focusWidget() != &start); ++i) {
         reached.insert(window().focusWidget());
         key(Qt::Key_Tab);
     }
