@@ -78,6 +78,9 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
                                                           layout.rowsIndexed, r),
                                             QRect(cellLeft(c), y, cellWidth, rowPitch - 2));
             cell->setCursor(Qt::PointingHandCursor);
+            // An empty cell still tells a screen reader which bet it is.
+            cell->setAccessibleName(layout.rowTexts[static_cast<std::size_t>(r)].trimmed() + u' ' +
+                                    layout.columnHeads.at(static_cast<std::size_t>(c)).simplified());
             connect(cell, &TextLabel::pointerEntered, this, [this, r] { emit rowPointed(r); });
             connect(cell, &TextLabel::clicked, this, [this, c, r] { emit cellClicked(c, r); });
             columns_[static_cast<std::size_t>(c)].push_back(cell);

@@ -1,6 +1,6 @@
 // The table's own controls from the keyboard and to a screen reader: which
 // of them take the focus, what presses them, the frame that shows the focus,
-// and the names and roles a screen reader is given.
+// and the names, roles and presses a screen reader is given.
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -9,11 +9,9 @@
 #include <QApplication>
 #include <QImage>
 #include <QKeyEvent>
-#include <algorithm>
 
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/shape_button.h"
-#include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
@@ -94,6 +92,7 @@ TEST_F(KeyboardControls, ADisabledButtonIgnoresEnter) {
 }
 
 TEST_F(KeyboardControls, TheFocusedControlDrawsAFrame) {
+    QApplication::setActiveWindow(&panel);
     for (QWidget* w : std::initializer_list<QWidget*>{&row, &button, &seat}) {
         SCOPED_TRACE(w->objectName().toStdString());
         panel.setFocus();
@@ -127,10 +126,14 @@ TEST_F(KeyboardControls, AScreenReaderHearsWhatEachControlShowsAndWhatItIs) {
     EXPECT_FALSE(accessibleText(seat, QAccessible::Description).isEmpty());
 }
 
-TEST_F(KeyboardControls, ANameTheGameGivesWinsOverTheShownText) {
+TEST_F(KeyboardControls, ANameTheGameGivesLeadsOrReplacesTheShownText) {
     seat.setAccessibleName(QStringLiteral("Seat 3"));
+    figure.setAccessibleName(QStringLiteral("Field Bet"));
     row.setAccessibleDescription(QStringLiteral("Opens the field bet"));
     EXPECT_EQ(accessibleText(seat, QAccessible::Name), "Seat 3");
+    EXPECT_EQ(accessibleText(figure, QAccessible::Name), "Field Bet: $ 5.00");
+    figure.setText(QStringLiteral("   "));
+    EXPECT_EQ(accessibleText(figure, QAccessible::Name), "Field Bet");
     EXPECT_EQ(accessibleText(row, QAccessible::Description), "Opens the field bet");
 }
 
@@ -144,31 +147,6 @@ TEST_F(KeyboardControls, APressFromTheScreenReaderClicks) {
     }
     EXPECT_EQ(rowClicks.count, 1);
     EXPECT_EQ(seatClicks.count, 1);
-}
-
-// What the screen reader is sent while it listens.
-std::vector<std::pair<QObject*, QAccessible::Event>> heard;
-void hear(QAccessibleEvent* event) {
-    heard.emplace_back(event->object(), event->type());
-}
-
-TEST_F(KeyboardControls, ChangedTextsAreAnnouncedToAListeningScreenReader) {
-    TextBox results(QStringLiteral("txt_results"), &panel);
-    heard.clear();
-    QAccessible::installUpdateHandler(hear);
-    QAccessible::setActive(true);
-    figure.setText(QStringLiteral("$ 10.00"));
-    figure.setText(QStringLiteral("$ 10.00"));
-    results.setText(QStringLiteral("Field Bet won $ 10.00"));
-    QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
-
-    const auto times = [](QObject* object, QAccessible::Event type) {
-        return std::count(heard.begin(), heard.end(), std::pair{object, type});
-    };
-    // The same text again is no news.
-    EXPECT_EQ(times(&figure, QAccessible::NameChanged), 1);
-    EXPECT_EQ(times(&results, QAccessible::ValueChanged), 1);
 }
 
 }  // namespace

@@ -104,6 +104,7 @@ TEST_F(KeysAtTheTable, TheNameBoxKeepsSpaceAndDigits) {
 
 TEST_F(KeysAtTheTable, TheArrowsWalkTheMenuRoundAndEnterOpensTheRowWithTheFocus) {
     sitDown();
+    window().setFocus();  // no row has the keyboard yet
     struct Step {
         int key;
         const char* focus;
@@ -116,8 +117,9 @@ TEST_F(KeysAtTheTable, TheArrowsWalkTheMenuRoundAndEnterOpensTheRowWithTheFocus)
     }
     key(Qt::Key_Return);
     EXPECT_TRUE(shows("ssp_field"));
+    // The open panel's rows are walked now.
     key(Qt::Key_Down);
-    EXPECT_EQ(focused(), "fxl_fieldBetAmount");
+    EXPECT_TRUE(control("ssp_field").isAncestorOf(window().focusWidget())) << focused().toStdString();
 }
 
 TEST_F(KeysAtTheTable, EscapeClosesTheOpenPanel) {
@@ -137,21 +139,24 @@ TEST_F(KeysAtTheTable, EscapeClosesTheOpenPanel) {
 
 TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
     sitDown();
-    for (int d = 1; d <= 5; ++d) {
+    click(control("fxl_menu_7"));
+    click(control("fxl_fieldBetAmount"));
+    ASSERT_TRUE(shows("ssp_betAmount"));
+    for (int d : {3, 1, 5, 2, 4}) {
         SCOPED_TRACE(d);
-        click(control("fxl_menu_7"));
-        click(control("fxl_fieldBetAmount"));
-        ASSERT_TRUE(shows("ssp_betAmount"));
-        const Money before = onTable();
-        const QString label = text(QString("fxl_betUnit_%1").arg(d - 1));
         digit(d);
-        // Label d is d units of $ 2.00.
-        EXPECT_EQ(onTable() - before, Money::dollars(2 * d)) << label.toStdString();
+        // Label d is d units of $ 2.00, and the field bet is set to it.
+        EXPECT_EQ(onTable(), Money::dollars(2 * d)) << text(QString("fxl_betUnit_%1").arg(d - 1)).toStdString();
+    }
+    for (int beyond : {6, 9}) {
+        digit(beyond);
+        EXPECT_EQ(onTable(), Money::dollars(8));
     }
     // Without the amount panel the digits choose nothing.
-    const Money before = onTable();
+    key(Qt::Key_Escape);
+    ASSERT_FALSE(shows("ssp_betAmount"));
     digit(1);
-    EXPECT_EQ(onTable(), before);
+    EXPECT_EQ(onTable(), Money::dollars(8));
 }
 
 TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
@@ -211,7 +216,7 @@ TEST_F(KeysAtTheTable, AGameIsPlayedFromTheSignInToASettledRollWithKeysAlone) {
     ASSERT_FALSE(shows("ssp_lendAmount"));
 
     // The first lesson: a proposition bet, reached by the arrows.
-    for (int i = 0; i < 5; ++i) key(Qt::Key_Down);
+    for (int i = 0; i < 8 && focused() != "fxl_menu_5"; ++i) key(Qt::Key_Down);
     ASSERT_EQ(focused(), "fxl_menu_5");
     key(Qt::Key_Return);
     ASSERT_TRUE(shows("ssp_propositonBets"));

@@ -25,7 +25,7 @@ public:
         return label().isClickable() ? QAccessible::Button : QAccessible::StaticText;
     }
     QString text(QAccessible::Text t) const override {
-        if (t == QAccessible::Name) return nameOr(label(), label().text());
+        if (t == QAccessible::Name) return labelName();
         if (t == QAccessible::Description && label().accessibleDescription().isEmpty() && label().isClickable())
             return QString::fromLatin1(pressHint);
         return QAccessibleWidget::text(t);
@@ -39,6 +39,12 @@ public:
 
 private:
     TextLabel& label() const { return *static_cast<TextLabel*>(widget()); }
+    // A named cell reads its name and then what it shows: "Field Bet: $ 5.00".
+    QString labelName() const {
+        const QString shown = label().text().trimmed();
+        if (label().accessibleName().isEmpty()) return shown;
+        return shown.isEmpty() ? label().accessibleName() : label().accessibleName() + QStringLiteral(": ") + shown;
+    }
 };
 
 class AccessibleShapeButton : public QAccessibleWidget {
