@@ -125,6 +125,7 @@ private:
     void switchSpoken(SpokenOption option, bool checked);
     void switchLegend(bool shown);
     void switchKeepResolution(bool keep);
+    void switchQuickRolls(bool quick);
     void chooseDiceColour(int index);
     void moveVolumeSlider(int position);
     void showVolumeOnSlider(std::optional<int> position);

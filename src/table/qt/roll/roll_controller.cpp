@@ -96,12 +96,13 @@ void RollController::throwTheDice() {
     const ThrownDice dice = p_.dice.nextDice();
     throwDice(t, dice.die1, dice.die2);
     p_.window.showTable(t);
-    p_.characters.playDiceGesture(t.shooterSeat, "getDice", true);
+    const bool quick = p_.settings.quickRolls;
+    p_.characters.playDiceGesture(t.shooterSeat, "getDice", !quick);
     p_.view.hideSmallDice();
     p_.services.closeBetPanels();
     p_.services.showBetMenuNormalColours();
-    p_.characters.playDiceGesture(t.shooterSeat, "throwDice", true);
-    p_.view.rollDiceAnimation(t);
+    p_.characters.playDiceGesture(t.shooterSeat, "throwDice", !quick);
+    p_.view.rollDiceAnimation(t, quick);
     p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
     diceCameToRest(t);
     p_.view.refresh(t);
@@ -121,7 +122,8 @@ void RollController::callTheRollAloud() {
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
     if (!p_.settings.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
-        dealerSays(p_.characters, rollCallText(p_.table), verdict != GameVerdict::playOn);
+        const std::string call = p_.settings.quickRolls ? shortRollCallText(p_.table) : rollCallText(p_.table);
+        dealerSays(p_.characters, call, verdict != GameVerdict::playOn);
         if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
     }
     checkMoneyManager(p_.money, p_.table);
