@@ -116,6 +116,8 @@ private:
     bool signInStepShowing() const;
     // The options side (table_game_options.cpp).
     void buildOptionsPanel();
+    void buildSameBetsAgain();
+    void betSameAgain();
     void setUpOptionsPanel();
     void openOptionsPanel();
     void pressOptionsClose();

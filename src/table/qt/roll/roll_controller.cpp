@@ -83,6 +83,7 @@ bool RollController::humanMayRoll() {
 
 void RollController::throwTheDice() {
     TableState& t = p_.table;
+    betsBeforeLastRoll_ = humanBetsBeforeRoll(t);
     for (int seat = 1; seat <= seatCount; ++seat)
         if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
     placeComputerBets(t, p_.computers, p_.random);
