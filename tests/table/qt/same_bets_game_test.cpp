@@ -1,6 +1,7 @@
 // "Same Bets" and the key A in the running game on the virtual clock: the
 // bets the roll took go back on the table, refused ones are named under the
 // losers of the roll.
+#include <QApplication>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,6 +66,9 @@ TEST_F(SameBetsInTheGame, TheButtonAndTheKeyPutBackWhatTheRollTook) {
     EXPECT_FALSE(losers().contains("Not placed again"));
 
     roll(2, 2);  // the point is 4; the field wins and is gone, the pass line moves onto the 4
+    // Keys reach the shortcuts of the active window, as the player's would.
+    game.window().activateWindow();
+    ASSERT_TRUE(GameClock::waitUntil([this] { return QApplication::activeWindow() == &game.window(); }, 1000));
     QTest::keyClick(&game.window(), Qt::Key_A);
     EXPECT_EQ(humanBet(slot::field), Money::dollars(5));
     EXPECT_TRUE(humanBet(slot::comeBox).isZero());  // on the 4 now, not placed twice
