@@ -88,7 +88,8 @@ void RollController::throwTheDice() {
         if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
     placeComputerBets(t, p_.computers, p_.random);
     p_.view.refresh(t);
-    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat, t.point);
+    const bool quick = p_.settings.quickRolls;
+    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat, t.point, !quick);
 
     p_.window.results().hide();
     GameClock::pumpEvents();
@@ -97,7 +98,6 @@ void RollController::throwTheDice() {
     const ThrownDice dice = p_.dice.nextDice();
     throwDice(t, dice.die1, dice.die2);
     p_.window.showTable(t);
-    const bool quick = p_.settings.quickRolls;
     p_.characters.playDiceGesture(t.shooterSeat, "getDice", !quick);
     p_.view.hideSmallDice();
     p_.services.closeBetPanels();
