@@ -106,18 +106,19 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
 
 // A buy bet comes back with its commission, as placing it by hand leaves it.
 TEST_F(SameBetsAgain, ABuyBetComesBackWithItsCommission) {
-    ASSERT_EQ(placeAmount(family::buy, 0, 20), Refusal::none);
-    const std::string commissionByHand(table.cells.buyCommissionDue[0].text());
+    rollTotal(4);
+    ASSERT_EQ(placeAmount(family::buy, 1, 20), Refusal::none);  // the 5
+    const std::string commissionByHand(table.cells.buyCommissionDue[1].text());
     ASSERT_FALSE(commissionByHand.empty());
-    const Money stakeByHand = bet(slot::buy);
+    const Money stakeByHand = bet(slot::buy + 1);
     throwWithBetsDown(7);
-    ASSERT_TRUE(bet(slot::buy).isZero());
-    table.cells.buyCommissionDue[0].clear();
+    ASSERT_TRUE(bet(slot::buy + 1).isZero());
+    table.cells.buyCommissionDue[1].clear();
 
     const BetsAgain again = placeSameBetsAgain(table, before, 1);
     EXPECT_EQ(again.placed, 1);
-    EXPECT_EQ(bet(slot::buy), stakeByHand);
-    EXPECT_EQ(table.cells.buyCommissionDue[0].text(), commissionByHand);
+    EXPECT_EQ(bet(slot::buy + 1), stakeByHand);
+    EXPECT_EQ(table.cells.buyCommissionDue[1].text(), commissionByHand);
 }
 
 }  // namespace
