@@ -125,7 +125,10 @@ int charactersAtTable(TableGame& game) {
 
 }  // namespace
 
-// Game time, on the virtual clock, of each roll from the click to Roll Dice usable again.
+// Game time, on the virtual clock, of each roll from the click to Roll Dice
+// usable again. A full roll waits for the shooter's gestures, whose frames
+// come on real-time timers while each wait's pass moves the clock 10 ms: its
+// figure is an upper bound. A quick roll waits for nothing of theirs.
 std::vector<double> clickToReadyMilliseconds(TableGame& game, int rolls) {
     QWidget& rollDice = control(game, "ssc_rollDice");
     std::vector<double> gameMilliseconds;

@@ -16,6 +16,7 @@
 #include "settings/qt/qsettings_store.h"
 #include "support/given_dice.h"
 #include "table/qt/characters_at_table.h"
+#include "table/qt/panels/results_panel.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
 
