@@ -23,7 +23,8 @@ void TableView::refresh(const TableState& state) {
 }
 
 void TableView::rollDiceAnimation(TableState& state, bool quick) {
-    sound_.playSoundEffect(SoundEffect::diceRoll);
+    // The rattle outlasts a quick throw, and the dealer's call would wait for it.
+    if (!quick) sound_.playSoundEffect(SoundEffect::diceRoll);
     // The whole throw is planned either way: it draws the same chances.
     const DiceThrow diceThrow = throwDiceAcrossTable(state, random_);
     dice_.showBigDice(state.layout.bigDiceFaces);
