@@ -1,5 +1,7 @@
 #include "engine/roll_call.h"
 
+#include <array>
+
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
 
@@ -44,6 +46,19 @@ std::string rollCallText(const TableState& state) {
     if (call.pointMade) text += "\\pau=400\\  It was the point.";
     if (call.sentence) {
         text += "\\pau=400\\  ";
+        text += resultSentence(*call.sentence);
+    }
+    return text;
+}
+
+std::string shortRollCallText(const TableState& state) {
+    static constexpr std::array<std::string_view, 11> totals{
+        "Two.", "Three.", "Four.", "Five.", "Six.", "Seven.", "Eight.", "Nine.", "Ten.", "Eleven.", "Twelve."};
+    const RollCallFacts& call = state.lastCall;
+    if (!call.called || call.total < 2 || call.total > 12) return {};
+    std::string text(totals[static_cast<std::size_t>(call.total - 2)]);
+    if (call.sentence) {
+        text += "  ";
         text += resultSentence(*call.sentence);
     }
     return text;

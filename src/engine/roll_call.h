@@ -19,6 +19,8 @@ void callTheRoll(TableState& state);
 
 // The words of the last call; empty before the first.
 std::string rollCallText(const TableState& state);
+// The quick rolls' call of the same roll: the total and the human's result sentence.
+std::string shortRollCallText(const TableState& state);
 
 // The human's result sentence of the roll being settled ("You won 5 dollars
 // on that roll."); empty while the result is under a dollar either way.

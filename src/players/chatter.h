@@ -22,9 +22,9 @@ public:
     explicit TableChatter(RandomSource& random) : random_(random) {}
 
     // Three times in four the shooter in `seat` calls out a line that fits the
-    // point (0 on a come-out roll), and the roll waits until he has finished.
-    // With comments switched off he keeps quiet.
-    void shooterChatter(int seat, int point, bool commentsOn, ChatterVoice& voice);
+    // point (0 on a come-out roll); `wait`: the roll waits until he has
+    // finished (quick rolls go on at once). With comments off he keeps quiet.
+    void shooterChatter(int seat, int point, bool commentsOn, bool wait, ChatterVoice& voice);
 
 private:
     int pickFreshLine();

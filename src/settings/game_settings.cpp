@@ -31,6 +31,7 @@ GameSettings readStartupSettings(SettingsStore& store) {
     s.lossLimitPercent = readMoney(store, setting::lossLimitPercent);
     s.skipMoneyManager = readSwitch(store, setting::skipMoneyManager);
     s.keepScreenResolution = readSwitch(store, setting::keepScreenResolution);
+    s.quickRolls = readSwitch(store, setting::quickRolls);
     return s;
 }
 

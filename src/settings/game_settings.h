@@ -29,6 +29,7 @@ struct GameSettings {
     Money lossLimitPercent;
     bool skipMoneyManager = false;
     bool keepScreenResolution = false;  // never switch the screen; applied at the next start
+    bool quickRolls = false;  // a few dice frames, the short call, no waiting on the characters
 };
 
 // Every read of the start-up, in its order; "First Use" is written back as read.

@@ -74,6 +74,8 @@ inline constexpr SettingKey crapsRoom{parameters, "Craps Room", SettingForm::fil
 inline constexpr SettingKey playerName{general, "Player Name", SettingForm::text};
 // Off: the screen may be switched to the table's mode, as the game always did.
 inline constexpr SettingKey keepScreenResolution{parameters, "Keep Screen Resolution", SettingForm::switchOn};
+// Off: the dice roll, the crew talk and the gestures play out as the game always did.
+inline constexpr SettingKey quickRolls{parameters, "Quick Rolls", SettingForm::switchOn};
 
 }  // namespace setting
 }  // namespace rollwell

@@ -158,6 +158,17 @@ DiceThrow throwDiceAcrossTable(TableState& state, RandomSource& random) {
     return planDiceThrow(state.shooterSeat, {state.dice[1], state.dice[2]}, random);
 }
 
+std::vector<DiceFrame> quickFrames(const std::vector<DiceFrame>& frames) {
+    const std::size_t count = std::min<std::size_t>(frames.size(), quickFrameCount);
+    std::vector<DiceFrame> shown;
+    for (std::size_t i = 1; i <= count; ++i) {
+        DiceFrame frame = frames[i * frames.size() / count - 1];
+        frame.waitMilliseconds = quickFrameMilliseconds;
+        shown.push_back(frame);
+    }
+    return shown;
+}
+
 std::array<Point, 2> diceBeforeShooter(int shooterSeat) {
     if (shooterSeat < 1 || shooterSeat > seatCount) return {};
     const Point marker = seatMarker(shooterSeat);

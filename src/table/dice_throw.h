@@ -50,6 +50,12 @@ DiceThrow planDiceThrow(int shooterSeat, std::array<int, 2> faces, RandomSource&
 // the table while the small ones roll.
 DiceThrow throwDiceAcrossTable(TableState& state, RandomSource& random);
 
+// Quick rolls show a throw in a few of its frames, evenly spread and ending
+// on its last, each shown briefly.
+inline constexpr int quickFrameCount = 4;
+inline constexpr int quickFrameMilliseconds = 40;
+std::vector<DiceFrame> quickFrames(const std::vector<DiceFrame>& frames);
+
 // Where the two dice lie in front of a shooter before the throw.
 std::array<Point, 2> diceBeforeShooter(int shooterSeat);
 

@@ -71,6 +71,23 @@ TEST_F(RollCall, TheSevenOutCallIsUsedOnceAndTheResultFollowsIt) {
     EXPECT_EQ(roll(2, 5), "Seven.\\pau=400\\  You won 20 dollars on that roll.");
 }
 
+// Quick rolls: the total alone, the seven-out and the made point unsaid,
+// the human's result sentence kept.
+TEST_F(RollCall, TheShortCallIsTheTotalAndTheHumansResult) {
+    EXPECT_EQ(shortRollCallText(table), "");
+    roll(1, 4);
+    EXPECT_EQ(shortRollCallText(table), "Five.");
+    bet(slot::anySeven) = dollars(5);
+    roll(2, 2);
+    EXPECT_EQ(shortRollCallText(table), "Four.  You lost 5 dollars on that roll.");
+    roll(1, 4);
+    roll(3, 4);
+    EXPECT_EQ(shortRollCallText(table), "Seven.");
+    bet(slot::field) = dollars(10);
+    roll(6, 6);
+    EXPECT_EQ(shortRollCallText(table), "Twelve.  You won 20 dollars on that roll.");
+}
+
 // The call's words are made when read, from the roll that was called: the
 // next roll beginning, or settling before it is called, changes nothing.
 TEST_F(RollCall, TheCallReadsTheSameUntilTheNextRollIsCalled) {

@@ -59,7 +59,7 @@ TEST(ShooterChatter, QuietWithCommentsOff) {
     SeededRandom random(7);
     TableChatter chatter(random);
     RecordingVoice voice;
-    for (int roll = 0; roll < 200; ++roll) chatter.shooterChatter(3, 0, false, voice);
+    for (int roll = 0; roll < 200; ++roll) chatter.shooterChatter(3, 0, false, true, voice);
     EXPECT_TRUE(voice.said.empty());
 }
 
@@ -69,7 +69,7 @@ TEST(ShooterChatter, ShooterSpeaksThreeRollsInFourAndTheRollWaitsForHim) {
         TableChatter chatter(random);
         RecordingVoice voice;
         constexpr int rolls = 40000;
-        for (int roll = 0; roll < rolls; ++roll) chatter.shooterChatter(2, 5, true, voice);
+        for (int roll = 0; roll < rolls; ++roll) chatter.shooterChatter(2, 5, true, true, voice);
 
         // Three standard deviations of the share are about 0.0065.
         EXPECT_NEAR(static_cast<double>(voice.said.size()) / rolls, 0.75, 0.01) << "seed " << seed;
@@ -77,6 +77,26 @@ TEST(ShooterChatter, ShooterSpeaksThreeRollsInFourAndTheRollWaitsForHim) {
             ASSERT_EQ(s.slot, 2);
             ASSERT_EQ(s.waitTenths, 1);
         }
+    }
+}
+
+// Quick rolls: the same lines from the same chances, and nobody waits for them.
+TEST(ShooterChatter, WithoutWaitingTheSameLinesAreSaidAndTheRollGoesOn) {
+    SeededRandom waitedChances(5);
+    SeededRandom quickChances(5);
+    TableChatter waited(waitedChances);
+    TableChatter quick(quickChances);
+    RecordingVoice waitedVoice;
+    RecordingVoice quickVoice;
+    for (int roll = 0; roll < 200; ++roll) {
+        waited.shooterChatter(4, 6, true, true, waitedVoice);
+        quick.shooterChatter(4, 6, true, false, quickVoice);
+    }
+    ASSERT_EQ(quickVoice.said.size(), waitedVoice.said.size());
+    ASSERT_FALSE(quickVoice.said.empty());
+    for (std::size_t i = 0; i < quickVoice.said.size(); ++i) {
+        EXPECT_EQ(quickVoice.said[i].text, waitedVoice.said[i].text);
+        EXPECT_EQ(quickVoice.said[i].waitTenths, 0);
     }
 }
 
@@ -91,7 +111,7 @@ TEST(ShooterChatter, NoLineRepeatsEitherOfTheTableLastTwo) {
         const int seat = roll % 6 + 1;
         const int point = std::array{0, 4, 6, 8, 10}[static_cast<std::size_t>(roll % 5)];
         const std::size_t before = voice.said.size();
-        chatter.shooterChatter(seat, point, true, voice);
+        chatter.shooterChatter(seat, point, true, true, voice);
         if (voice.said.size() == before) continue;
         const int line = lineNumberOf(voice.said.back().text, point);
         ASSERT_NE(line, 0) << voice.said.back().text;

@@ -117,7 +117,7 @@ TEST(StartupSettings, ReadsInTheStartUpOrderAndWritesFirstUseBackAsRead) {
         "read parameters/Character Comments", "read parameters/No Bet Warning",
         "read parameters/No Dealer Results",  "read parameters/Background Sounds Intensity",
         "read parameters/Win Goal Percent",   "read parameters/Loss Limit Percent",
-        "read parameters/Skip Money Manager", "read parameters/Keep Screen Resolution",
+        "read parameters/Skip Money Manager", "read parameters/Keep Screen Resolution", "read parameters/Quick Rolls",
     };
     EXPECT_EQ(store.log, expected);
 }

@@ -1,5 +1,6 @@
 #include "table/dice_throw.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include <gtest/gtest.h>
@@ -189,6 +190,32 @@ TEST(DiceThrow, TheBigDiceLeaveTheTableWhenTheDiceAreThrown) {
         EXPECT_EQ(t.finalPlaces[die].x, expected.finalPlaces[die].x);
         EXPECT_EQ(t.finalPlaces[die].y, expected.finalPlaces[die].y);
     }
+}
+
+bool samePlace(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+
+// A quick roll shows a few frames of the same throw, briefly, and the dice
+// end where the whole throw ends.
+TEST(DiceThrow, QuickFramesAreAFewOfTheThrowsOwnEndingOnItsLast) {
+    for (const SideCase& side : sides) {
+        const DiceThrow whole = seededThrow(side.seat, 11);
+        const std::vector<DiceFrame> quick = quickFrames(whole.frames);
+        ASSERT_EQ(quick.size(), static_cast<std::size_t>(quickFrameCount));
+        int shownFor = 0;
+        for (const DiceFrame& frame : quick) {
+            const bool fromThrow = std::any_of(whole.frames.begin(), whole.frames.end(), [&frame](const DiceFrame& f) {
+                return samePlace(f.dice[0].place, frame.dice[0].place) && samePlace(f.dice[1].place, frame.dice[1].place);
+            });
+            EXPECT_TRUE(fromThrow) << side.seat;
+            shownFor += frame.waitMilliseconds;
+        }
+        EXPECT_LE(shownFor, 200);
+        EXPECT_TRUE(samePlace(quick.back().dice[0].place, whole.frames.back().dice[0].place));
+        EXPECT_EQ(quick.back().dice[1].face, whole.frames.back().dice[1].face);
+    }
+    const std::vector<DiceFrame> twoFrames(2);
+    EXPECT_EQ(quickFrames(twoFrames).size(), 2u);
+    EXPECT_TRUE(quickFrames({}).empty());
 }
 
 TEST(DiceBeforeShooter, LieOnTheFeltCloserToTheirShooterThanToAnyOtherSeat) {

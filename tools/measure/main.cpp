@@ -3,7 +3,9 @@
 // from the program's start (NS, nanoseconds of the epoch, when the caller
 // noted it; else main's entry) to the window shown and to the sign-in
 // ready, the work of each of 200 rolls, and the resident memory after them
-// with every character loaded. The virtual clock takes the time out of the
+// with every character loaded; then the game time from the click on Roll
+// Dice to Roll Dice usable again, over those rolls and over 50 more with
+// quick rolls on. The virtual clock takes the time out of the
 // waits (the opening title, the players walking in, the dice rolling, the
 // crew talking); the real time a wait still spins until the characters'
 // frame timer comes due is left out too (GameClock::idleNanoseconds), and
@@ -35,6 +37,7 @@ using namespace rollwell;
 using Clock = std::chrono::system_clock;
 
 constexpr int rollsMeasured = 200;
+constexpr int quickRollsMeasured = 50;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -122,6 +125,23 @@ int charactersAtTable(TableGame& game) {
 
 }  // namespace
 
+// Game time, on the virtual clock, of each roll from the click to Roll Dice
+// usable again. A full roll waits for the shooter's gestures, whose frames
+// come on real-time timers while each wait's pass moves the clock 10 ms: its
+// figure is an upper bound. A quick roll waits for nothing of theirs.
+std::vector<double> clickToReadyMilliseconds(TableGame& game, int rolls) {
+    QWidget& rollDice = control(game, "ssc_rollDice");
+    std::vector<double> gameMilliseconds;
+    for (int roll = 0; roll < rolls; ++roll) {
+        placeBets(game.table());
+        const qint64 clicked = GameClock::now();
+        tools::click(rollDice);
+        if (!rollDice.isEnabled()) GameClock::waitUntil([&rollDice] { return rollDice.isEnabled(); }, 60'000);
+        gameMilliseconds.push_back(static_cast<double>(GameClock::now() - clicked));
+    }
+    return gameMilliseconds;
+}
+
 int main(int argc, char* argv[]) {
     const Clock::time_point start = programStart(argc, argv);
     QApplication app(argc, argv);
@@ -143,17 +163,22 @@ int main(int argc, char* argv[]) {
     sitDown(game);
     TableState& table = game.table();
     std::vector<double> rollMilliseconds;
+    std::vector<double> fullGameMilliseconds;
     double rollIdle = 0;
     for (int roll = 0; roll < rollsMeasured; ++roll) {
         placeBets(table);
         const double idleBefore = idleMilliseconds();
         const Clock::time_point rollStart = Clock::now();
+        const qint64 gameStart = GameClock::now();
         game.roll().rollDice();
+        fullGameMilliseconds.push_back(static_cast<double>(GameClock::now() - gameStart));
         const double idle = idleMilliseconds() - idleBefore;
         rollMilliseconds.push_back(millisecondsSince(rollStart) - idle);
         rollIdle += idle;
     }
     const sim::ResidentMemory memory = sim::readResidentMemory();
+    static_cast<QAbstractButton&>(control(game, "chk_quickRolls")).click();
+    const std::vector<double> quickGameMilliseconds = clickToReadyMilliseconds(game, quickRollsMeasured);
 
     double sum = 0;
     for (double ms : rollMilliseconds) sum += ms;
@@ -167,9 +192,14 @@ int main(int argc, char* argv[]) {
     std::printf("roll_ms_max %.2f\n", percentile(rollMilliseconds, 1.0));
     std::printf("roll_idle_ms_mean %.2f (left out)\n", rollIdle / rollsMeasured);
     std::printf("characters_at_table %d\n", charactersAtTable(game));
+    std::printf("click_to_ready_game_ms_median %.0f\n", percentile(fullGameMilliseconds, 0.5));
+    std::printf("click_to_ready_game_ms_max %.0f\n", percentile(fullGameMilliseconds, 1.0));
+    std::printf("quick_click_to_ready_game_ms_median %.0f\n", percentile(quickGameMilliseconds, 0.5));
+    std::printf("quick_click_to_ready_game_ms_max %.0f\n", percentile(quickGameMilliseconds, 1.0));
     std::printf("resident_kib_after_rolls %lld\n", static_cast<long long>(memory.currentKiB));
     std::printf("peak_resident_kib %lld\n", static_cast<long long>(memory.peakKiB));
-    if (table.rollNumber == rollsMeasured) return 0;
-    std::fprintf(stderr, "rollwell-measure: %d of %d rolls were played\n", table.rollNumber, rollsMeasured);
+    const int rollsPlayed = rollsMeasured + quickRollsMeasured;
+    if (table.rollNumber == rollsPlayed) return 0;
+    std::fprintf(stderr, "rollwell-measure: %d of %d rolls were played\n", table.rollNumber, rollsPlayed);
     return 1;
 }

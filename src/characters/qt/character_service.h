@@ -15,8 +15,9 @@ public:
     virtual void playBetGesture(int seat) = 0;
     // The shooter's gesture ("getDice", "throwDice", "throwNot"); `wait`: until it has played.
     virtual void playDiceGesture(int seat, const std::string& animation, bool wait) = 0;
-    // A computer shooter may say a line fitting the point (0 on a come-out roll) before the throw.
-    virtual void shooterChatter(int seat, int point) = 0;
+    // A computer shooter may say a line fitting the point (0 on a come-out roll) before the throw;
+    // `wait`: until it is said.
+    virtual void shooterChatter(int seat, int point, bool wait) = 0;
     virtual void showCharacter(int slot) = 0;
     // Player thoughts stay away while a roll is running.
     virtual void suspendThoughts(bool suspended) = 0;

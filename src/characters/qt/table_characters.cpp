@@ -186,8 +186,8 @@ void TableCharacters::playDiceGesture(int seat, const std::string& animation, bo
     if (wait) waitFor(diceRequest_);
 }
 
-void TableCharacters::shooterChatter(int seat, int point) {
-    chatter_.shooterChatter(seat, point, options_.characterComments, *this);
+void TableCharacters::shooterChatter(int seat, int point, bool wait) {
+    chatter_.shooterChatter(seat, point, options_.characterComments, wait, *this);
 }
 
 void TableCharacters::suspendThoughts(bool suspended) {

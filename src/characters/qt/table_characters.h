@@ -75,7 +75,7 @@ public:
     // CharacterService
     void playBetGesture(int seat) override;
     void playDiceGesture(int seat, const std::string& animation, bool wait) override;
-    void shooterChatter(int seat, int point) override;
+    void shooterChatter(int seat, int point, bool wait) override;
     void showCharacter(int slot) override;
     void suspendThoughts(bool suspended) override;
 

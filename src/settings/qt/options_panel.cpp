@@ -77,7 +77,7 @@ void OptionsPanel::addDiceChoice() {
 void OptionsPanel::addMiscOptions() {
     Panel3D* misc = addGroup(this, gameName("ssp_miscOptions"), QRect(4, miscTop, inner, 178));
     const auto box = [misc](const char* name, const char* caption, int row) {
-        return addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 21, misc->width() - 12, 20));
+        return addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 19, misc->width() - 12, 19));
     };
     betWarning_ = box("chk_optionBetWarning", "Bet Warning", 0);
     dealerResults_ = box("chk_thisDealerResults", "Verbal Roll Results", 1);
@@ -89,7 +89,9 @@ void OptionsPanel::addMiscOptions() {
     keepResolution_->setToolTip(
         "From the next start: the screen is never switched, and the table is enlarged by the largest whole "
         "factor that fits it.");
-    gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 152, 150, 22));
+    quickRolls_ = box("chk_quickRolls", "Quick Rolls", 7);
+    quickRolls_->setToolTip("The dice land at once and the dealer calls the total only: the next roll is ready sooner.");
+    gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 156, 150, 20));
     addLessonChooser(misc);
 }
 

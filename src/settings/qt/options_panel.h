@@ -43,6 +43,7 @@ public:
     QCheckBox& thoughts() { return *thoughts_; }
     QCheckBox& moneyManagerOff() { return *moneyManagerOff_; }
     QCheckBox& keepResolution() { return *keepResolution_; }
+    QCheckBox& quickRolls() { return *quickRolls_; }
 
     Button3D& gameLessons() { return *gameLessons_; }
     Panel3D& lessonChooser() { return *lessonChooser_; }
@@ -82,6 +83,7 @@ private:
     QCheckBox* thoughts_ = nullptr;
     QCheckBox* moneyManagerOff_ = nullptr;
     QCheckBox* keepResolution_ = nullptr;
+    QCheckBox* quickRolls_ = nullptr;
     Button3D* gameLessons_ = nullptr;
     Panel3D* lessonChooser_ = nullptr;
     std::array<QRadioButton*, lessonCount> lessons_{};

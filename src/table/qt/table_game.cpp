@@ -89,6 +89,7 @@ TableGame::TableGame(const GameSetup& setup)
                                                        sound_, *characters_, *this, settings_});
     buildPlayerWindows();
     buildOptionsPanel();
+    buildSameBetsAgain();
     historyCommand_ = std::make_unique<HistoryCommand>(
         HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, signIn_->state()});
 }

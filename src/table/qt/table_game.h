@@ -116,6 +116,8 @@ private:
     bool signInStepShowing() const;
     // The options side (table_game_options.cpp).
     void buildOptionsPanel();
+    void buildSameBetsAgain();
+    void betSameAgain();
     void setUpOptionsPanel();
     void openOptionsPanel();
     void pressOptionsClose();
@@ -125,6 +127,7 @@ private:
     void switchSpoken(SpokenOption option, bool checked);
     void switchLegend(bool shown);
     void switchKeepResolution(bool keep);
+    void switchQuickRolls(bool quick);
     void chooseDiceColour(int index);
     void moveVolumeSlider(int position);
     void showVolumeOnSlider(std::optional<int> position);

@@ -68,6 +68,7 @@ void TableGame::buildOptionsPanel() {
     connect(&options_->moneyManagerOff(), &QCheckBox::toggled, this,
             [this](bool off) { moneyPanel_->skipBox().setChecked(off); });
     connect(&options_->keepResolution(), &QCheckBox::toggled, this, &TableGame::switchKeepResolution);
+    connect(&options_->quickRolls(), &QCheckBox::toggled, this, &TableGame::switchQuickRolls);
     for (int i = 0; i < 2; ++i) {
         connect(&options_->diceColour(i), &QRadioButton::clicked, this, [this, i] { chooseDiceColour(i); });
         connect(&options_->backgroundIntensity(i), &QRadioButton::clicked, this,
@@ -121,6 +122,7 @@ void TableGame::openOptionsPanel() {
     options_->betActionLegend().setChecked(showBetActions_);
     setQuietly(options_->moneyManagerOff(), money_.skipMoneyManager);
     setQuietly(options_->keepResolution(), settings_.keepScreenResolution);
+    setQuietly(options_->quickRolls(), settings_.quickRolls);
     showLessonChooser(false);
     const QRect menu = window_.betMenu().geometry();
     options_->move(menu.left(), menu.bottom() + 1);
@@ -186,6 +188,12 @@ void TableGame::switchLegend(bool shown) {
 void TableGame::switchKeepResolution(bool keep) {
     settings_.keepScreenResolution = keep;
     writeSwitch(*settingsStore_, setting::keepScreenResolution, keep);
+}
+
+// The roll reads the switch as it starts, so it counts from the next roll.
+void TableGame::switchQuickRolls(bool quick) {
+    settings_.quickRolls = quick;
+    writeSwitch(*settingsStore_, setting::quickRolls, quick);
 }
 
 void TableGame::chooseDiceColour(int index) {

@@ -172,6 +172,7 @@ const Caption captions[] = {
     {"lbl_winners", "Winners"},
     {"lbl_losers", "Losers"},
     {"ssc_hideResults", "X"},
+    {"ssc_sameBetsAgain", "Same Bets"},
     {"ssc_yesNo_1", "Yes"},
     {"ssc_yesNo_2", "No"},
     {"chk_noWarning", "Don't show this warning"},

@@ -187,6 +187,28 @@ TEST_F(OptionsInTheGame, KeepMyScreensResolutionIsStoredSilentlyForTheNextStart)
     EXPECT_EQ(dealerWords->said, saidBefore);
 }
 
+TEST_F(OptionsInTheGame, QuickRollsIsOffByDefaultAndStoredSilently) {
+    startGame();
+    const QStringList saidBefore = dealerWords->said;
+    openOptions();
+    auto& quick = the<QCheckBox>("chk_quickRolls");
+    EXPECT_EQ(quick.text(), "Quick Rolls");
+    ASSERT_FALSE(quick.isChecked());
+    EXPECT_TRUE(control("ssp_miscOptions").rect().contains(quick.geometry()));
+    EXPECT_FALSE(quick.geometry().intersects(control("ssc_gameLessons").geometry()));
+    EXPECT_FALSE(quick.geometry().intersects(control("chk_keepResolution").geometry()));
+
+    quick.click();
+    EXPECT_EQ(stored("Quick Rolls"), "true");
+    click(control("ssc_exit"));
+    openOptions();
+    EXPECT_TRUE(the<QCheckBox>("chk_quickRolls").isChecked());
+    the<QCheckBox>("chk_quickRolls").click();
+    EXPECT_EQ(stored("Quick Rolls"), "false");
+    GameClock::waitMilliseconds(3000);
+    EXPECT_EQ(dealerWords->said, saidBefore);
+}
+
 TEST_F(OptionsInTheGame, AStoredKeptResolutionShowsOnTheBoxAndLeavesTheScreenAlone) {
     store("Keep Screen Resolution", "True");
     startGame();

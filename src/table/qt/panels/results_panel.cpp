@@ -38,8 +38,12 @@ TextBox* addList(QWidget* panel, const ListLook& look, int left) {
 
 ResultsPanel::ResultsPanel(QWidget* parent) : Panel3D(gameName("ssp_results"), parent) {
     resize(tablePlaces::resultsSize);
-    addHeading(this, gameName("lbl_resultsHeading"), "Results This Roll", QRect(30, 5, width() - 60, 21));
+    // The heading stays centred between "Same Bets" and "X".
+    addHeading(this, gameName("lbl_resultsHeading"), "Results This Roll", QRect(104, 5, width() - 208, 21));
     close_ = addButton(this, gameName("ssc_hideResults"), "X", QRect(width() - 29, 6, 22, 20));
+    again_ = addButton(this, gameName("ssc_sameBetsAgain"), "Same Bets", QRect(7, 6, 90, 20));
+    again_->setFont(tableFont(10, QFont::Bold));
+    again_->setToolTip("Places again the bets the last roll took off the table (key A).");
     // Light green on dark green, light red on dark red.
     winners_ =
         addList(this, {"txt_resultsWinner", "lbl_winners", "Winners", QColor(144, 255, 144), QColor(0, 64, 0)}, 8);

@@ -83,11 +83,13 @@ bool RollController::humanMayRoll() {
 
 void RollController::throwTheDice() {
     TableState& t = p_.table;
+    betsBeforeLastRoll_ = humanBetsBeforeRoll(t);
     for (int seat = 1; seat <= seatCount; ++seat)
         if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
     placeComputerBets(t, p_.computers, p_.random);
     p_.view.refresh(t);
-    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat, t.point);
+    const bool quick = p_.settings.quickRolls;
+    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat, t.point, !quick);
 
     p_.window.results().hide();
     GameClock::pumpEvents();
@@ -96,12 +98,12 @@ void RollController::throwTheDice() {
     const ThrownDice dice = p_.dice.nextDice();
     throwDice(t, dice.die1, dice.die2);
     p_.window.showTable(t);
-    p_.characters.playDiceGesture(t.shooterSeat, "getDice", true);
+    p_.characters.playDiceGesture(t.shooterSeat, "getDice", !quick);
     p_.view.hideSmallDice();
     p_.services.closeBetPanels();
     p_.services.showBetMenuNormalColours();
-    p_.characters.playDiceGesture(t.shooterSeat, "throwDice", true);
-    p_.view.rollDiceAnimation(t);
+    p_.characters.playDiceGesture(t.shooterSeat, "throwDice", !quick);
+    p_.view.rollDiceAnimation(t, quick);
     p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
     diceCameToRest(t);
     p_.view.refresh(t);
@@ -121,7 +123,8 @@ void RollController::callTheRollAloud() {
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
     if (!p_.settings.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
-        dealerSays(p_.characters, rollCallText(p_.table), verdict != GameVerdict::playOn);
+        const std::string call = p_.settings.quickRolls ? shortRollCallText(p_.table) : rollCallText(p_.table);
+        dealerSays(p_.characters, call, verdict != GameVerdict::playOn);
         if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
     }
     checkMoneyManager(p_.money, p_.table);

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include "bets/same_bets_again.h"
+
 namespace rollwell {
 
 class CharacterService;
@@ -42,6 +44,9 @@ class RollController : public QObject {
 public:
     explicit RollController(RollParts parts);
 
+    // The human's bets as the dice of the last roll were thrown.
+    const BetsBeforeRoll& betsBeforeLastRoll() const { return betsBeforeLastRoll_; }
+
 public slots:
     void rollDice();
 
@@ -52,6 +57,7 @@ private:
     void callTheRollAloud();
 
     RollParts p_;
+    BetsBeforeRoll betsBeforeLastRoll_;
 };
 
 }  // namespace rollwell

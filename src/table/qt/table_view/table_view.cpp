@@ -22,11 +22,13 @@ void TableView::refresh(const TableState& state) {
     dice_.showBigDice(state.layout.bigDiceFaces);
 }
 
-void TableView::rollDiceAnimation(TableState& state) {
-    sound_.playSoundEffect(SoundEffect::diceRoll);
+void TableView::rollDiceAnimation(TableState& state, bool quick) {
+    // The rattle outlasts a quick throw, and the dealer's call would wait for it.
+    if (!quick) sound_.playSoundEffect(SoundEffect::diceRoll);
+    // The whole throw is planned either way: it draws the same chances.
     const DiceThrow diceThrow = throwDiceAcrossTable(state, random_);
     dice_.showBigDice(state.layout.bigDiceFaces);
-    for (const DiceFrame& frame : diceThrow.frames) {
+    for (const DiceFrame& frame : quick ? quickFrames(diceThrow.frames) : diceThrow.frames) {
         dice_.showRollingDice(frame);
         GameClock::waitMilliseconds(frame.waitMilliseconds);
     }

@@ -30,8 +30,8 @@ public:
     void refresh(const TableState& state);
     // The dice of `state.dice` roll across the table from the shooter's side
     // and come to rest showing their medium faces; every wait goes through
-    // the game clock. The big dice leave the table.
-    void rollDiceAnimation(TableState& state);
+    // the game clock. The big dice leave the table. `quick`: a few frames only.
+    void rollDiceAnimation(TableState& state, bool quick = false);
     // Both dice back in front of the shooter, the big dice off the table.
     void placeDiceAtShooter(TableState& state);
     // The dice of the previous roll leave the table, rolling and resting ones.
