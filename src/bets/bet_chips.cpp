@@ -25,6 +25,7 @@ Point besidePassLine(int seat) {
 }
 
 void showBetChip(TableState& state, int seat, int f, int row) {
+    if (!state.layout.keepsPictures()) return;
     const std::optional<int> s = familySlot(state, f, row);
     if (!s) return;
     const int chip = chipIdOf(state, *s);

@@ -103,18 +103,19 @@ TableLayout::TableLayout() {
 }
 
 void TableLayout::hideAllChips() {
+    if (!keepsPictures_) return;
     for (auto& seatChips : chips_)
         for (ChipPicture& c : seatChips) c.shown = false;
 }
 
 void TableLayout::showWinMarkers(int seat) {
-    if (!validSeat(seat)) return;
+    if (!keepsPictures_ || !validSeat(seat)) return;
     alternate_[seat].shown = true;
     primary_[seat].shown = true;
 }
 
 void TableLayout::showLossMarkers(int seat, int count) {
-    if (!validSeat(seat)) return;
+    if (!keepsPictures_ || !validSeat(seat)) return;
     // Seats 1, 2, 6 take the primary piles 7, 8, 9; seats 3, 4, 5 the alternate ones.
     static constexpr std::array<int, seatCount + 1> firstMarker{0, 7, 8, 7, 8, 9, 9};
     auto& piles = (seat == 3 || seat == 4 || seat == 5) ? alternate_ : primary_;
@@ -124,6 +125,7 @@ void TableLayout::showLossMarkers(int seat, int count) {
 }
 
 void TableLayout::hideMarkers() {
+    if (!keepsPictures_) return;
     for (std::size_t i = 1; i <= 12; ++i) {
         primary_[i].shown = false;
         alternate_[i].shown = false;

@@ -57,21 +57,25 @@ public:
     TableLayout();
 
     const ChipPicture& chip(int seat, int chipId) const { return chips_[seat][chipId]; }
+    // A table nobody looks at (the simulator's) keeps no chip or pile
+    // pictures, nor where a chip last stood; the money never depends on them.
+    void stopKeepingPictures() { keepsPictures_ = false; }
+    bool keepsPictures() const { return keepsPictures_; }
     // The chip calls run for every bet of every roll, so they are inline.
     void showChip(int seat, Point place, ChipKind kind, int chipId) {
-        if (!validChip(seat, chipId)) return;
+        if (!keepsPictures_ || !validChip(seat, chipId)) return;
         chips_[seat][chipId] = ChipPicture{true, place.x, place.y, kind};
     }
     // Hides a chip and remembers where it stood.
     void removeChip(int seat, int chipId) {
-        if (!validChip(seat, chipId)) return;
+        if (!keepsPictures_ || !validChip(seat, chipId)) return;
         ChipPicture& c = chips_[seat][chipId];
         c.shown = false;
         lastRemovedChip_ = {c.x, c.y};
     }
     // Hides a chip that moves on with its bet.
     void hideChip(int seat, int chipId) {
-        if (!validChip(seat, chipId)) return;
+        if (!keepsPictures_ || !validChip(seat, chipId)) return;
         chips_[seat][chipId].shown = false;
     }
     void hideAllChips();
@@ -95,6 +99,7 @@ private:
     std::array<WinLossMarker, 13> primary_{};
     std::array<WinLossMarker, 13> alternate_{};
     Point lastRemovedChip_{};
+    bool keepsPictures_ = true;
 };
 
 }  // namespace rollwell

@@ -25,6 +25,29 @@ TEST(TableLayoutChips, HideAllChipsClearsEverySeat) {
         for (int chip = 0; chip < chipCount; ++chip) EXPECT_FALSE(layout.chip(seat, chip).shown) << seat << "/" << chip;
 }
 
+// The simulator's table keeps no pictures: nothing it is told shows a chip
+// or a pile, and hiding stays safe.
+TEST(TableLayoutChips, ATableThatKeepsNoPicturesShowsNothing) {
+    TableLayout layout;
+    layout.stopKeepingPictures();
+    EXPECT_FALSE(layout.keepsPictures());
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int chip = 0; chip < chipCount; ++chip) layout.showChip(seat, {chip, seat}, ChipKind::seatChip, chip);
+        layout.removeChip(seat, slot::place);
+        layout.hideChip(seat, slot::comeBox);
+        layout.showWinMarkers(seat);
+        layout.showLossMarkers(seat, 2);
+    }
+    layout.hideMarkers();
+    layout.hideAllChips();
+    for (int seat = 1; seat <= seatCount; ++seat)
+        for (int chip = 0; chip < chipCount; ++chip) EXPECT_FALSE(layout.chip(seat, chip).shown) << seat << "/" << chip;
+    for (int i = 1; i <= 12; ++i) {
+        EXPECT_FALSE(layout.primaryMarker(i).shown) << i;
+        EXPECT_FALSE(layout.alternateMarker(i).shown) << i;
+    }
+}
+
 TEST(TableLayoutMarkers, PilesStandAtTheirPlacesWithTheirSeatsChips) {
     struct Case {
         int index;

@@ -76,7 +76,10 @@ int main(int argc, char* argv[]) {
     sim::HumanBettor human;
     ComputerBetting computers;
     std::unique_ptr<sim::LongRunCheck> check;
-    if (options.check) check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
+    if (options.check)
+        check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
+    else
+        table->layout.stopKeepingPictures(); // only the checks look at the chips and piles
 
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t n = 0; n < options.rolls; ++n) {
