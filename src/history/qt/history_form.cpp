@@ -101,6 +101,10 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
     slider_->setGeometry(56, 2, 131, 21);
     slider_->setMinimum(1);
     slider_->setPageStep(10);
+    // Reachable by Tab, and Right moves to a later roll.
+    slider_->setFocusPolicy(Qt::StrongFocus);
+    slider_->setInvertedControls(false);
+    slider_->setAccessibleName(QStringLiteral("Select a Dice Roll to watch"));
     addDarkHeading(this, "Select a Dice Roll to watch", QRect(54, 24, 170, 15))->setFont(tableFont(11));
     roll_ = addCell(this, gameName("fxl_roll"), QRect(190, 2, 29, 23));
 

@@ -86,6 +86,12 @@ void BankrollControls::addGoalRow(QWidget* panel, Goal goal, const GoalRowPlaces
     slider->setGeometry(QRect(places.slider, sliderSize));
     slider->setRange(smallestPercent, largestPercent);
     slider->setPageStep(largeStep);
+    // Scroll bars take no focus by default and turn their arrow keys round:
+    // here Right and Up raise the percentage, Home and End go to the ends.
+    slider->setFocusPolicy(Qt::StrongFocus);
+    slider->setInvertedControls(false);
+    slider->setAccessibleName(goal == Goal::win ? QStringLiteral("Win Goal percentage of Bank Roll")
+                                                : QStringLiteral("Loss Limit percentage of Bank Roll"));
     connect(slider, &QScrollBar::valueChanged, this, [this, goal](int percent) { emit goalMoved(goal, percent); });
     sliders_[i] = slider;
 }

@@ -58,6 +58,8 @@ void WinGoalWindow::showAndWait() {
     showModel();
     bankrollPanel_->hide();
     showAtTop();
+    // Enter or Space at once counts the game and goes on, as the OK does.
+    ok().setFocus(Qt::ActiveWindowFocusReason);
     GameClock::waitUntil([this] { return !isVisible(); }, std::numeric_limits<int>::max());
 }
 

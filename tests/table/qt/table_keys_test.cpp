@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <set>
+#include <utility>
 
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
@@ -233,6 +234,73 @@ TEST_F(KeysAtTheTable, AGameIsPlayedFromTheSignInToASettledRollWithKeysAlone) {
     key(Qt::Key_Space);
     EXPECT_EQ(game->table().rollNumber, 1);
     EXPECT_TRUE(onTable().isZero());  // the proposition is settled and gone
+}
+
+
+// From the sign-in to the game-result window and on into the next game:
+// the win goal set on its slider, the lesson skipped, pass line bets placed
+// and rolled, the result window's OK pressed, all with keys.
+TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) {
+    const auto tabTo = [this](const QString& name) {
+        for (int i = 0; i < 300 && focused() != name; ++i) key(Qt::Key_Tab);
+        return focused() == name;
+    };
+    control("txt_playerName").setFocus();
+    for (QChar c : QStringLiteral("Goal")) key(Qt::Key_A, QString(c));
+    key(Qt::Key_Return);
+    bool goalSet = false;
+    auto* setGoal = new QTimer(&window());
+    QObject::connect(setGoal, &QTimer::timeout, setGoal, [&, setGoal] {
+        if (!shows("ssp_lendAmount")) return;
+        setGoal->deleteLater();
+        goalSet = tabTo("hsc_moneyManager_0");
+        key(Qt::Key_Home);  // 1 %
+        for (int i = 0; i < 9; ++i) key(Qt::Key_Right);
+        key(Qt::Key_Return);
+    });
+    setGoal->start(0);
+    digit(3);
+    ASSERT_TRUE(goalSet);
+    ASSERT_EQ(game->table().humanSeat, 3);
+    const Money goal = std::as_const(*game).money().winGoalAmount;
+    EXPECT_EQ(goal, Money::dollars(30));  // 10 % of the $300 offered
+
+    ASSERT_TRUE(tabTo("ssc_skipLesson"));
+    key(Qt::Key_Return);
+    ASSERT_FALSE(shows("ssc_skipLesson"));
+
+    QString resultFocus;
+    auto* answer = new QTimer(&window());
+    QObject::connect(answer, &QTimer::timeout, answer, [&, answer] {
+        QWidget* result = QApplication::activeModalWidget();
+        if (result == nullptr || result->objectName() != "frm_winGoal" || !result->isVisible()) return;
+        answer->deleteLater();
+        QWidget* focus = result->focusWidget();
+        resultFocus = focus == nullptr ? QStringLiteral("none") : focus->objectName();
+        if (focus != nullptr) {
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            QApplication::sendEvent(focus, &enter);
+        }
+        if (result->isVisible()) result->close();  // the game goes on so the test can fail
+    });
+    answer->start(0);
+    for (int roll = 0; roll < 10 && resultFocus.isEmpty(); ++roll) {
+        if (onTable().isZero()) {
+            for (int i = 0; i < 8 && focused() != "fxl_menu_1"; ++i) key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            for (int i = 0; i < 40 && focused() != "fx_passComeBetAmount"; ++i) key(Qt::Key_Down);
+            key(Qt::Key_Return);
+            digit(5);
+            key(Qt::Key_Escape);
+            ASSERT_EQ(onTable(), Money::dollars(10));
+        }
+        window().setFocus();
+        dice.give({{3, 4}});
+        key(Qt::Key_Space);
+    }
+    EXPECT_EQ(resultFocus, "ssc_winGoalOK");
+    EXPECT_EQ(text("fxl_sessions"), "Session 2");
+    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
 }
 
 }  // namespace
