@@ -34,14 +34,14 @@ void HumanBettor::placeMissingBets(TableState& table) {
         for (int i = 0; i < 6; ++i) {
             if (table.travelled(travelledPass(i)) > Money{} && table.bet(slot::rightOdds + i).isZero()) {
                 panel_.rightWay = true;
-                if (openRightOddsRow(table, panel_, i) == Refusal::none) clickOddsAmount(table, panel_);
+                if (openRightOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
             }
         }
         panel_.rightWay = false;
         showLayOddsRows(table, panel_);
         for (int i = 0; i < 6; ++i) {
             if (table.travelled(travelledDont(i)) > Money{} && table.bet(slot::freeOddsOnNo + i).isZero()) {
-                if (openLayOddsRow(table, panel_, i) == Refusal::none) clickOddsAmount(table, panel_);
+                if (openLayOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
             }
         }
         panel_.rightWay = true;
@@ -53,7 +53,7 @@ void HumanBettor::placeMissingBets(TableState& table) {
         if (table.bet(slot::lay + i).isZero()) {
             openLayPanel(table, panel_, i, false);
             chooseLayWin(panel_, 20);
-            setWinAmount(table, panel_);
+            setWinAmountUncounted(table, panel_);
         }
     }
     for (int row = 0; row < 11; ++row) {
