@@ -4,7 +4,6 @@
 #include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/odds_sizing.h"
-#include "engine/settlement.h"
 #include "engine/table_state.h"
 
 namespace rollwell::sim {
@@ -17,7 +16,8 @@ constexpr int five = 5;
 constexpr int one = 1; // the horn takes four times the chosen amount
 }  // namespace
 
-// The bets of one call are counted on the table once, at its end.
+// The bets are not counted on the table here: nothing reads the money on
+// the table before the roll's settlement counts every seat's.
 void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, int dollars) {
     if (!table.bet(slot).isZero()) return;
     panel_.openFamily = family;
@@ -62,7 +62,6 @@ void HumanBettor::placeMissingBets(TableState& table) {
     placeAmount(table, family::bigSixEight, 0, slot::big6, ten);
     placeAmount(table, family::bigSixEight, 1, slot::big8, ten);
     placeAmount(table, family::field, 0, slot::field, ten);
-    showMoneyOnTable(table);
 }
 
 }  // namespace rollwell::sim
