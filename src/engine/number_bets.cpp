@@ -48,8 +48,9 @@ void settleLayBets(TableState& state) {
                 const Money win = Money::dollars(c.layWin[i].dollarValue());
                 // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
-                writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
-                             Money::dollars(c.layBetAmount[i].dollarValue()));
+                if (state.keepsResultLines)
+                    writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
+                                 Money::dollars(c.layBetAmount[i].dollarValue()));
                 announceDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
                 state.bet(slot::lay + i) = Money{};
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).

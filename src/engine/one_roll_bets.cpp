@@ -63,8 +63,10 @@ void settleHorn(TableState& state) {
         const Money lost = stake - Money::fromDouble(quarter);
         state.wonNow() += won;
         state.lostNow() += lost;
-        writeWinLine(state.newWinLine(slot::horn), h.winLabel, payoff, quarter);
-        writeLossLine(state.newLossLine(slot::horn), h.lossLabel, lost);
+        if (state.keepsResultLines) {
+            writeWinLine(state.newWinLine(slot::horn), h.winLabel, payoff, quarter);
+            writeLossLine(state.newLossLine(slot::horn), h.lossLabel, lost);
+        }
         announceDecision(state, slot::horn, stake, won, lost);
         return;
     }
