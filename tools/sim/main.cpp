@@ -76,9 +76,9 @@ int main(int argc, char* argv[]) {
     sim::HumanBettor human;
     ComputerBetting computers;
     std::unique_ptr<sim::LongRunCheck> check;
-    if (options.check)
+    if (options.check) {
         check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
-    else {
+    } else {
         // Only the checks look at the chips and piles and read the result lines.
         table->layout.stopKeepingPictures();
         table->keepsResultLines = false;
