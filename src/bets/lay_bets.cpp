@@ -20,6 +20,19 @@ bool isLayWin(std::int64_t win) {
     return win >= smallestLayWin && win <= largestLayWin;
 }
 
+// setLayStake without counting the money on the table.
+void setLayStakeUncounted(TableState& state, int seat, int s) {
+    const int r = s - slot::lay;
+    if (!isNumberIndex(r)) return;
+    HumanCells& cells = state.cells;
+    const std::int64_t win = cells.layWin[r].dollarValue();
+    // A new win makes a new commission, even over one already paid.
+    cells.layCommissionDue[r].setAmount(commissionOf(win));
+    const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
+    cells.layBetAmount[r].setAmount(stake);
+    state.betAmount[s][seat] = stake;
+}
+
 }  // namespace
 
 void openLayPanel(TableState& state, BetPanelState& panel, int i, bool playClick) {
@@ -37,6 +50,12 @@ Refusal chooseLayWin(BetPanelState& panel, int win) {
 }
 
 Refusal setWinAmount(TableState& state, BetPanelState& panel) {
+    const Refusal refusal = setWinAmountUncounted(state, panel);
+    if (refusal == Refusal::none) showMoneyOnTable(state);
+    return refusal;
+}
+
+Refusal setWinAmountUncounted(TableState& state, BetPanelState& panel) {
     const std::optional<std::int64_t> win = amountOfCell(panel.winAmount);
     if (!win) return Refusal::unreadableAmount;
     if (!isLayWin(*win)) return Refusal::winOutOfRange;
@@ -46,21 +65,13 @@ Refusal setWinAmount(TableState& state, BetPanelState& panel) {
     const int seat = state.currentSeat;
     playSound(state, SoundEffect::select);
     state.cells.layWin[i] = panel.winAmount;
-    setLayStake(state, seat, s);
+    setLayStakeUncounted(state, seat, s);
     state.layout.showChip(seat, numberRowPlace(seat, i, 20, -20), ChipKind::layMarker, s);
     return Refusal::none;
 }
 
 void setLayStake(TableState& state, int seat, int s) {
-    const int r = s - slot::lay;
-    if (!isNumberIndex(r)) return;
-    HumanCells& cells = state.cells;
-    const std::int64_t win = cells.layWin[r].dollarValue();
-    // A new win makes a new commission, even over one already paid.
-    cells.layCommissionDue[r].setAmount(commissionOf(win));
-    const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
-    cells.layBetAmount[r].setAmount(stake);
-    state.betAmount[s][seat] = stake;
+    setLayStakeUncounted(state, seat, s);
     showMoneyOnTable(state);
 }
 

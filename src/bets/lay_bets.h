@@ -20,6 +20,9 @@ void openLayPanel(TableState& state, BetPanelState& panel, int i, bool playClick
 Refusal chooseLayWin(BetPanelState& panel, int win);
 // "Set Win Amount": lays the number of `oddsRow` to win the panel's win.
 Refusal setWinAmount(TableState& state, BetPanelState& panel);
+// The same, except that the money on the table is left to the caller to
+// count (showMoneyOnTable), once for a whole batch of bets.
+Refusal setWinAmountUncounted(TableState& state, BetPanelState& panel);
 // The stake and commission of the lay bet in `slot` (42..47) from the
 // human's win cell of that number.
 void setLayStake(TableState& state, int seat, int slot);

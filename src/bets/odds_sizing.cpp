@@ -82,6 +82,12 @@ void sizeRightOdds(TableState& state, BetPanelState& panel) {
 }
 
 Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
+    const Refusal refusal = placeOddsUncounted(state, panel);
+    if (refusal == Refusal::none) showMoneyOnTable(state);
+    return refusal;
+}
+
+Refusal placeOddsUncounted(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     const Refusal refusal = oddsRefusal(state, i, panel.rightWay);
     if (refusal != Refusal::none) return refusal;
@@ -104,7 +110,6 @@ Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
     }
     // Both odds show the odds chip of the number's right odds.
     state.layout.showChip(seat, place, ChipKind::oddsChip, slot::rightOdds + i);
-    showMoneyOnTable(state);
     return Refusal::none;
 }
 

@@ -25,5 +25,8 @@ void sizeRightOdds(TableState& state, BetPanelState& panel);
 // The odds amount was clicked: the odds go behind the line bet of `oddsRow`,
 // right odds or, with wrong-way bets selected, free odds on "No".
 Refusal clickOddsAmount(TableState& state, BetPanelState& panel);
+// The same, except that the money on the table is left to the caller to
+// count (showMoneyOnTable), once for a whole batch of bets.
+Refusal placeOddsUncounted(TableState& state, BetPanelState& panel);
 
 }  // namespace rollwell

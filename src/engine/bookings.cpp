@@ -11,20 +11,20 @@ void announceDecision(TableState& state, int line, Money stake, Money won, Money
 
 void bookWin(TableState& state, int line, std::string_view label, Money payoff, Money stake) {
     state.wonNow() += payoff;
-    writeWinLine(state.newWinLine(line), label, payoff, stake);
+    if (state.keepsResultLines) writeWinLine(state.newWinLine(line), label, payoff, stake);
     announceDecision(state, line, stake, payoff, Money{});
 }
 
 void bookQuotientWin(TableState& state, int line, std::string_view label, double payoff, Money stake) {
     const Money booked = Money::fromDouble(payoff);
     state.wonNow() += booked;
-    writeWinLine(state.newWinLine(line), label, payoff, stake);
+    if (state.keepsResultLines) writeWinLine(state.newWinLine(line), label, payoff, stake);
     announceDecision(state, line, stake, booked, Money{});
 }
 
 void bookLoss(TableState& state, int line, std::string_view label, Money stake) {
     state.lostNow() += stake;
-    writeLossLine(state.newLossLine(line), label, stake);
+    if (state.keepsResultLines) writeLossLine(state.newLossLine(line), label, stake);
     announceDecision(state, line, stake, Money{}, stake);
 }
 

@@ -54,14 +54,7 @@ Cell& Cell::assign(std::string_view text) {
     return *this;
 }
 
-std::int64_t Cell::dollarValue() const {
-    // The whole-dollar part of an amount is what its text shows before the
-    // first point, up to the longest number the text reading takes.
-    constexpr std::int64_t longest = 1'000'000'000'000LL;
-    const std::int64_t whole = number_.wholeDollars();
-    if (isAmountForm() && whole <= longest && whole >= -longest) return whole;
-    return cellDollarValue(text());
-}
+std::int64_t Cell::dollarValueOfText() const { return cellDollarValue(text()); }
 
 void Cell::appendText(std::string& out) const {
     switch (form_) {

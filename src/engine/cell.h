@@ -60,7 +60,16 @@ public:
 
     // The whole number between the text's first character and its first
     // point, as cellDollarValue reads it ("$ 37.5.00" gives 37, "Paid" 0).
-    std::int64_t dollarValue() const;
+    // Inline, as the settlement asks it of the commission and lay cells on
+    // every roll.
+    std::int64_t dollarValue() const {
+        // The whole-dollar part of an amount is what its text shows before the
+        // first point, up to the longest number the text reading takes.
+        constexpr std::int64_t longest = 1'000'000'000'000LL;
+        const std::int64_t whole = number_.wholeDollars();
+        if (isAmountForm() && whole <= longest && whole >= -longest) return whole;
+        return dollarValueOfText();
+    }
 
     std::string text() const;
     void appendText(std::string& out) const;
@@ -69,6 +78,7 @@ public:
     friend std::ostream& operator<<(std::ostream& out, const Cell& cell) { return out << cell.text(); }
 
 private:
+    std::int64_t dollarValueOfText() const;
     void set(Form form, Money number) {
         form_ = form;
         number_ = number;

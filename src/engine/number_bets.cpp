@@ -10,15 +10,16 @@ namespace rollwell {
 
 namespace {
 
-// Place and buy bets win their payoff on their number and come down.
+// Place and buy bets win their payoff on their number and come down. The
+// labels are looked up only for a bet that wins.
 void settleNumberBet(TableState& state, int firstSlot, const std::array<Ratio, 6>& odds,
-                     const NumberLabels::Row& labels, HumanCells::Row& amountCells) {
+                     NumberLabels::Row NumberLabels::*labels, HumanCells::Row& amountCells) {
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
     const int s = firstSlot + i;
     Money& stake = state.bet(s);
     if (stake <= Money{}) return;
-    bookQuotientWin(state, s, labels[i], odds[i].of(stake), stake);
+    bookQuotientWin(state, s, (numberLabels().*labels)[i], odds[i].of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, s);
     if (state.isHuman()) amountCells[i].clear();
@@ -28,12 +29,12 @@ void settleNumberBet(TableState& state, int firstSlot, const std::array<Ratio, 6
 
 void settlePlaceBets(TableState& state) {
     if (state.rollsSinceLastPoint == 1 || state.placeBetsOff) return;
-    settleNumberBet(state, slot::place, placeOdds, numberLabels().placeWin, state.cells.placeBetAmount);
+    settleNumberBet(state, slot::place, placeOdds, &NumberLabels::placeWin, state.cells.placeBetAmount);
 }
 
 void settleBuyBets(TableState& state) {
     if (state.buyBetsOff) return;
-    settleNumberBet(state, slot::buy, trueOdds, numberLabels().buy, state.cells.buyBetAmount);
+    settleNumberBet(state, slot::buy, trueOdds, &NumberLabels::buy, state.cells.buyBetAmount);
 }
 
 void settleLayBets(TableState& state) {
@@ -47,8 +48,9 @@ void settleLayBets(TableState& state) {
                 const Money win = Money::dollars(c.layWin[i].dollarValue());
                 // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
-                writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
-                             Money::dollars(c.layBetAmount[i].dollarValue()));
+                if (state.keepsResultLines)
+                    writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
+                                 Money::dollars(c.layBetAmount[i].dollarValue()));
                 announceDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
                 state.bet(slot::lay + i) = Money{};
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).

@@ -98,13 +98,14 @@ void settleSeat(TableState& state) {
             announceCommission(state, slot::buy + i, state.computerBuyCommission[i][seat]);
         }
     }
-    if (state.buyCommission[seat] > Money{})
+    if (state.keepsResultLines && state.buyCommission[seat] > Money{})
         writeTotalLine(state.newLossLine(48), "Buy Commissions --- $", state.buyCommission[seat]);
 
     Money layTotal;
     if (state.isHuman() && (state.noBetsWorkOnComeOut || state.rollsSinceLastPoint != 1)) {
         layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
-        if (layTotal > Money{}) writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
+        if (state.keepsResultLines && layTotal > Money{})
+            writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
     }
 
     state.commissionThisRoll[seat] = layTotal + state.buyCommission[seat];

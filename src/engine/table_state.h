@@ -124,6 +124,9 @@ struct TableState {
     RollCallFacts lastCall;              // the dealer's call of the last roll
     bool bankrollWarned = false;
     bool keepHistory = false;
+    // A table nobody reads the results of (the simulator's) writes no result
+    // lines; the money booked never depends on them.
+    bool keepsResultLines = true;
 
     HumanCells cells;
     TableLayout layout;

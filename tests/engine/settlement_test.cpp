@@ -1,5 +1,6 @@
 #include "engine/settlement.h"
 
+#include <memory>
 #include <set>
 #include <utility>
 
@@ -330,6 +331,76 @@ TEST_F(Settlement, BankrollWarningComesOnceBetweenRollsForTheHumanOnly) {
     table.sessionBankroll[human] = dollars(20);
     rollTotal(9);
     EXPECT_EQ(listener.warnings, 2);
+}
+
+// A listener that sums what every seat's decisions won and lost.
+class DecisionTotals : public testing::TableEventsIgnored {
+public:
+    void betDecided(int seat, int, Money stake, Money won, Money lost) override {
+        staked[seat] += stake;
+        net[seat] += won - lost;
+    }
+    void commissionCharged(int seat, int, Money amount) override { net[seat] -= amount; }
+    PerSeat<Money> staked{};
+    PerSeat<Money> net{};
+};
+
+// Every seat keeps bets up that write every form of result line: wins,
+// quotient wins, the horn's quarters, losses, and the human's commissions.
+void keepBetsOfEveryLineUp(TableState& t, int human) {
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        auto up = [&](int s, std::int64_t whole) {
+            if (t.betAmount[s][seat].isZero()) t.betAmount[s][seat] = dollars(whole);
+        };
+        up(slot::comeBox, 10);
+        up(slot::place, 10);
+        up(slot::buy + 1, 20);
+        for (int s = slot::anySeven; s <= slot::field; ++s) up(s, 4);
+    }
+    HumanCells& c = t.cells;
+    if (c.buyCommissionDue[1].empty()) {
+        c.buyBetAmount[1] = "$ 20.00";
+        c.buyCommissionDue[1] = "$ 1.00";
+    }
+    if (c.layWin[0].empty()) {
+        c.layWin[0] = "$ 20.00";
+        c.layBetAmount[0] = "$ 40.00";
+        c.layCommissionDue[0] = "$ 1.00";
+        t.betAmount[slot::lay][human] = dollars(40);
+    }
+}
+
+// The simulator's table writes no result lines; every seat's money, and
+// what the listeners hear, stay as on a table that writes them.
+TEST_F(Settlement, ATableThatKeepsNoResultLinesBooksTheSameMoney) {
+    auto quiet = std::make_unique<TableState>();
+    ScriptedRandom firstSeat({0.0});
+    initTableState(*quiet, firstSeat);
+    takeSeat(*quiet, human);
+    quiet->keepsResultLines = false;
+    DecisionTotals heard;
+    DecisionTotals heardQuietly;
+    table.listeners.add(heard);
+    quiet->listeners.add(heardQuietly);
+
+    int linesWritten = 0;
+    for (int total : {4, 5, 2, 7, 6, 3, 11, 12, 9, 7, 8, 4, 10, 4, 7}) {
+        playRollWithBetsPlaced(table, total, [&] { keepBetsOfEveryLineUp(table, human); });
+        playRollWithBetsPlaced(*quiet, total, [&] { keepBetsOfEveryLineUp(*quiet, human); });
+        for (int seat = 1; seat <= seatCount; ++seat) {
+            SCOPED_TRACE(::testing::Message() << "total " << total << " seat " << seat);
+            EXPECT_EQ(quiet->overallResult[seat], table.overallResult[seat]);
+            EXPECT_EQ(quiet->rollResult[seat], table.rollResult[seat]);
+            EXPECT_EQ(quiet->moneyOnTable[seat], table.moneyOnTable[seat]);
+            EXPECT_EQ(heardQuietly.staked[seat], heard.staked[seat]);
+            EXPECT_EQ(heardQuietly.net[seat], heard.net[seat]);
+            EXPECT_EQ(winnersText(*quiet, seat), "No winners this roll.");
+            EXPECT_EQ(losersText(*quiet, seat), "No losers this roll.");
+            table.winLines.forEachLine(seat, [&](int) { ++linesWritten; });
+            table.lossLines.forEachLine(seat, [&](int) { ++linesWritten; });
+        }
+    }
+    EXPECT_GT(linesWritten, 0);
 }
 
 }  // namespace

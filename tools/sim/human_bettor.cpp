@@ -4,7 +4,6 @@
 #include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/odds_sizing.h"
-#include "engine/settlement.h"
 #include "engine/table_state.h"
 
 namespace rollwell::sim {
@@ -17,7 +16,8 @@ constexpr int five = 5;
 constexpr int one = 1; // the horn takes four times the chosen amount
 }  // namespace
 
-// The bets of one call are counted on the table once, at its end.
+// The bets are not counted on the table here: nothing reads the money on
+// the table before the roll's settlement counts every seat's.
 void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, int dollars) {
     if (!table.bet(slot).isZero()) return;
     panel_.openFamily = family;
@@ -34,14 +34,14 @@ void HumanBettor::placeMissingBets(TableState& table) {
         for (int i = 0; i < 6; ++i) {
             if (table.travelled(travelledPass(i)) > Money{} && table.bet(slot::rightOdds + i).isZero()) {
                 panel_.rightWay = true;
-                if (openRightOddsRow(table, panel_, i) == Refusal::none) clickOddsAmount(table, panel_);
+                if (openRightOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
             }
         }
         panel_.rightWay = false;
         showLayOddsRows(table, panel_);
         for (int i = 0; i < 6; ++i) {
             if (table.travelled(travelledDont(i)) > Money{} && table.bet(slot::freeOddsOnNo + i).isZero()) {
-                if (openLayOddsRow(table, panel_, i) == Refusal::none) clickOddsAmount(table, panel_);
+                if (openLayOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
             }
         }
         panel_.rightWay = true;
@@ -53,7 +53,7 @@ void HumanBettor::placeMissingBets(TableState& table) {
         if (table.bet(slot::lay + i).isZero()) {
             openLayPanel(table, panel_, i, false);
             chooseLayWin(panel_, 20);
-            setWinAmount(table, panel_);
+            setWinAmountUncounted(table, panel_);
         }
     }
     for (int row = 0; row < 11; ++row) {
@@ -62,7 +62,6 @@ void HumanBettor::placeMissingBets(TableState& table) {
     placeAmount(table, family::bigSixEight, 0, slot::big6, ten);
     placeAmount(table, family::bigSixEight, 1, slot::big8, ten);
     placeAmount(table, family::field, 0, slot::field, ten);
-    showMoneyOnTable(table);
 }
 
 }  // namespace rollwell::sim

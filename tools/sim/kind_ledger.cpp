@@ -4,9 +4,41 @@
 
 namespace rollwell::sim {
 
+namespace {
+constexpr int comeBoxLine = 0;
+constexpr int dontOnLine = 36; // + number index: a don't bet behind the number
+constexpr int betOnLine = 51;  // + number index: a pass or come bet on the number
+constexpr int layOddsLine = 57;
+}  // namespace
+
+KindLedger::KindLedger(const TableState& table) : table_(table), kindOfLine_(fixedLineKinds()) {}
+
+KindLedger::LineKinds KindLedger::fixedLineKinds() {
+    LineKinds kinds;
+    kinds.fill(-1);
+    for (int i = 0; i < 6; ++i) {
+        kinds[slot::rightOdds + i] = odds;
+        kinds[slot::place + i] = place4 + i;
+        kinds[slot::buy + i] = buy4 + i;
+        kinds[slot::lay + i] = lay4 + i;
+        kinds[layOddsLine + i] = layOdds;
+        // Until a bet travels there, as if a pass bet had.
+        kinds[dontOnLine + i] = pass;
+        kinds[betOnLine + i] = pass;
+    }
+    constexpr std::array<std::array<int, 2>, 16> oneLineKinds{{
+        {slot::anySeven, any7}, {slot::anyCraps, anyCraps}, {slot::yo, yo},       {slot::horn, horn},
+        {slot::hard4, hard4},   {slot::hard6, hard6},       {slot::hard8, hard8}, {slot::hard10, hard10},
+        {slot::two, two},       {slot::three, three},       {slot::twelve, twelve}, {slot::big6, big6},
+        {slot::big8, big8},     {slot::field, field},       {slot::dontPass, dontPass}, {slot::dontCome, dontCome},
+    }};
+    for (const auto& [line, kind] : oneLineKinds) kinds[line] = kind;
+    return kinds;
+}
+
 void KindLedger::noteLineBetsBeforeThrow() {
     const int seat = table_.humanSeat;
-    comeBoxKind_ = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
+    kindOfLine_[comeBoxLine] = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
     barKind_ = -1;
     if (table_.betAmount[slot::dontPass][seat] > Money{}) barKind_ = dontPass;
     if (table_.betAmount[slot::dontCome][seat] > Money{}) barKind_ = dontCome;
@@ -15,44 +47,13 @@ void KindLedger::noteLineBetsBeforeThrow() {
 void KindLedger::noteLineBetTravel() {
     const int n = numberIndexOf(table_.total());
     if (n < 0) return;
-    if (comeBoxKind_ >= 0) passKindOn_[n] = comeBoxKind_;
-    if (barKind_ >= 0) dontKindOn_[n] = barKind_;
-}
-
-int KindLedger::kindOfLine(int line) const {
-    if (line == 0) return comeBoxKind_;
-    if (line >= slot::rightOdds && line < slot::place) return odds;
-    if (line >= slot::place && line < slot::buy) return place4 + line - slot::place;
-    if (line >= slot::buy && line < slot::anySeven) return buy4 + line - slot::buy;
-    switch (line) {
-    case slot::anySeven: return any7;
-    case slot::anyCraps: return anyCraps;
-    case slot::yo: return yo;
-    case slot::horn: return horn;
-    case slot::hard4: return hard4;
-    case slot::hard6: return hard6;
-    case slot::hard8: return hard8;
-    case slot::hard10: return hard10;
-    case slot::two: return two;
-    case slot::three: return three;
-    case slot::twelve: return twelve;
-    case slot::big6: return big6;
-    case slot::big8: return big8;
-    case slot::field: return field;
-    case slot::dontPass: return dontPass;
-    case slot::dontCome: return dontCome;
-    default: break;
-    }
-    if (line >= 36 && line < 42) return dontKindOn_[line - 36];
-    if (line >= slot::lay && line < slot::lay + 6) return lay4 + line - slot::lay;
-    if (line >= 51 && line < 57) return passKindOn_[line - 51];
-    if (line >= 57 && line < 63) return layOdds;
-    return -1;
+    if (kindOfLine_[comeBoxLine] >= 0) kindOfLine_[betOnLine + n] = kindOfLine_[comeBoxLine];
+    if (barKind_ >= 0) kindOfLine_[dontOnLine + n] = barKind_;
 }
 
 void KindLedger::betDecided(int seat, int line, Money stake, Money won, Money lost) {
     if (seat != table_.humanSeat) return;
-    const int kind = kindOfLine(line);
+    const int kind = kindOfLine_[line];
     if (kind < 0) return;
     Tally& t = tally_[kind];
     t.decisions += 1;
@@ -62,7 +63,7 @@ void KindLedger::betDecided(int seat, int line, Money stake, Money won, Money lo
 
 void KindLedger::commissionCharged(int seat, int slot, Money amount) {
     if (seat != table_.humanSeat) return;
-    tally_[kindOfLine(slot)].net -= amount;
+    tally_[kindOfLine_[slot]].net -= amount;
 }
 
 void KindLedger::print(std::ostream& out) const {

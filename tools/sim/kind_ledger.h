@@ -13,7 +13,7 @@ namespace rollwell::sim {
 // were decided, the stakes that reached a decision, and the net result.
 class KindLedger final : public TableListener {
 public:
-    explicit KindLedger(const TableState& table) : table_(table) {}
+    explicit KindLedger(const TableState& table);
 
     // Call before each throw: which kinds sit in the come box and the bar.
     void noteLineBetsBeforeThrow();
@@ -31,7 +31,11 @@ public:
     void print(std::ostream& out) const;
 
 private:
-    int kindOfLine(int line) const;
+    // The kind of each result line, -1 for none. Every decision looks its
+    // kind up here; the lines whose kind depends on how the bet got there
+    // (the come box, the line bets on the numbers) are updated as it moves.
+    using LineKinds = std::array<int, lineCount>;
+    static LineKinds fixedLineKinds();
 
     struct Tally {
         std::int64_t decisions = 0;
@@ -41,10 +45,8 @@ private:
 
     const TableState& table_;
     std::array<Tally, kindCount> tally_{};
-    int comeBoxKind_ = -1;
+    LineKinds kindOfLine_;
     int barKind_ = -1;
-    std::array<int, 6> passKindOn_{};
-    std::array<int, 6> dontKindOn_{};
 };
 
 }  // namespace rollwell::sim

@@ -76,10 +76,13 @@ int main(int argc, char* argv[]) {
     sim::HumanBettor human;
     ComputerBetting computers;
     std::unique_ptr<sim::LongRunCheck> check;
-    if (options.check)
+    if (options.check) {
         check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
-    else
-        table->layout.stopKeepingPictures(); // only the checks look at the chips and piles
+    } else {
+        // Only the checks look at the chips and piles and read the result lines.
+        table->layout.stopKeepingPictures();
+        table->keepsResultLines = false;
+    }
 
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t n = 0; n < options.rolls; ++n) {
