@@ -177,7 +177,7 @@ TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
     }
 }
 
-TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleName) {
+TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleNameAndDescription) {
     sitDown();
     const auto checkAll = [this](const char* moment) {
         SCOPED_TRACE(moment);
@@ -188,6 +188,7 @@ TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleName) {
             QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
             ASSERT_NE(face, nullptr) << widget->objectName().toStdString();
             EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
+            EXPECT_FALSE(face->text(QAccessible::Description).trimmed().isEmpty()) << widget->objectName().toStdString();
         }
     };
     checkAll("the table");
