@@ -67,12 +67,15 @@ void GameTimer::fire() {
 }
 
 void GameTimer::fireDueTimers() {
-    if (!GameClock::isVirtual() || runningTimers().empty()) return;
+    if (!GameClock::isVirtual()) return;
     const qint64 now = GameClock::now();
+    const auto isDue = [now](const GameTimer* timer) { return timer->dueAt_ <= now; };
+    // Most passes of the clock find none due.
+    if (std::none_of(runningTimers().begin(), runningTimers().end(), isDue)) return;
     // A timeout may start, stop or delete timers: work on a list of the due ones.
     std::vector<QPointer<GameTimer>> due;
     for (GameTimer* timer : runningTimers())
-        if (timer->dueAt_ <= now) due.emplace_back(timer);
+        if (isDue(timer)) due.emplace_back(timer);
     for (const QPointer<GameTimer>& timer : due)
         // A timer whose timeout waits on the clock does not fire again inside that wait.
         if (timer && timer->active_ && !timer->firing_ && timer->dueAt_ <= now) timer->fire();
