@@ -4,12 +4,14 @@
 // noted it; else main's entry) to the window shown and to the sign-in
 // ready, the work of each of 200 rolls, and the resident memory after them
 // with every character loaded; then the game time from the click on Roll
-// Dice to Roll Dice usable again, over those rolls and over 50 more with
-// quick rolls on. The virtual clock takes the time out of the
-// waits (the opening title, the players walking in, the dice rolling, the
-// crew talking); the real time a wait still spins until the characters'
-// frame timer comes due is left out too (GameClock::idleNanoseconds), and
-// printed. scripts/measure runs it in a Release tree.
+// Dice to Roll Dice usable again over forty rolls with betting, with Quick
+// Rolls off and then on, and each forty's total. The virtual clock takes
+// the time out of the waits (the opening title, the players walking in, the
+// dice rolling, the crew talking) and times the characters' gestures by
+// their frames on game time, so a roll's game time is what the player
+// waits. Real time a wait still spends with nothing to do is left out of
+// the work (GameClock::idleNanoseconds), and printed. scripts/measure runs
+// it in a Release tree.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
@@ -37,7 +39,9 @@ using namespace rollwell;
 using Clock = std::chrono::system_clock;
 
 constexpr int rollsMeasured = 200;
-constexpr int quickRollsMeasured = 50;
+// Forty rolls with betting, a short session at the table, timed with Quick
+// Rolls off and then on.
+constexpr int rollsTimedFromTheClick = 40;
 
 double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
@@ -126,9 +130,7 @@ int charactersAtTable(TableGame& game) {
 }  // namespace
 
 // Game time, on the virtual clock, of each roll from the click to Roll Dice
-// usable again. A full roll waits for the shooter's gestures, whose frames
-// come on real-time timers while each wait's pass moves the clock 10 ms: its
-// figure is an upper bound. A quick roll waits for nothing of theirs.
+// usable again, the player's bets placed before each.
 std::vector<double> clickToReadyMilliseconds(TableGame& game, int rolls) {
     QWidget& rollDice = control(game, "ssc_rollDice");
     std::vector<double> gameMilliseconds;
@@ -140,6 +142,18 @@ std::vector<double> clickToReadyMilliseconds(TableGame& game, int rolls) {
         gameMilliseconds.push_back(static_cast<double>(GameClock::now() - clicked));
     }
     return gameMilliseconds;
+}
+
+double total(const std::vector<double>& values) {
+    double sum = 0;
+    for (double value : values) sum += value;
+    return sum;
+}
+
+void printClickToReady(const char* prefix, const std::vector<double>& gameMilliseconds) {
+    std::printf("%sclick_to_ready_game_ms_median %.0f\n", prefix, percentile(gameMilliseconds, 0.5));
+    std::printf("%sclick_to_ready_game_ms_max %.0f\n", prefix, percentile(gameMilliseconds, 1.0));
+    std::printf("%sforty_rolls_game_s %.1f\n", prefix, total(gameMilliseconds) / 1000);
 }
 
 int main(int argc, char* argv[]) {
@@ -163,42 +177,36 @@ int main(int argc, char* argv[]) {
     sitDown(game);
     TableState& table = game.table();
     std::vector<double> rollMilliseconds;
-    std::vector<double> fullGameMilliseconds;
     double rollIdle = 0;
     for (int roll = 0; roll < rollsMeasured; ++roll) {
         placeBets(table);
         const double idleBefore = idleMilliseconds();
         const Clock::time_point rollStart = Clock::now();
-        const qint64 gameStart = GameClock::now();
         game.roll().rollDice();
-        fullGameMilliseconds.push_back(static_cast<double>(GameClock::now() - gameStart));
         const double idle = idleMilliseconds() - idleBefore;
         rollMilliseconds.push_back(millisecondsSince(rollStart) - idle);
         rollIdle += idle;
     }
     const sim::ResidentMemory memory = sim::readResidentMemory();
+    const std::vector<double> fullGameMilliseconds = clickToReadyMilliseconds(game, rollsTimedFromTheClick);
     static_cast<QAbstractButton&>(control(game, "chk_quickRolls")).click();
-    const std::vector<double> quickGameMilliseconds = clickToReadyMilliseconds(game, quickRollsMeasured);
+    const std::vector<double> quickGameMilliseconds = clickToReadyMilliseconds(game, rollsTimedFromTheClick);
 
-    double sum = 0;
-    for (double ms : rollMilliseconds) sum += ms;
     std::printf("window_shown_ms %.1f\n", firstPaint.milliseconds);
     std::printf("sign_in_ready_ms %.1f\n", signInReady);
     std::printf("start_idle_ms %.1f (left out)\n", startIdle);
     std::printf("rolls %d\n", static_cast<int>(rollMilliseconds.size()));
     std::printf("roll_ms_median %.2f\n", percentile(rollMilliseconds, 0.5));
-    std::printf("roll_ms_mean %.2f\n", sum / static_cast<double>(rollMilliseconds.size()));
+    std::printf("roll_ms_mean %.2f\n", total(rollMilliseconds) / static_cast<double>(rollMilliseconds.size()));
     std::printf("roll_ms_p95 %.2f\n", percentile(rollMilliseconds, 0.95));
     std::printf("roll_ms_max %.2f\n", percentile(rollMilliseconds, 1.0));
     std::printf("roll_idle_ms_mean %.2f (left out)\n", rollIdle / rollsMeasured);
     std::printf("characters_at_table %d\n", charactersAtTable(game));
-    std::printf("click_to_ready_game_ms_median %.0f\n", percentile(fullGameMilliseconds, 0.5));
-    std::printf("click_to_ready_game_ms_max %.0f\n", percentile(fullGameMilliseconds, 1.0));
-    std::printf("quick_click_to_ready_game_ms_median %.0f\n", percentile(quickGameMilliseconds, 0.5));
-    std::printf("quick_click_to_ready_game_ms_max %.0f\n", percentile(quickGameMilliseconds, 1.0));
+    printClickToReady("", fullGameMilliseconds);
+    printClickToReady("quick_", quickGameMilliseconds);
     std::printf("resident_kib_after_rolls %lld\n", static_cast<long long>(memory.currentKiB));
     std::printf("peak_resident_kib %lld\n", static_cast<long long>(memory.peakKiB));
-    const int rollsPlayed = rollsMeasured + quickRollsMeasured;
+    const int rollsPlayed = rollsMeasured + 2 * rollsTimedFromTheClick;
     if (table.rollNumber == rollsPlayed) return 0;
     std::fprintf(stderr, "rollwell-measure: %d of %d rolls were played\n", table.rollNumber, rollsPlayed);
     return 1;

@@ -15,7 +15,6 @@ namespace rollwell {
 
 namespace {
 
-constexpr int framesPerSecond = 30;
 constexpr qint64 mouthFlapMilliseconds = 110;
 
 // Long enough to read the thought, short enough not to crowd the table.
@@ -37,9 +36,10 @@ CharacterActor::CharacterActor(int slot, QString id, CharacterDefinition definit
       thought_(new CharacterBalloon(CharacterBalloon::Kind::thought, stage)) {
     figure_->setObjectName(id_);
     figure_->hide();
-    frames_.setInterval(1000 / framesPerSecond);
-    frames_.setTimerType(Qt::PreciseTimer);
-    connect(&frames_, &QTimer::timeout, this, &CharacterActor::step);
+    // The frames keep game time: on the virtual clock a gesture lasts as long
+    // as it would for the player.
+    frames_.setInterval(frameMilliseconds);
+    connect(&frames_, &GameTimer::timeout, this, &CharacterActor::step);
     connect(figure_, &CharacterFigureWidget::dragStarted, this, [this] {
         stopAll();
         figure_->hide();

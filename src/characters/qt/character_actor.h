@@ -1,13 +1,13 @@
 #pragma once
 
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 
 #include "characters/character_definition.h"
 #include "characters/qt/animated_character.h"
 #include "characters/qt/character_request_queue.h"
+#include "kit/qt/game_timer.h"
 
 namespace rollwell {
 
@@ -45,10 +45,11 @@ public:
     CharacterFigureWidget& figure() const { return *figure_; }
     CharacterBalloon& wordBalloon() const { return *words_; }
     CharacterBalloon& thoughtBalloon() const { return *thought_; }
-    // Milliseconds between frames; 0 moves on at every pass of the event loop,
-    // which is what a test on virtual time wants.
+    // Game milliseconds between frames; 0 moves on at every pass of the game
+    // clock, which a test that times a gesture to the millisecond wants.
     void setFrameInterval(int milliseconds) { frames_.setInterval(milliseconds); }
 
+    static constexpr int frameMilliseconds = 1000 / 30;
     static constexpr int walkingPixelsPerSecond = 160;
     static constexpr int wordsLingerMilliseconds = 1500;
 
@@ -76,7 +77,7 @@ private:
     CharacterBalloon* words_;
     CharacterBalloon* thought_;
     CharacterRequestQueue queue_;
-    QTimer frames_;
+    GameTimer frames_;
     bool soundEffectsOn_ = true;
 
     const CharacterAnimation* animation_ = nullptr;

@@ -5,6 +5,8 @@
 #include <QElapsedTimer>
 #include <QThread>
 
+#include "kit/qt/game_timer.h"
+
 namespace rollwell {
 
 namespace {
@@ -40,7 +42,12 @@ qint64 GameClock::idleNanoseconds() { return idleTime; }
 
 qint64 GameClock::now() { return virtualTime ? virtualNow : realTimer().elapsed(); }
 
-void GameClock::pumpEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
+bool GameClock::isVirtual() { return virtualTime; }
+
+void GameClock::pumpEvents() {
+    GameTimer::fireDueTimers();
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
 
 void GameClock::waitMilliseconds(int milliseconds) {
     waitUntil([] { return false; }, milliseconds);
@@ -55,6 +62,7 @@ bool GameClock::waitUntil(const std::function<bool()>& done, int limitMillisecon
         if (now() >= end) return false;
         if (virtualTime) {
             virtualNow = qMin(end, virtualNow + pumpStepMilliseconds);
+            GameTimer::fireDueTimers();
             pumpCountingIdleTime();
         } else {
             QCoreApplication::processEvents(QEventLoop::AllEvents, pumpStepMilliseconds);
@@ -68,9 +76,13 @@ bool GameClock::waitUntil(const std::function<bool()>& done, int limitMillisecon
 GameClock::VirtualTime::VirtualTime() {
     virtualNow = realTimer().elapsed();
     virtualTime = true;
+    GameTimer::clockChanged();
 }
 
-GameClock::VirtualTime::~VirtualTime() { virtualTime = false; }
+GameClock::VirtualTime::~VirtualTime() {
+    virtualTime = false;
+    GameTimer::clockChanged();
+}
 
 void GameClock::VirtualTime::advance(qint64 milliseconds) { virtualNow += milliseconds; }
 

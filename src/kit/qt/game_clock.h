@@ -14,6 +14,8 @@ class GameClock {
 public:
     // Milliseconds since the clock started.
     static qint64 now();
+    // True while a VirtualTime lives.
+    static bool isVirtual();
     // Waits at least `milliseconds`, pumping events.
     static void waitMilliseconds(int milliseconds);
     // Pumps events until `done` holds or `limitMilliseconds` pass; returns done().
@@ -25,11 +27,12 @@ public:
     static void setClosing(bool closing);
 
     // Real time that waits on virtual time spent with no event to handle,
-    // only letting real-time timers (the characters' frames) come due: what a
-    // measurement of the game's own work leaves out.
+    // only letting real-time timers come due: what a measurement of the
+    // game's own work leaves out.
     static qint64 idleNanoseconds();
 
-    // While alive, time is virtual: waits advance it at once instead of sleeping.
+    // While alive, time is virtual: each pass of a wait advances it 10 ms at
+    // once instead of sleeping, fires the game timers due, then runs events.
     class VirtualTime {
     public:
         VirtualTime();

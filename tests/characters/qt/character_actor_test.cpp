@@ -98,6 +98,22 @@ TEST(CharacterActor, DifferentCharactersWorkAtTheSameTime) {
     EXPECT_NEAR(GameClock::now() - start, 1000, 30);
 }
 
+// At the player's frame rate the frames come on game time too: on the
+// virtual clock the requests take their own length, each one's end seen at
+// most a frame (and a pass of the clock) late, however fast the waits run.
+TEST(CharacterActor, AtTheFrameRateRequestsTakeTheirLengthOfGameTime) {
+    CharacterStage stage;
+    CharacterActor& hal = stage.add(1, "Hal1M");
+    hal.setFrameInterval(CharacterActor::frameMilliseconds);
+    const qint64 start = GameClock::now();
+    const std::vector<RequestHandle> handles{hal.show(), hal.play("wave"), hal.play("nod")};
+    ASSERT_TRUE(CharacterStage::finish(handles[2]));
+    const qint64 lasted = GameClock::now() - start;
+    EXPECT_GE(lasted, 1600);
+    EXPECT_LE(lasted, 1600 + 3 * (CharacterActor::frameMilliseconds + 10));
+    EXPECT_EQ(statusesOf(handles), (std::vector{RequestStatus::done, RequestStatus::done, RequestStatus::done}));
+}
+
 TEST(CharacterActor, AHiddenCharacterIsPutInPlaceAndAVisibleOneWalksThere) {
     CharacterStage stage;
     CharacterActor& marty = stage.add(4, "Marty4M");

@@ -12,18 +12,10 @@
 
 namespace rollwell::testing {
 
-// The characters move on at every pass of the event loop, as the virtual clock wants.
-inline void stepCharactersEveryPass(TableGame& game) {
-    for (int slot = 1; slot <= characterSlotCount; ++slot)
-        if (auto* actor = dynamic_cast<CharacterActor*>(game.characters().character(slot)))
-            actor->setFrameInterval(0);
-}
-
 // The test program stands apart from the game's folders: the dealer and the
 // players come from the folder beside the game and walk in.
 inline void bringCharactersIn(TableGame& game) {
     game.characters().load(besideTheGame("players"), "", {});
-    stepCharactersEveryPass(game);
     game.characters().walkIn();
 }
 

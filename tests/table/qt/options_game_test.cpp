@@ -30,7 +30,6 @@ protected:
         game = std::make_unique<TableGame>(GameSetup{.settingsFile = settingsFile(), .dataFolder = folder.filePath("Data"),
                                                      .seed = 3, .dice = &dice});
         game->start();
-        testing::stepCharactersEveryPass(*game);
         dealerWords = std::make_unique<testing::DealerWords>(*game);
         testing::signInAndSit(*game, "Tester", 2);
         // Only "Proposition Bet" opens while the first lesson is pending.

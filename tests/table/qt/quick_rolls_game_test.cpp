@@ -1,6 +1,7 @@
 // Quick rolls in the running game on the virtual clock: the same dice give
 // the same rule steps and settlement with the switch on and off, and with it
-// on Roll Dice is usable again within a fraction of a second of game time.
+// on Roll Dice is usable again within a fraction of a second of game time,
+// with it off within the few seconds the shooter's gestures and the crew take.
 #include <QCheckBox>
 #include <QTemporaryDir>
 
@@ -52,7 +53,6 @@ protected:
         for (const ThrownDice& thrown : diceThrown) dice.give({thrown});
         TableGame game({.settingsFile = settingsFile, .dataFolder = folder.filePath("Data"), .seed = 5, .dice = &dice});
         game.start();
-        testing::stepCharactersEveryPass(game);
         testing::signInAndSit(game, "Tester", 2);
         QWidget* skipLesson = game.window().findChild<QWidget*>("ssc_skipLesson");
         if (skipLesson != nullptr && skipLesson->isVisible()) click(*skipLesson);
@@ -109,6 +109,8 @@ TEST_F(QuickRollsInTheGame, SettleEveryRollAsTheFullRollsDoAndAreReadyWithinHalf
                                                << full[roll].losers.toStdString();
         EXPECT_LT(quick[roll].gameMilliseconds, 500);
         EXPECT_LT(quick[roll].gameMilliseconds, full[roll].gameMilliseconds);
+        // The gestures keep game time: a full roll is a few seconds of them and the crew's talk.
+        EXPECT_LT(full[roll].gameMilliseconds, 10'000);
     }
 }
 

@@ -16,7 +16,6 @@
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/text_label.h"
 #include "table/qt/display/randr_display_backend.h"
-#include "table/qt/characters_at_table.h"
 #include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
 
@@ -96,7 +95,6 @@ int main(int argc, char* argv[]) {
                         .seed = 12,
                         .scaleOverDesktop = application.scaleOverDesktop()});
         game.start();
-        testing::stepCharactersEveryPass(game);
         GameClock::waitMilliseconds(8000);  // the players and the crew come to the table
         MainWindow& window = game.window();
         waitForServer([&] { return placeOnScreen(display, window).width() > 1; });
