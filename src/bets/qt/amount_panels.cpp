@@ -29,6 +29,8 @@ std::array<Button3D*, 2> addFootButtons(QWidget* panel, const char* noBetName, c
     roll->setFaceColour(QColor(30, 120, 52));
     roll->setTextColour(QColor(255, 250, 230));
     roll->setFont(tableFont(13, QFont::Bold));
+    noBet->setAccessibleDescription(QStringLiteral("Takes this bet down and closes the panel."));
+    roll->setAccessibleDescription(QStringLiteral("Throws the dice. Space does the same."));
     return {noBet, roll};
 }
 
@@ -55,6 +57,7 @@ AmountPanel::AmountPanel(QWidget* parent) : Panel3D(gameName("ssp_betAmount"), p
     unitList_ = new QComboBox(this);
     unitList_->setObjectName(gameName("cbo_betUnit"));
     unitList_->setAccessibleName(QStringLiteral("Set Bet Unit"));
+    unitList_->setAccessibleDescription(QStringLiteral("The dollars of one unit; the amounts above are 1 to 5 units."));
     unitList_->setGeometry(100, 158, inner - 92, 22);
     std::tie(noBet_, rollDice_) = std::tuple_cat(addFootButtons(this, "ssc_noBetAmount", "ssc_rollDice2", 186));
     resize(panelWidth, 220);
@@ -68,6 +71,7 @@ OddsAmountPanel::OddsAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_freeOd
     oddsList_ = new QComboBox(this);
     oddsList_->setObjectName(gameName("cbo_odds"));
     oddsList_->setAccessibleName(QStringLiteral("Game Odds"));
+    oddsList_->setAccessibleDescription(QStringLiteral("How many times your line bet the free odds may be."));
     oddsList_->setGeometry(gameOdds_->geometry());
     for (std::string_view entry : gameOddsEntries) oddsList_->addItem(shown(entry));
     oddsList_->hide();
@@ -91,6 +95,7 @@ LayAmountPanel::LayAmountPanel(QWidget* parent) : Panel3D(gameName("ssp_setAmoun
     winSlider_ = new QSlider(Qt::Horizontal, this);
     winSlider_->setObjectName(gameName("HScroll1"));
     winSlider_->setAccessibleName(QStringLiteral("Win amount"));
+    winSlider_->setAccessibleDescription(QStringLiteral("What the lay bet is to win, from $ 20 to $ 200."));
     winSlider_->setRange(smallestLayWin, largestLayWin);
     winSlider_->setSingleStep(layWinStep);
     winSlider_->setPageStep(layWinStep);

@@ -119,14 +119,18 @@ void BetPanels::connectAmountPanels() {
 }
 
 void BetPanels::addSwitches() {
-    switches_ = {
-        {addSwitch(*categories_.place, "chk_plqceBetsOff", "Place Bets Off", setPlaceBetsOff), &TableState::placeBetsOff},
-        {addSwitch(*categories_.rightOdds, "chk_freeOdds", "Odds Off This Roll (Always Off On Come Out)",
-                   setOddsOffThisRoll),
-         &TableState::oddsOffThisRoll},
-        {addSwitch(*categories_.buy, "chk_buyBetsOff", "Buy Bets Off", setBuyBetsOff), &TableState::buyBetsOff},
-        {addSwitch(*categories_.lay, "chk_layBetsOff", "Action on the come-out roll", setNoBetsWorkOnComeOut),
-         &TableState::noBetsWorkOnComeOut}};
+    switches_ = {{addSwitch(*categories_.place, "chk_plqceBetsOff", "Place Bets Off",
+                            "When ticked, your place bets neither win nor lose.", setPlaceBetsOff),
+                  &TableState::placeBetsOff},
+                 {addSwitch(*categories_.rightOdds, "chk_freeOdds", "Odds Off This Roll (Always Off On Come Out)",
+                            "When ticked, your free odds neither win nor lose on the next roll.", setOddsOffThisRoll),
+                  &TableState::oddsOffThisRoll},
+                 {addSwitch(*categories_.buy, "chk_buyBetsOff", "Buy Bets Off",
+                            "When ticked, your buy bets neither win nor lose.", setBuyBetsOff),
+                  &TableState::buyBetsOff},
+                 {addSwitch(*categories_.lay, "chk_layBetsOff", "Action on the come-out roll",
+                            "When ticked, your \"No\" bets work on the come-out roll too.", setNoBetsWorkOnComeOut),
+                  &TableState::noBetsWorkOnComeOut}};
     addTakeDown(*categories_.place, "ssc_placeBetsDown", "Take Place Bets Down", takePlaceBetsDown);
     addTakeDown(*categories_.buy, "SSCommand1", "Take Buy Bets Down", takeBuyBetsDown);
     addTakeDown(*categories_.lay, "ssc_takeLayDown", "Take the Don't (No) Bets Down", takeLayBetsDown);
@@ -146,10 +150,11 @@ void BetPanels::addHornNote() {
     connect(hornNote_, &TextLabel::pointerEntered, hornNote_, &QWidget::hide);
 }
 
-QCheckBox* BetPanels::addSwitch(RowPanel& panel, const char* name, const char* caption,
+QCheckBox* BetPanels::addSwitch(RowPanel& panel, const char* name, const char* caption, const char* description,
                                 void (*rule)(TableState&, bool)) {
     auto* box = new QCheckBox(caption, &panel);
     box->setObjectName(gameName(name));
+    box->setAccessibleDescription(QString::fromUtf8(description));
     box->setFont(tableFont(11, QFont::Bold));
     box->setStyleSheet("QCheckBox { color: rgb(238, 226, 200); }");
     box->setGeometry(8, panel.controlsTop(), panel.width() - 16, switchHeight - 2);
@@ -166,6 +171,7 @@ Button3D* BetPanels::addTakeDown(RowPanel& panel, const char* name, const char* 
                                  QRect(8, panel.controlsTop(), panel.width() - 16, switchHeight + 2));
     button->setFont(tableFont(11, QFont::Bold));
     panel.growBy(switchHeight + 4);
+    button->setAccessibleDescription(QStringLiteral("Takes these bets off the table."));
     connect(button, &Button3D::clicked, this, [this, rule] {
         rule(table_);
         changed();

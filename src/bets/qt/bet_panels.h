@@ -75,7 +75,8 @@ private:
     void chooseUnit(const QString& text);
     void showGameOdds();
     void changed();
-    QCheckBox* addSwitch(RowPanel& panel, const char* name, const char* caption, void (*rule)(TableState&, bool));
+    QCheckBox* addSwitch(RowPanel& panel, const char* name, const char* caption, const char* description,
+                         void (*rule)(TableState&, bool));
     Button3D* addTakeDown(RowPanel& panel, const char* name, const char* caption, void (*rule)(TableState&));
     void rollFromTwin();
 

@@ -105,6 +105,7 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
     slider_->setFocusPolicy(Qt::StrongFocus);
     slider_->setInvertedControls(false);
     slider_->setAccessibleName(QStringLiteral("Select a Dice Roll to watch"));
+    slider_->setAccessibleDescription(QStringLiteral("Left and Right step through the recorded rolls."));
     addDarkHeading(this, "Select a Dice Roll to watch", QRect(54, 24, 170, 15))->setFont(tableFont(11));
     roll_ = addCell(this, gameName("fxl_roll"), QRect(190, 2, 29, 23));
 
@@ -120,6 +121,7 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
     addDarkHeading(this, "History for this Player", QRect(436, 26, 168, 14))->setFont(tableFont(11));
 
     ok_ = addButton(this, gameName("ssc_OK"), "OK", QRect(608, 0, 51, 27));
+    ok_->setAccessibleDescription(QStringLiteral("Closes the roll history. Esc does the same."));
     chart_ = new BankrollChart(this);
     chart_->setGeometry(chartPlace);
     addLists();
@@ -161,7 +163,8 @@ void HistoryForm::addSeatButtons() {
         button->setObjectName(gameName("opt_historyPlayer", static_cast<int>(i) + 1));
         button->setGeometry(left, 2, right - left, 21);
         button->setFont(tableFont(11, QFont::Bold));
-        button->setFocusPolicy(Qt::NoFocus);
+        button->setAccessibleDescription(
+            QStringLiteral("Shows the history and the chart of the player in seat %1.").arg(i + 1));
         seatButtons_[i] = button;
     }
 }

@@ -1,6 +1,7 @@
 #include "history/qt/history_window.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
@@ -9,8 +10,8 @@
 #include "engine/table_state.h"
 #include "history/history_page.h"
 #include "history/qt/bankroll_chart.h"
-#include "history/running_results.h"
 #include "history/qt/history_window_host.h"
+#include "history/running_results.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -58,12 +59,21 @@ void HistoryWindow::showAndWait() {
         chooseSeat(table_.humanSeat);
     }
     showAtTop();
+    slider().setFocus(Qt::ActiveWindowFocusReason);
     GameClock::waitUntil([this] { return !isVisible(); }, std::numeric_limits<int>::max());
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {
     host_.soundEffects().playSoundEffect(SoundEffect::min);
     event->accept();
+}
+
+void HistoryWindow::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        close();
+        return;
+    }
+    HistoryForm::keyPressEvent(event);
 }
 
 void HistoryWindow::nameSeats() {

@@ -12,7 +12,7 @@ struct TableState;
 // buttons a seat, and the window shows that roll's dice in the colour they
 // had, the dice total, the seat's running result and the roll's result, and
 // the seat's bets in play, won and lost. It opens modally at the last roll
-// with the human's seat chosen; "OK" or the window's close button closes it.
+// with the human's seat chosen; "OK", Esc or the window's close button closes it.
 class HistoryWindow : public HistoryForm {
     Q_OBJECT
 
@@ -27,6 +27,7 @@ public:
 protected:
     // Closing, by "OK" or by the window's own button, clicks.
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void nameSeats();

@@ -49,9 +49,13 @@ TextLabel* addGoalLabel(QWidget* panel, int index, QPoint place, QSize size) {
 QComboBox* addChooser(QWidget* panel, QPoint place) {
     auto* chooser = new QComboBox(panel);
     chooser->setObjectName(gameName("cbo_lendAmount"));
-    chooser->setAccessibleName(QStringLiteral("Bank Roll"));
-    chooser->setGeometry(QRect(place, chooserSize));
     chooser->setEditable(true);
+    // The typing field holds the focus for the chooser: both read the same.
+    for (QWidget* read : {static_cast<QWidget*>(chooser), static_cast<QWidget*>(chooser->lineEdit())}) {
+        read->setAccessibleName(QStringLiteral("Bank Roll"));
+        read->setAccessibleDescription(QStringLiteral("Pick a bank roll from the list or type an amount."));
+    }
+    chooser->setGeometry(QRect(place, chooserSize));
     // A typed amount is read by the OK; it never becomes an entry.
     chooser->setInsertPolicy(QComboBox::NoInsert);
     chooser->lineEdit()->setMaxLength(longestChooserText);
@@ -92,6 +96,9 @@ void BankrollControls::addGoalRow(QWidget* panel, Goal goal, const GoalRowPlaces
     slider->setInvertedControls(false);
     slider->setAccessibleName(goal == Goal::win ? QStringLiteral("Win Goal percentage of Bank Roll")
                                                 : QStringLiteral("Loss Limit percentage of Bank Roll"));
+    slider->setAccessibleDescription(goal == Goal::win
+                                         ? QStringLiteral("The game ends won when your winnings reach it.")
+                                         : QStringLiteral("The game ends lost when your losses reach it."));
     connect(slider, &QScrollBar::valueChanged, this, [this, goal](int percent) { emit goalMoved(goal, percent); });
     sliders_[i] = slider;
 }

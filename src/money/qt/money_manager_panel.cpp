@@ -34,6 +34,7 @@ QCheckBox* addSkipBox(QWidget* panel) {
     QCheckBox* box = addCheckBox(panel, gameName("chk_bankRoll"), QStringLiteral("Do not activate the  Money Manager"),
                                  QRect(4, 160, 170, 25));
     box->setFont(tableFont(9, QFont::Bold, QFont::Condensed));
+    box->setAccessibleDescription(QStringLiteral("When ticked, games never end by the win goal or the loss limit."));
     return box;
 }
 
@@ -49,6 +50,10 @@ MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
     skip_ = addSkipBox(this);
     information_ = addButton(this, gameName("ssc_moneyMnager"), "Money Manager Information", QRect(4, 186, 169, 21));
     information_->setFont(tableFont(11, QFont::Bold, QFont::Condensed));
+    back_->setAccessibleDescription(QStringLiteral("Goes back to the choice of seat."));
+    ok_->setAccessibleDescription(
+        QStringLiteral("Takes this bank roll and these goals and opens the table. Enter does the same."));
+    information_->setAccessibleDescription(QStringLiteral("The dealer explains the money manager."));
 
     connect(ok_, &Button3D::clicked, this, &MoneyManagerPanel::pressOk);
     connect(back_, &Button3D::clicked, this, &MoneyManagerPanel::pressBack);

@@ -78,6 +78,8 @@ WinGoalForm::WinGoalForm(const QString& name, QWidget* owner) : QWidget(owner, Q
     ok_ = addButton(this, gameName("ssc_winGoalOK"), "OK", QRect(282, 2, 97, 75));
     ok_->setFont(tableFont(16, QFont::Bold));
     changeBankroll_ = addButton(this, gameName("SSCommand1"), "Change Bank Roll", QRect(2, 42, 99, 35));
+    ok_->setAccessibleDescription(QStringLiteral("Counts this game and starts the next one."));
+    changeBankroll_->setAccessibleDescription(QStringLiteral("Opens the bank roll and the goals of the next game."));
 
     move_ = addCaption(this, gameName("lbl_move"), QString(), QRect(4, 80, 375, 21));
     move_->setFont(tableFont(12, QFont::Bold));

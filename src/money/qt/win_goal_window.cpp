@@ -39,6 +39,8 @@ WinGoalWindow::WinGoalWindow(const MoneyWindowParts& parts)
     panel->resize(bankrollPanelSize);
     addHeading(panel, QString(), "Bank Roll", QRect(4, 3, 140, 19));
     hideBankroll_ = addButton(panel, gameName("ssc_hide"), "X", QRect(148, 2, 25, 20));
+    hideBankroll_->setAccessibleName(QStringLiteral("Close the bank roll"));
+    hideBankroll_->setAccessibleDescription(QStringLiteral("Closes the bank roll panel."));
     controls_ = new BankrollControls(panel, subPanelPlaces);
     panel->hide();
     bankrollPanel_ = panel;

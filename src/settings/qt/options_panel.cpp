@@ -49,6 +49,10 @@ OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName("ssp_gameOptions"
     close_ = addButton(this, gameName("ssc_exit"), "X", QRect(inner - 20, 4, 24, 22));
     help_ = addButton(this, gameName("ssc_optionsHA", 0), "Help", QRect(8, 28, 96, 22));
     about_ = addButton(this, gameName("ssc_optionsHA", 1), "About", QRect(110, 28, 96, 22));
+    close_->setAccessibleName(QStringLiteral("Close Game Options"));
+    close_->setAccessibleDescription(QStringLiteral("Closes the options. Esc does the same."));
+    help_->setAccessibleDescription(QStringLiteral("Opens the game's manual; the game waits until you click OK."));
+    about_->setAccessibleDescription(QStringLiteral("Shows the game's version, licence and credits."));
     addDiceChoice();
     addMiscOptions();
     addGameOdds();
@@ -67,6 +71,9 @@ void OptionsPanel::clearLessonChoice() {
 void OptionsPanel::addDiceChoice() {
     diceColours_[0] = addOptionButton(this, gameName("opt_diceColor", 0), "Blue Dice", QRect(8, diceTop, 100, 20));
     diceColours_[1] = addOptionButton(this, gameName("opt_diceColor", 1), "Red Dice", QRect(8, diceTop + 22, 100, 20));
+    for (QRadioButton* colour : diceColours_)
+        colour->setAccessibleDescription(
+            QStringLiteral("The colour of the dice on the table and in the roll history."));
     for (int i = 0; i < dicePreviewCount; ++i) {
         auto* preview = new PictureHolder(gameName("fxi_diceOptions", i), this);
         preview->move(112 + i * 38 + (i >= 2 ? 10 : 0), diceTop + 8);
@@ -76,22 +83,31 @@ void OptionsPanel::addDiceChoice() {
 
 void OptionsPanel::addMiscOptions() {
     Panel3D* misc = addGroup(this, gameName("ssp_miscOptions"), QRect(4, miscTop, inner, 178));
-    const auto box = [misc](const char* name, const char* caption, int row) {
-        return addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 19, misc->width() - 12, 19));
+    const auto box = [misc](const char* name, const char* caption, int row, const char* description) {
+        QCheckBox* made = addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 19, misc->width() - 12, 19));
+        made->setAccessibleDescription(QString::fromUtf8(description));
+        return made;
     };
-    betWarning_ = box("chk_optionBetWarning", "Bet Warning", 0);
-    dealerResults_ = box("chk_thisDealerResults", "Verbal Roll Results", 1);
-    legend_ = box("chk_flagsShow", "Bet Action / Chip Legend", 2);
-    comments_ = box("chk_comments", "Character Comments", 3);
-    thoughts_ = box("chk_playerThoughts", "Character Thoughts ", 4);
-    moneyManagerOff_ = box("chk_moneyManager", "Deactivate  Money Manager", 5);
-    keepResolution_ = box("chk_keepResolution", "Keep my screen's resolution", 6);
-    keepResolution_->setToolTip(
-        "From the next start: the screen is never switched, and the table is enlarged by the largest whole "
-        "factor that fits it.");
-    quickRolls_ = box("chk_quickRolls", "Quick Rolls", 7);
-    quickRolls_->setToolTip("The dice land at once and the dealer calls the total only: the next roll is ready sooner.");
+    betWarning_ = box("chk_optionBetWarning", "Bet Warning", 0,
+                      "When ticked, the dealer asks before a roll with no bets on the table.");
+    dealerResults_ = box("chk_thisDealerResults", "Verbal Roll Results", 1,
+                         "When ticked, the dealer says how your bets did after each roll.");
+    legend_ = box("chk_flagsShow", "Bet Action / Chip Legend", 2,
+                  "Shows the legend of bet markers and chips, and which bets are on or off.");
+    comments_ = box("chk_comments", "Character Comments", 3, "When ticked, the players talk before they throw.");
+    thoughts_ = box("chk_playerThoughts", "Character Thoughts ", 4,
+                    "When ticked, the players show their thoughts in balloons.");
+    moneyManagerOff_ = box("chk_moneyManager", "Deactivate  Money Manager", 5,
+                           "When ticked, games never end by the win goal or the loss limit.");
+    keepResolution_ = box("chk_keepResolution", "Keep my screen's resolution", 6,
+                          "From the next start: the screen is never switched, and the table is enlarged by the "
+                          "largest whole factor that fits it.");
+    keepResolution_->setToolTip(keepResolution_->accessibleDescription());
+    quickRolls_ = box("chk_quickRolls", "Quick Rolls", 7,
+                      "The dice land at once and the dealer calls the total only: the next roll is ready sooner.");
+    quickRolls_->setToolTip(quickRolls_->accessibleDescription());
     gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 156, 150, 20));
+    gameLessons_->setAccessibleDescription(QStringLiteral("Opens the list of lessons."));
     addLessonChooser(misc);
 }
 
@@ -101,6 +117,8 @@ void OptionsPanel::addLessonChooser(QWidget* misc) {
     lessonChooser_->setFaceColour(QColor(24, 60, 40));
     addCaption(lessonChooser_, QString(), "Choose a lesson", QRect(8, 4, 150, 20));
     hideLessons_ = addButton(lessonChooser_, gameName("ssp_hide"), "X", QRect(lessonChooser_->width() - 28, 4, 24, 22));
+    hideLessons_->setAccessibleName(QStringLiteral("Close the lessons"));
+    hideLessons_->setAccessibleDescription(QStringLiteral("Closes the list of lessons."));
     auto* group = new QButtonGroup(lessonChooser_);
     const std::array<const char*, lessonCount> captions{"Placing a Bet", "Game Stats ", "The Game Basics",
                                                         "Right and Wrong Way Bets", "Money Manager"};
@@ -108,6 +126,7 @@ void OptionsPanel::addLessonChooser(QWidget* misc) {
         QRadioButton* lesson = addOptionButton(lessonChooser_, gameName("opt_whichLesson", i),
                                                captions[static_cast<std::size_t>(i)],
                                                QRect(8, 30 + i * 27, lessonChooser_->width() - 12, 22));
+        lesson->setAccessibleDescription(QStringLiteral("Starts this lesson."));
         group->addButton(lesson, i);
         lessons_[static_cast<std::size_t>(i)] = lesson;
     }
@@ -121,6 +140,7 @@ void OptionsPanel::addGameOdds() {
     const QRect chooserPlace(8, 29, inner - 16, 24);
     gameOdds_ = addChooser(odds, gameName("cbo_oddsOptions"), "Set game odds here >", chooserPlace);
     gameOdds_->setAccessibleName(QStringLiteral("Game Odds"));
+    gameOdds_->setAccessibleDescription(QStringLiteral("How many times your line bet the free odds may be."));
     // The unit's twin of the amount panel's chooser; the unit is set there.
     betUnits_ = addChooser(odds, gameName("cbo_betUnitOptions"), QString(), chooserPlace);
     betUnits_->setAccessibleName(QStringLiteral("Bet Units"));
@@ -134,6 +154,7 @@ void OptionsPanel::addSound() {
     volume_ = new QSlider(Qt::Horizontal, sound);
     volume_->setObjectName(gameName("hsc_waveVol"));
     volume_->setAccessibleName(QStringLiteral("Game Volume"));
+    volume_->setAccessibleDescription(QStringLiteral("The game's volume, from Lower to Higher."));
     volume_->setGeometry(54, 24, inner - 112, 22);
     volume_->setRange(1, volumeSteps);
     volume_->setPageStep(volumeLargeStep);
@@ -143,6 +164,9 @@ void OptionsPanel::addSound() {
                                       QRect(28, 68, 200, 18));
     intensities_[1] = addOptionButton(sound, gameName("opt_backGroundSoundsIntensity", 1), "Louder Background",
                                       QRect(28, 87, 200, 18));
+    backgroundSounds_->setAccessibleDescription(QStringLiteral("The murmur of the room while you play."));
+    for (QRadioButton* intensity : intensities_)
+        intensity->setAccessibleDescription(QStringLiteral("How loud the room's murmur is."));
 }
 
 void OptionsPanel::addRooms() {
@@ -151,6 +175,7 @@ void OptionsPanel::addRooms() {
     const QRect chooserPlace(8, 23, inner - 16, 24);
     roomNames_ = addChooser(rooms, gameName("cbo_gameRoomsAlias"), "Click here for Game Rooms >", chooserPlace);
     roomNames_->setAccessibleName(QStringLiteral("Game Rooms"));
+    roomNames_->setAccessibleDescription(QStringLiteral("Moves the table to the room you pick."));
     roomFiles_ = addChooser(rooms, gameName("cbo_gameRooms"), QString(), chooserPlace);
     roomFiles_->setAccessibleName(QStringLiteral("Game room files"));
     roomFiles_->hide();

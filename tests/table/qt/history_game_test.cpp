@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -19,6 +20,7 @@
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
 #include "support/given_dice.h"
+#include "table/qt/accessible_checks.h"
 #include "table/qt/characters_at_table.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
@@ -64,7 +66,7 @@ protected:
             if (!historyWindow().isVisible()) return;
             waiter->deleteLater();
             whileOpen();
-            click(*historyWindow().findChild<QWidget*>("ssc_OK"));
+            if (historyWindow().isVisible()) click(*historyWindow().findChild<QWidget*>("ssc_OK"));
         });
         waiter->start(0);
         click(historyButton());
@@ -114,6 +116,39 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     EXPECT_EQ(lastRoll, (QStringList{"3", "$25", "11", "$20", "Tester"}));
     EXPECT_EQ(firstRoll, (QStringList{"1", "$10", "7", "$10", "Tester"}));
     EXPECT_TRUE(GameClock::waitUntil([this] { return dealer().visible(); }, speechLimit));
+}
+
+// Opened, the slider has the keys: Left steps back a roll, Tab reaches the
+// seats, whose arrows choose another seat, and Esc closes the window.
+TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
+    rollWithPassLine(10, {3, 4});
+    rollWithPassLine(5, {1, 2});
+    QStringList focusSeen;
+    QString rollAfterLeft;
+    int seatAfterRight = 0;
+    bool closedByEscape = false;
+    pressHistory([&] {
+        HistoryWindow& window = historyWindow();
+        QApplication::setActiveWindow(&window);  // as the desktop does; the radio arrows go by the active window
+        testing::expectNamedAndDescribed(window);
+        const auto key = [&window](int code) {
+            QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);
+            QApplication::sendEvent(window.focusWidget() ? window.focusWidget() : &window, &press);
+        };
+        focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
+        key(Qt::Key_Left);
+        rollAfterLeft = shown("fxl_roll");
+        for (int i = 0; i < 20 && window.focusWidget() != &window.seatButton(1); ++i) key(Qt::Key_Tab);
+        focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
+        key(Qt::Key_Right);
+        seatAfterRight = window.shownSeat();
+        key(Qt::Key_Escape);
+        closedByEscape = !window.isVisible();
+    });
+    EXPECT_EQ(focusSeen, (QStringList{"scr_diceRollHistory", "opt_historyPlayer_1"}));
+    EXPECT_EQ(rollAfterLeft, "1");
+    EXPECT_EQ(seatAfterRight, 2);
+    EXPECT_TRUE(closedByEscape);
 }
 
 TEST_F(HistoryInTheGame, TheDealerWarnsAt995And1000AndTheHistoryStartsOverAt1001) {

@@ -23,6 +23,7 @@
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
 #include "support/given_dice.h"
+#include "table/qt/accessible_checks.h"
 #include "table/qt/seating.h"
 
 namespace rollwell {
@@ -179,25 +180,43 @@ TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
 
 TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleNameAndDescription) {
     sitDown();
-    const auto checkAll = [this](const char* moment) {
-        SCOPED_TRACE(moment);
-        for (QWidget* widget : window().findChildren<QWidget*>()) {
-            if (!widget->isVisible() || widget->window() != &window()) continue;
-            const bool control = (widget->focusPolicy() & Qt::TabFocus) != 0;
-            if (!control) continue;
-            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
-            ASSERT_NE(face, nullptr) << widget->objectName().toStdString();
-            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
-            EXPECT_FALSE(face->text(QAccessible::Description).trimmed().isEmpty()) << widget->objectName().toStdString();
+    {
+        SCOPED_TRACE("the table");
+        testing::expectNamedAndDescribed(window());
+    }
+    for (const char* way : {"ssc_betsRightWrong_1", "ssc_betsRightWrong_2"}) {
+        click(control(way));
+        for (int row = 1; row <= 7; ++row) {
+            SCOPED_TRACE(std::string(way) + " row " + std::to_string(row));
+            click(control(QStringLiteral("fxl_menu_%1").arg(row)));
+            testing::expectNamedAndDescribed(window());
+            key(Qt::Key_Escape);
         }
-    };
-    checkAll("the table");
+    }
+    click(control("ssc_betsRightWrong_1"));
     click(control("fxl_menu_7"));
     click(control("fxl_fieldBetAmount"));
-    checkAll("the field and the amounts");
+    {
+        SCOPED_TRACE("the field and the amounts");
+        testing::expectNamedAndDescribed(window());
+    }
     key(Qt::Key_Escape);
     click(control("ssc_options"));
-    checkAll("the options");
+    {
+        SCOPED_TRACE("the options");
+        testing::expectNamedAndDescribed(window());
+    }
+    click(control("ssc_gameLessons"));
+    {
+        SCOPED_TRACE("the lessons");
+        testing::expectNamedAndDescribed(window());
+    }
+    click(control("ssp_hide"));
+    key(Qt::Key_Escape);
+    click(control("ssc_bankRoll"));
+    SCOPED_TRACE("the money manager");
+    ASSERT_TRUE(shows("ssp_lendAmount"));
+    testing::expectNamedAndDescribed(window());
 }
 
 TEST_F(KeysAtTheTable, AGameIsPlayedFromTheSignInToASettledRollWithKeysAlone) {

@@ -36,6 +36,10 @@ LegendPanel::LegendPanel(QWidget* parent) : Panel3D(gameName("ssp_showFlags"), p
     heading->setWordWrap(true);
     hide_ = addButton(this, gameName("ssc_hideShowFlags"), "S", QRect(130, 6, 19, 19));
     off_ = addButton(this, gameName("ssc_off"), "X", QRect(150, 6, 19, 19));
+    hide_->setAccessibleName(QStringLiteral("Hide the legend"));
+    hide_->setAccessibleDescription(QStringLiteral("Hides the legend and clears its option."));
+    off_->setAccessibleName(QStringLiteral("Close the legend"));
+    off_->setAccessibleDescription(QStringLiteral("Closes the legend and clears its option."));
 
     addMarkers();
 

@@ -50,6 +50,8 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : Panel3D(gameName("ssp_crapsS
 
     bankRoll_ = addButton(this, gameName("ssc_bankRoll"), "Bank Roll", QRect(6, 222, 81, 22));
     end_ = addButton(this, gameName("ssc_done"), "End", QRect(88, 222, 81, 22));
+    bankRoll_->setAccessibleDescription(QStringLiteral("Opens the money manager to change your bank roll."));
+    end_->setAccessibleDescription(QStringLiteral("Ends the game and closes the table."));
 }
 
 }  // namespace rollwell

@@ -24,6 +24,8 @@ YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName("ssp_yesNo"), parent)
     question_->setWordWrap(true);
     yes_ = addButton(this, gameName("ssc_yesNo", 1), "Yes", yesPlace);
     no_ = addButton(this, gameName("ssc_yesNo", 2), "No", QRect(75, 32, 40, 24));
+    yes_->setAccessibleDescription(QStringLiteral("Answers yes to the question above."));
+    no_->setAccessibleDescription(QStringLiteral("Answers no to the question above."));
     connect(yes_, &Button3D::clicked, this, [this] { emit answered(1); });
     connect(no_, &Button3D::clicked, this, [this] { emit answered(2); });
 
@@ -32,6 +34,7 @@ YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName("ssp_yesNo"), parent)
     // Just below a short panel's edge, so the reset question leaves it out.
     noWarning_->setGeometry(8, tablePlaces::yesNoShortHeight, 132, 13);
     noWarning_->setFont(tableFont(10));
+    noWarning_->setAccessibleDescription(QStringLiteral("When ticked, this question is not asked again."));
     QPalette light = noWarning_->palette();
     light.setColor(QPalette::WindowText, panelColour::caption);
     noWarning_->setPalette(light);
