@@ -60,12 +60,31 @@ std::vector<TextLabel*> clickableRows(const QWidget& panel) {
     return rows;
 }
 
+// The table's own controls in the order a player reads the left column and
+// then the rest of the table; panels that open later follow after them.
+void orderTabs(const QWidget& window) {
+    QStringList names{gameName("ssc_betsRightWrong", 1), gameName("ssc_betsRightWrong", 2)};
+    for (int row = 1; row <= BetMenuPanel::rowCount; ++row) names << gameName("fxl_menu", row);
+    names << gameName("ssc_sameBetsAgain") << gameName("ssc_rollDice") << gameName("ssc_options")
+          << gameName("fxs_periferals", 0) << gameName("fxs_periferals", 1) << gameName("ssc_bankRoll")
+          << gameName("ssc_done") << gameName("ssc_hideShowFlags") << gameName("ssc_off")
+          << gameName("fxl_gameName", 0);
+    QWidget* previous = nullptr;
+    for (const QString& name : names) {
+        QWidget* next = window.findChild<QWidget*>(name);
+        if (next == nullptr) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, next);
+        previous = next;
+    }
+}
+
 }  // namespace
 
 TableKeys::TableKeys(MainWindow& window, TableWindowServices& services)
     : QObject(&window), window_(window), services_(services) {
     // On the application, so the keys are seen whichever control holds the focus.
     qApp->installEventFilter(this);
+    orderTabs(window_);
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {

@@ -178,6 +178,19 @@ TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
     }
 }
 
+TEST_F(KeysAtTheTable, TabGoesDownTheLeftColumnFirst) {
+    sitDown();
+    control("ssc_betsRightWrong_1").setFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 13; ++i) {
+        order << focused();
+        key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, (QStringList{"ssc_betsRightWrong_1", "ssc_betsRightWrong_2", "fxl_menu_1", "fxl_menu_2",
+                                  "fxl_menu_3", "fxl_menu_4", "fxl_menu_5", "fxl_menu_6", "fxl_menu_7", "ssc_rollDice",
+                                  "ssc_options", "fxs_periferals_0", "fxs_periferals_1"}));
+}
+
 TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleNameAndDescription) {
     sitDown();
     {
