@@ -102,9 +102,12 @@ void SignInController::backToSignIn() {
 }
 
 void SignInController::showState() {
+    const bool signInWasShown = signIn_->isVisible();
     signIn_->showState(state_);
     position_->instructions().setText(shown(state_.seatInstructions));
     signIn_->setVisible(state_.stage == SignInStage::signedOut);
+    // A name can be typed at once, without a click.
+    if (!signInWasShown && signIn_->isVisible()) signIn_->nameBox().setFocus(Qt::OtherFocusReason);
     position_->setVisible(state_.stage == SignInStage::choosingSeat);
     if (state_.stage != SignInStage::seated) position_->raise();
     signIn_->raise();

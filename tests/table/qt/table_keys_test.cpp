@@ -278,7 +278,7 @@ TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) 
         for (int i = 0; i < 300 && focused() != name; ++i) key(Qt::Key_Tab);
         return focused() == name;
     };
-    control("txt_playerName").setFocus();
+    ASSERT_EQ(focused(), "txt_playerName");  // typing needs no click first
     for (QChar c : QStringLiteral("Goal")) key(Qt::Key_A, QString(c));
     key(Qt::Key_Return);
     bool goalSet = false;
