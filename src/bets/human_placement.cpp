@@ -45,10 +45,7 @@ Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k) {
 
 namespace {
 
-// `shownText`: what the amount cell shows, the label's text from its dollar
-// sign on; empty for the plain "$ " + dollars + ".00".
-Refusal placeOnOpenRow(TableState& state, const BetPanelState& panel, std::int64_t dollars,
-                       std::string_view shownText) {
+Refusal checkOpenRow(TableState& state, const BetPanelState& panel, std::int64_t dollars, CheckedBet& bet) {
     const int f = panel.openFamily;
     const int row = panel.openRow;
     if (!isAmountFamily(f)) return Refusal::notFromAmountPanel;
@@ -56,20 +53,37 @@ Refusal placeOnOpenRow(TableState& state, const BetPanelState& panel, std::int64
     if (!s) return Refusal::noSuchBet;
     if (!offered(f, dollars)) return Refusal::amountOutOfRange;
 
-    const int seat = state.currentSeat;
-    Money amount = Money::dollars(dollars);
-    if (*s == slot::horn) amount = amount * 4;
-    Cell& cell = *amountCellOf(state.cells, f, row);
-    if (*s == slot::horn || shownText.empty())
-        cell.setAmount(amount);
-    else
-        cell = shownText;
-    state.betAmount[*s][seat] = amount;
-    if (f == family::place) roundPlaceBet(state, seat, *s);
-    if (f == family::buy) setBuyCommission(state, seat, *s);
-    if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = amount;
-    showBetChip(state, seat, f, row);
+    bet.family = f;
+    bet.row = row;
+    bet.slot = *s;
+    bet.amount = Money::dollars(dollars);
+    if (*s == slot::horn) bet.amount = bet.amount * 4;
+    bet.cell = amountCellOf(state.cells, f, row);
     return Refusal::none;
+}
+
+// `shownText`: what the amount cell shows, the label's text from its dollar
+// sign on; empty for the plain "$ " + dollars + ".00".
+void putDown(TableState& state, const CheckedBet& bet, std::string_view shownText) {
+    const int f = bet.family;
+    const int seat = state.currentSeat;
+    if (bet.slot == slot::horn || shownText.empty())
+        bet.cell->setAmount(bet.amount);
+    else
+        *bet.cell = shownText;
+    state.betAmount[bet.slot][seat] = bet.amount;
+    if (f == family::place) roundPlaceBet(state, seat, bet.slot);
+    if (f == family::buy) setBuyCommission(state, seat, bet.slot);
+    if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = bet.amount;
+    showBetChip(state, seat, f, bet.row);
+}
+
+Refusal placeOnOpenRow(TableState& state, const BetPanelState& panel, std::int64_t dollars,
+                       std::string_view shownText) {
+    CheckedBet bet;
+    const Refusal refusal = checkOpenRow(state, panel, dollars, bet);
+    if (refusal == Refusal::none) putDown(state, bet, shownText);
+    return refusal;
 }
 
 }  // namespace
@@ -85,5 +99,14 @@ Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::st
 Refusal placeDollarsUncounted(TableState& state, const BetPanelState& panel, std::int64_t dollars) {
     return placeOnOpenRow(state, panel, dollars, {});
 }
+
+std::optional<CheckedBet> checkBet(TableState& state, const BetPanelState& panel, std::int64_t dollars) {
+    if (panel.openFamily == family::dontPassCome) return std::nullopt;
+    CheckedBet bet;
+    if (checkOpenRow(state, panel, dollars, bet) != Refusal::none) return std::nullopt;
+    return bet;
+}
+
+void putDownUncounted(TableState& state, const CheckedBet& bet) { putDown(state, bet, {}); }
 
 }  // namespace rollwell

@@ -1,14 +1,27 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 #include "bets/refusal.h"
+#include "engine/money.h"
 
 namespace rollwell {
 
 struct BetPanelState;
+class Cell;
 struct TableState;
+
+// An amount bet that passed the rules' checks, ready to be put down: the
+// slot and the human's cell it goes to and the amount it holds.
+struct CheckedBet {
+    int family = 0;
+    int row = 0;
+    int slot = 0;
+    Money amount;
+    Cell* cell = nullptr;
+};
 
 // The human's bets of families 1 and 3 to 8, chosen in the amount panel.
 
@@ -26,5 +39,13 @@ Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::st
 // money on the table is left to the caller to count (showMoneyOnTable), once
 // for a whole batch of bets.
 Refusal placeDollarsUncounted(TableState& state, const BetPanelState& panel, std::int64_t dollars);
+
+// For a caller that puts the same bet down roll after roll: checks the open
+// row's bet of `dollars` once, as placeDollarsUncounted does. Nothing when it
+// is refused, or for the don't pass/come bar, whose slot follows the point.
+// The bet holds a cell of `state`: it is for this table only.
+std::optional<CheckedBet> checkBet(TableState& state, const BetPanelState& panel, std::int64_t dollars);
+// Puts a checked bet down as placeDollarsUncounted would.
+void putDownUncounted(TableState& state, const CheckedBet& bet);
 
 }  // namespace rollwell

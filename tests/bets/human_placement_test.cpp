@@ -320,35 +320,60 @@ TEST_F(HumanPlacement, ADontComeTakenBackLeavesNoChipOnALostDontBet) {
 namespace rollwell {
 namespace {
 
+struct DollarsCase {
+    const char* name;
+    int family;
+    int row;
+    int dollars;
+    bool comeOut;
+};
+const DollarsCase dollarsCases[] = {
+    {"pass line", family::passCome, 0, 10, true},
+    {"come", family::passCome, 0, 10, false},
+    {"don't pass", family::dontPassCome, 0, 10, true},
+    {"don't come", family::dontPassCome, 0, 7, false},
+    {"place 6 raised", family::place, 2, 10, true},
+    {"place 4", family::place, 0, 10, true},
+    {"buy 10 with commission", family::buy, 5, 20, true},
+    {"buy 5 of 250", family::buy, 1, 250, true},
+    {"horn four times", family::proposition, 3, 1, true},
+    {"any seven", family::proposition, 0, 5, true},
+    {"big 8", family::bigSixEight, 1, 10, true},
+    {"field", family::field, 0, 10, true},
+    {"out of range", family::field, 0, 251, true},
+    {"buy below twenty", family::buy, 0, 19, true},
+    {"no such row", family::place, 6, 10, true},
+    {"not an amount family", family::layNo, 0, 10, true},
+};
+
+// The human's bets, chips and amount cells of two tables are the same.
+void expectSameBets(const TableState& mine, const TableState& theirs, int human) {
+    for (int s = 0; s < slotCount; ++s)
+        EXPECT_EQ(mine.betAmount[s][human], theirs.betAmount[s][human]) << "slot " << s;
+    for (int id = 0; id < chipCount; ++id) {
+        EXPECT_EQ(mine.layout.chip(human, id).shown, theirs.layout.chip(human, id).shown) << "chip " << id;
+        EXPECT_EQ(mine.layout.chip(human, id).x, theirs.layout.chip(human, id).x) << "chip " << id;
+        EXPECT_EQ(mine.layout.chip(human, id).kind, theirs.layout.chip(human, id).kind) << "chip " << id;
+    }
+    EXPECT_EQ(mine.dontComePlaced[human], theirs.dontComePlaced[human]);
+    const HumanCells& a = mine.cells;
+    const HumanCells& b = theirs.cells;
+    EXPECT_EQ(a.passComeBetAmount, b.passComeBetAmount.text());
+    EXPECT_EQ(a.dontPassComeAmount, b.dontPassComeAmount.text());
+    EXPECT_EQ(a.fieldBetAmount, b.fieldBetAmount.text());
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_EQ(a.placeBetAmount[i], b.placeBetAmount[i].text()) << i;
+        EXPECT_EQ(a.buyBetAmount[i], b.buyBetAmount[i].text()) << i;
+        EXPECT_EQ(a.buyCommissionDue[i], b.buyCommissionDue[i].text()) << i;
+    }
+    for (int i = 0; i < 11; ++i) EXPECT_EQ(a.propBetAmnt[i], b.propBetAmnt[i].text()) << i;
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(a.big6_8BetAmount[i], b.big6_8BetAmount[i].text()) << i;
+}
+
 // Placing whole dollars is placing the label that shows them: the same bet,
 // cell, chip and commission, only the money on the table is left to count.
 TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
-    struct Case {
-        const char* name;
-        int family;
-        int row;
-        int dollars;
-        bool comeOut;
-    };
-    const Case cases[] = {
-        {"pass line", family::passCome, 0, 10, true},
-        {"come", family::passCome, 0, 10, false},
-        {"don't pass", family::dontPassCome, 0, 10, true},
-        {"don't come", family::dontPassCome, 0, 7, false},
-        {"place 6 raised", family::place, 2, 10, true},
-        {"place 4", family::place, 0, 10, true},
-        {"buy 10 with commission", family::buy, 5, 20, true},
-        {"buy 5 of 250", family::buy, 1, 250, true},
-        {"horn four times", family::proposition, 3, 1, true},
-        {"any seven", family::proposition, 0, 5, true},
-        {"big 8", family::bigSixEight, 1, 10, true},
-        {"field", family::field, 0, 10, true},
-        {"out of range", family::field, 0, 251, true},
-        {"buy below twenty", family::buy, 0, 19, true},
-        {"no such row", family::place, 6, 10, true},
-        {"not an amount family", family::layNo, 0, 10, true},
-    };
-    for (const Case& c : cases) {
+    for (const DollarsCase& c : dollarsCases) {
         SCOPED_TRACE(c.name);
         auto placed = [&](bool byLabel) {
             seatHuman(1);
@@ -368,29 +393,44 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
         const auto labelTable = std::make_unique<TableState>(table);
         const Refusal byDollars = placed(false);
         EXPECT_EQ(byDollars, byLabel);
-        for (int s = 0; s < slotCount; ++s) EXPECT_EQ(bet(s), labelTable->betAmount[s][human]) << "slot " << s;
-        for (int id = 0; id < chipCount; ++id) {
-            EXPECT_EQ(chip(id).shown, labelTable->layout.chip(human, id).shown) << "chip " << id;
-            EXPECT_EQ(chip(id).x, labelTable->layout.chip(human, id).x) << "chip " << id;
-            EXPECT_EQ(chip(id).kind, labelTable->layout.chip(human, id).kind) << "chip " << id;
-        }
-        EXPECT_EQ(table.dontComePlaced[human], labelTable->dontComePlaced[human]);
+        expectSameBets(table, *labelTable, human);
         if (byLabel == Refusal::none) {
             EXPECT_EQ(table.moneyOnTable[human], labelTable->moneyOnTable[human]);
             EXPECT_EQ(table.cells.moneyOnTableCell, labelTable->cells.moneyOnTableCell.text());
         }
-        HumanCells& mine = table.cells;
-        const HumanCells& theirs = labelTable->cells;
-        EXPECT_EQ(mine.passComeBetAmount, theirs.passComeBetAmount.text());
-        EXPECT_EQ(mine.dontPassComeAmount, theirs.dontPassComeAmount.text());
-        EXPECT_EQ(mine.fieldBetAmount, theirs.fieldBetAmount.text());
-        for (int i = 0; i < 6; ++i) {
-            EXPECT_EQ(mine.placeBetAmount[i], theirs.placeBetAmount[i].text()) << i;
-            EXPECT_EQ(mine.buyBetAmount[i], theirs.buyBetAmount[i].text()) << i;
-            EXPECT_EQ(mine.buyCommissionDue[i], theirs.buyCommissionDue[i].text()) << i;
+    }
+}
+
+// A bet checked once and put down later, and again once it is gone, is the
+// bet placed by its dollars; a refused one, or one on the bar, whose slot
+// moves with the point, is never checked.
+TEST_F(HumanPlacement, ACheckedBetPutDownIsTheBetPlacedByItsDollars) {
+    for (const DollarsCase& c : dollarsCases) {
+        SCOPED_TRACE(c.name);
+        seatHuman(1);
+        table.comeOut = c.comeOut;
+        panel.openFamily = c.family;
+        panel.openRow = c.row;
+        const Refusal refusal = placeDollarsUncounted(table, panel, c.dollars);
+        const auto placedTable = std::make_unique<TableState>(table);
+
+        seatHuman(1);
+        table.comeOut = c.comeOut;
+        panel.openFamily = c.family;
+        panel.openRow = c.row;
+        const std::optional<CheckedBet> checked = checkBet(table, panel, c.dollars);
+        if (refusal != Refusal::none || c.family == family::dontPassCome) {
+            EXPECT_FALSE(checked);
+            continue;
         }
-        for (int i = 0; i < 11; ++i) EXPECT_EQ(mine.propBetAmnt[i], theirs.propBetAmnt[i].text()) << i;
-        for (int i = 0; i < 2; ++i) EXPECT_EQ(mine.big6_8BetAmount[i], theirs.big6_8BetAmount[i].text()) << i;
+        ASSERT_TRUE(checked);
+        for (int s = 0; s < slotCount; ++s) EXPECT_TRUE(table.betAmount[s][human].isZero()) << "checked, not placed";
+        for (int round = 0; round < 2; ++round) {
+            putDownUncounted(table, *checked);
+            EXPECT_EQ(table.moneyOnTable[human], Money{});
+            expectSameBets(table, *placedTable, human);
+            table.betAmount[checked->slot][human] = Money{};
+        }
     }
 }
 

@@ -14,7 +14,30 @@ constexpr int ten = 10;
 constexpr int twenty = 20;
 constexpr int five = 5;
 constexpr int one = 1; // the horn takes four times the chosen amount
+
+// Puts a checked bet down again once its slot is empty. Like placeAmount's,
+// the bet is left for the settlement to count.
+void putBack(TableState& table, const std::optional<CheckedBet>& bet) {
+    if (bet && table.bet(bet->slot).isZero()) putDownUncounted(table, *bet);
+}
 }  // namespace
+
+HumanBettor::HumanBettor(TableState& table)
+    : comeBox_(check(table, family::passCome, 0, ten)), field_(check(table, family::field, 0, ten)) {
+    for (int i = 0; i < 6; ++i) {
+        place_[i] = check(table, family::place, i, ten);
+        buy_[i] = check(table, family::buy, i, twenty);
+    }
+    for (int row = 0; row < 11; ++row)
+        propositions_[row] = check(table, family::proposition, row, row == 3 ? one : five);
+    for (int row = 0; row < 2; ++row) bigSixEight_[row] = check(table, family::bigSixEight, row, ten);
+}
+
+std::optional<CheckedBet> HumanBettor::check(TableState& table, int family, int row, std::int64_t dollars) {
+    panel_.openFamily = family;
+    panel_.openRow = row;
+    return checkBet(table, panel_, dollars);
+}
 
 // The bets are not counted on the table here: nothing reads the money on
 // the table before the roll's settlement counts every seat's.
@@ -27,7 +50,7 @@ void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, 
 
 void HumanBettor::placeMissingBets(TableState& table) {
     table.currentSeat = table.humanSeat;
-    placeAmount(table, family::passCome, 0, slot::comeBox, ten);
+    putBack(table, comeBox_);
     placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
 
     if (!table.comeOut) {
@@ -48,20 +71,17 @@ void HumanBettor::placeMissingBets(TableState& table) {
     }
 
     for (int i = 0; i < 6; ++i) {
-        placeAmount(table, family::place, i, slot::place + i, ten);
-        placeAmount(table, family::buy, i, slot::buy + i, twenty);
+        putBack(table, place_[i]);
+        putBack(table, buy_[i]);
         if (table.bet(slot::lay + i).isZero()) {
             openLayPanel(table, panel_, i, false);
             chooseLayWin(panel_, 20);
             setWinAmountUncounted(table, panel_);
         }
     }
-    for (int row = 0; row < 11; ++row) {
-        placeAmount(table, family::proposition, row, slot::anySeven + row, row == 3 ? one : five);
-    }
-    placeAmount(table, family::bigSixEight, 0, slot::big6, ten);
-    placeAmount(table, family::bigSixEight, 1, slot::big8, ten);
-    placeAmount(table, family::field, 0, slot::field, ten);
+    for (const std::optional<CheckedBet>& bet : propositions_) putBack(table, bet);
+    for (const std::optional<CheckedBet>& bet : bigSixEight_) putBack(table, bet);
+    putBack(table, field_);
 }
 
 }  // namespace rollwell::sim

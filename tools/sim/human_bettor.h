@@ -1,6 +1,11 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <optional>
+
 #include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
 
 namespace rollwell {
 struct TableState;
@@ -12,11 +17,23 @@ namespace rollwell::sim {
 // through the panels' rules whenever it was decided or is gone.
 class HumanBettor {
 public:
+    // The bets of a fixed slot are checked against the rules once, here; the
+    // bettor places them on this table only.
+    explicit HumanBettor(TableState& table);
+
     void placeMissingBets(TableState& table);
 
 private:
+    std::optional<CheckedBet> check(TableState& table, int family, int row, std::int64_t dollars);
     void placeAmount(TableState& table, int family, int row, int slot, int dollars);
+
     BetPanelState panel_;
+    std::optional<CheckedBet> comeBox_;
+    std::array<std::optional<CheckedBet>, 6> place_;
+    std::array<std::optional<CheckedBet>, 6> buy_;
+    std::array<std::optional<CheckedBet>, 11> propositions_;
+    std::array<std::optional<CheckedBet>, 2> bigSixEight_;
+    std::optional<CheckedBet> field_;
 };
 
 }  // namespace rollwell::sim

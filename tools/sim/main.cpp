@@ -73,7 +73,7 @@ int main(int argc, char* argv[]) {
     takeSeat(*table, 1);
     sim::KindLedger ledger(*table);
     table->listeners.add(ledger);
-    sim::HumanBettor human;
+    sim::HumanBettor human(*table);
     ComputerBetting computers;
     std::unique_ptr<sim::LongRunCheck> check;
     if (options.check) {
