@@ -88,10 +88,19 @@ TableKeys::TableKeys(MainWindow& window, TableWindowServices& services)
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress) return false;
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    if (!keyPress && event->type() != QEvent::ShortcutOverride) return false;
     auto* target = qobject_cast<QWidget*>(watched);
     if (target == nullptr || target->window() != &window_) return false;
-    return takeKey(static_cast<const QKeyEvent&>(*event), *target);
+    // A control hidden with the keyboard (the name box once the player signs
+    // in, where no window manager moves the focus on) must not swallow keys:
+    // the window takes them, and a shortcut goes to the game.
+    if (!target->isVisible() && target != &window_) {
+        target->clearFocus();
+        if (!keyPress) return true;
+        target = &window_;
+    }
+    return keyPress && takeKey(static_cast<const QKeyEvent&>(*event), *target);
 }
 
 // `receiver` is the control the key went to, the one with the focus.
