@@ -14,6 +14,7 @@
 #include "bets/qt/bet_menu_panel.h"
 #include "bets/qt/row_panel.h"
 #include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/focus_ring.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
@@ -85,6 +86,7 @@ TableKeys::TableKeys(MainWindow& window, TableWindowServices& services)
     // On the application, so the keys are seen whichever control holds the focus.
     qApp->installEventFilter(this);
     orderTabs(window_);
+    showFocusOnQtControls();
 }
 
 bool TableKeys::eventFilter(QObject* watched, QEvent* event) {

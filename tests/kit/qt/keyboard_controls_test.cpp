@@ -10,7 +10,10 @@
 #include <QImage>
 #include <QKeyEvent>
 
+#include <QScrollBar>
+
 #include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/focus_ring.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
 
@@ -147,6 +150,39 @@ TEST_F(KeyboardControls, APressFromTheScreenReaderClicks) {
     }
     EXPECT_EQ(rowClicks.count, 1);
     EXPECT_EQ(seatClicks.count, 1);
+}
+
+
+// Qt's own controls draw no frame of ours: the ring lies round the one with
+// the keyboard, follows it as it moves and goes when a table control or
+// nothing has the keyboard.
+TEST(FocusRing, FramesQtControlsWithTheKeyboardOnly) {
+    QWidget window;
+    window.resize(300, 200);
+    auto* slider = new QScrollBar(Qt::Horizontal, &window);
+    slider->setGeometry(20, 20, 100, 16);
+    slider->setFocusPolicy(Qt::StrongFocus);
+    auto* button = new Button3D(QStringLiteral("ssc_own"), QStringLiteral("Own"), &window);
+    button->setGeometry(20, 60, 80, 24);
+    showFocusOnQtControls();
+    window.show();
+    QApplication::setActiveWindow(&window);
+    const auto ring = [&window]() -> QWidget* {
+        QWidget* found = window.findChild<QWidget*>(QStringLiteral("focusRing"));
+        return found != nullptr && found->isVisible() ? found : nullptr;
+    };
+
+    slider->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(ring(), nullptr);
+    EXPECT_TRUE(ring()->geometry().contains(slider->geometry()));
+    slider->move(40, 100);
+    ASSERT_NE(ring(), nullptr);
+    EXPECT_TRUE(ring()->geometry().contains(slider->geometry()));
+    button->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(ring(), nullptr);
+    slider->setFocus(Qt::TabFocusReason);
+    slider->hide();
+    EXPECT_EQ(ring(), nullptr);
 }
 
 }  // namespace
