@@ -99,7 +99,10 @@ bool TableKeys::eventFilter(QObject* watched, QEvent* event) {
     // the window takes them, and a shortcut goes to the game.
     if (!target->isVisible() && target != &window_) {
         target->clearFocus();
-        if (!keyPress) return true;
+        if (!keyPress) {
+            event->ignore();  // not overridden: the shortcut may fire
+            return true;
+        }
         target = &window_;
     }
     return keyPress && takeKey(static_cast<const QKeyEvent&>(*event), *target);
