@@ -29,7 +29,7 @@ std::array<Button3D*, 2> addFootButtons(QWidget* panel, const char* noBetName, c
     roll->setFaceColour(QColor(30, 120, 52));
     roll->setTextColour(QColor(255, 250, 230));
     roll->setFont(tableFont(13, QFont::Bold));
-    noBet->setAccessibleDescription(QStringLiteral("Takes this bet down and closes the panel."));
+    noBet->setAccessibleDescription(QStringLiteral("Takes back the bet of the row this panel is for."));
     roll->setAccessibleDescription(QStringLiteral("Throws the dice. Space does the same."));
     return {noBet, roll};
 }
