@@ -124,7 +124,7 @@ void settleFreeOddsOnNo(TableState& state) {
             if (win > Money{})
                 bookWin(state, 57 + i, numberLabels().freeOddsOnNo[i], win, stake);
             else
-                announceDecision(state, 57 + i, stake, win, Money{});
+                recordDecision(state, 57 + i, stake, win, Money{});
             if (state.isHuman()) {
                 c.freeLayOddsBet[i].clear();
                 c.dontPassCome[i].clear();

@@ -51,7 +51,7 @@ void settleLayBets(TableState& state) {
                 if (state.keepsResultLines)
                     writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
                                  Money::dollars(c.layBetAmount[i].dollarValue()));
-                announceDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
+                recordDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
                 state.bet(slot::lay + i) = Money{};
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).
                 state.layout.removeChip(state.currentSeat, slot::lay + i);

@@ -1,6 +1,8 @@
 #include "engine/one_roll_bets.h"
 
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
 
 #include "engine/bookings.h"
@@ -11,14 +13,77 @@ namespace rollwell {
 
 namespace {
 
-// A one-roll bet's outcome: pays `times` × stake, or loses (times 0).
-void decide(TableState& state, int s, std::string_view label, int times) {
-    const Money stake = state.bet(s);
-    if (stake <= Money{}) return;
-    if (times > 0)
-        bookWin(state, s, label, stake * times, stake);
-    else
-        bookLoss(state, s, label, stake);
+// A one-roll bet: the totals it wins on (one bit a total), whether only the
+// hard way wins, and the payoff times the stake, doubled on the totals that
+// pay double; on any other roll it loses.
+struct OneRollBet {
+    int slot;
+    std::string_view label;
+    std::uint16_t winningTotals;
+    bool hardOnly;
+    int times;
+    std::uint16_t doubledTotals = 0;
+};
+
+constexpr std::uint16_t totals(std::initializer_list<int> list) {
+    std::uint16_t bits = 0;
+    for (int t : list) bits = static_cast<std::uint16_t>(bits | 1u << t);
+    return bits;
+}
+
+constexpr std::array<OneRollBet, 2> bigSixEightBets{{
+    {slot::big6, "Big Six -- $", totals({6}), false, 1},
+    {slot::big8, "Big Eight - $", totals({8}), false, 1},
+}};
+constexpr std::array<OneRollBet, 1> fieldBet{{
+    {slot::field, "Field Bet ----- $", totals({2, 3, 4, 9, 10, 11, 12}), false, 1, totals({2, 12})},
+}};
+constexpr std::array<OneRollBet, 10> propositionBets{{
+    {slot::anySeven, "Any Seven - $", totals({7}), false, 4},
+    {slot::anyCraps, "Any Craps -- $", totals({2, 3, 12}), false, 7},
+    {slot::yo, "Yo Eleven -- $", totals({11}), false, 15},
+    {slot::hard4, "Hard 4 ----- $", totals({4}), true, 7},
+    {slot::hard6, "Hard 6 ----- $", totals({6}), true, 9},
+    {slot::hard8, "Hard 8 ----- $", totals({8}), true, 9},
+    {slot::hard10, "Hard 10 ---- $", totals({10}), true, 7},
+    {slot::two, "Two -------- $", totals({2}), false, 30},
+    {slot::three, "Three ------ $", totals({3}), false, 15},
+    {slot::twelve, "Twelve ---- $", totals({12}), false, 30},
+}};
+
+int timesPaid(const OneRollBet& bet, const TableState& state) {
+    const bool onTotal = (bet.winningTotals >> state.total() & 1) != 0;
+    const bool hardEnough = !bet.hardOnly || state.dice[1] == state.dice[2];
+    if (!onTotal || !hardEnough) return 0;
+    return (bet.doubledTotals >> state.total() & 1) != 0 ? 2 * bet.times : bet.times;
+}
+
+// Decides a family's one-roll bets together and takes them down: each is
+// recorded and written, and the seat's roll row takes their wins and losses
+// in one booking.
+template <std::size_t N>
+void settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
+    Money won;
+    Money lost;
+    for (const OneRollBet& b : bets) {
+        Money& stake = state.bet(b.slot);
+        if (stake > Money{}) {
+            const int times = timesPaid(b, state);
+            if (times > 0) {
+                const Money payoff = stake * times;
+                won += payoff;
+                if (state.keepsResultLines) writeWinLine(state.newWinLine(b.slot), b.label, payoff, stake);
+                recordDecision(state, b.slot, stake, payoff, Money{});
+            } else {
+                lost += stake;
+                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.label, stake);
+                recordDecision(state, b.slot, stake, Money{}, stake);
+            }
+        }
+        stake = Money{};
+    }
+    if (!won.isZero()) state.wonNow() += won;
+    if (!lost.isZero()) state.lostNow() += lost;
 }
 
 // Most seats hold no bet of a family on most rolls: such a family has
@@ -29,11 +94,8 @@ bool holdsBet(TableState& state, int first, int last) {
     return false;
 }
 
-void clearSlots(TableState& state, int first, int last) {
-    for (int s = first; s <= last; ++s) {
-        state.bet(s) = Money{};
-        state.layout.removeChip(state.currentSeat, s);
-    }
+void removeChips(TableState& state, int first, int last) {
+    for (int s = first; s <= last; ++s) state.layout.removeChip(state.currentSeat, s);
 }
 
 struct HornCase {
@@ -50,9 +112,10 @@ constexpr std::array<HornCase, 4> hornCases{{
 }};
 
 // The horn is one stake in four quarters on 2, 3, 11 and 12: the quarter on
-// the total wins, the other three lose on the same roll.
+// the total wins, the other three lose on the same roll. Takes the stake down.
 void settleHorn(TableState& state) {
     const Money stake = state.bet(slot::horn);
+    state.bet(slot::horn) = Money{};
     if (stake <= Money{}) return;
     const int s = state.total();
     for (const HornCase& h : hornCases) {
@@ -67,22 +130,18 @@ void settleHorn(TableState& state) {
             writeWinLine(state.newWinLine(slot::horn), h.winLabel, payoff, quarter);
             writeLossLine(state.newLossLine(slot::horn), h.lossLabel, lost);
         }
-        announceDecision(state, slot::horn, stake, won, lost);
+        recordDecision(state, slot::horn, stake, won, lost);
         return;
     }
     bookLoss(state, slot::horn, "Horn bet -- $", stake);
 }
 
-bool isHard(const TableState& state, int die) { return state.dice[1] == die && state.dice[2] == die; }
-
 }  // namespace
 
 void settleBigSixEight(TableState& state) {
-    const int s = state.total();
     if (holdsBet(state, slot::big6, slot::big8)) {
-        decide(state, slot::big6, "Big Six -- $", s == 6 ? 1 : 0);
-        decide(state, slot::big8, "Big Eight - $", s == 8 ? 1 : 0);
-        clearSlots(state, slot::big6, slot::big8);
+        settleTogether(state, bigSixEightBets);
+        removeChips(state, slot::big6, slot::big8);
     }
     if (state.isHuman()) {
         for (Cell& cell : state.cells.big6_8BetAmount) cell.clear();
@@ -91,31 +150,17 @@ void settleBigSixEight(TableState& state) {
 
 void settleField(TableState& state) {
     if (holdsBet(state, slot::field, slot::field)) {
-        const int s = state.total();
-        int times = 0;
-        if (s == 3 || s == 4 || s == 9 || s == 10 || s == 11) times = 1;
-        if (s == 2 || s == 12) times = 2;
-        decide(state, slot::field, "Field Bet ----- $", times);
-        clearSlots(state, slot::field, slot::field);
+        settleTogether(state, fieldBet);
+        removeChips(state, slot::field, slot::field);
     }
     if (state.isHuman()) state.cells.fieldBetAmount.clear();
 }
 
 void settlePropositions(TableState& state) {
     if (holdsBet(state, slot::anySeven, slot::twelve)) {
-        const int s = state.total();
-        decide(state, slot::anySeven, "Any Seven - $", s == 7 ? 4 : 0);
-        decide(state, slot::anyCraps, "Any Craps -- $", (s == 2 || s == 3 || s == 12) ? 7 : 0);
-        decide(state, slot::yo, "Yo Eleven -- $", s == 11 ? 15 : 0);
+        settleTogether(state, propositionBets);
         settleHorn(state);
-        decide(state, slot::hard4, "Hard 4 ----- $", isHard(state, 2) ? 7 : 0);
-        decide(state, slot::hard6, "Hard 6 ----- $", isHard(state, 3) ? 9 : 0);
-        decide(state, slot::hard8, "Hard 8 ----- $", isHard(state, 4) ? 9 : 0);
-        decide(state, slot::hard10, "Hard 10 ---- $", isHard(state, 5) ? 7 : 0);
-        decide(state, slot::two, "Two -------- $", s == 2 ? 30 : 0);
-        decide(state, slot::three, "Three ------ $", s == 3 ? 15 : 0);
-        decide(state, slot::twelve, "Twelve ---- $", s == 12 ? 30 : 0);
-        clearSlots(state, slot::anySeven, slot::twelve);
+        removeChips(state, slot::anySeven, slot::twelve);
     }
     if (state.isHuman()) {
         for (Cell& cell : state.cells.propBetAmnt) cell.clear();

@@ -68,8 +68,8 @@ void evaluateDice(TableState& state) {
     }
 }
 
+// The settlement took the one-roll bets themselves; their cells go here.
 void clearHumanOneRollBets(TableState& state) {
-    for (int s = slot::anySeven; s <= slot::field; ++s) state.bet(s) = Money{};
     HumanCells& c = state.cells;
     for (Cell& cell : c.propBetAmnt) cell.clear();
     for (Cell& cell : c.big6_8BetAmount) cell.clear();
@@ -149,8 +149,6 @@ void settleRoll(TableState& state) {
         state.rollsSinceLastPoint = 0;
         state.sevenOut = false;
     }
-    countMoneyOnTable(state);
-    showCountedMoneyOnTable(state);
 }
 
 void finishRoll(TableState& state) {

@@ -66,6 +66,24 @@ void noteSentence(TableState& state) {
     state.sentenceResult = result;
 }
 
+// What a seat has on the table: every bet slot and its line bets on the numbers.
+Money stakesOf(const TableState& state, int seat) {
+    // Four sums side by side, so that each addition need not wait for the last.
+    static_assert(betSlotLimit % 4 == 0);
+    Money a, b, c, d;
+    for (int s = 0; s < betSlotLimit; s += 4) {
+        a += state.betAmount[s][seat];
+        b += state.betAmount[s + 1][seat];
+        c += state.betAmount[s + 2][seat];
+        d += state.betAmount[s + 3][seat];
+    }
+    Money sum = a + b + c + d;
+    for (int t = 1; t < travelledCount; ++t) {
+        if (state.travelledBet[t][seat] > Money{}) sum += state.travelledBet[t][seat];
+    }
+    return sum;
+}
+
 }  // namespace
 
 void settleSeat(TableState& state) {
@@ -94,8 +112,10 @@ void settleSeat(TableState& state) {
             state.buyCommission[seat] += chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
     } else {
         for (int i = 0; i < 6; ++i) {
-            state.buyCommission[seat] += state.computerBuyCommission[i][seat];
-            announceCommission(state, slot::buy + i, state.computerBuyCommission[i][seat]);
+            const Money charge = state.computerBuyCommission[i][seat];
+            if (charge.isZero()) continue;
+            state.buyCommission[seat] += charge;
+            announceCommission(state, slot::buy + i, charge);
         }
     }
     if (state.keepsResultLines && state.buyCommission[seat] > Money{})
@@ -143,14 +163,17 @@ void settleSeat(TableState& state) {
     state.overallResult[seat] += won - lost;
     state.rollResult[seat] = state.overallResult[seat] - state.previousOverall[seat];
     state.listeners.seatSettled(seat);
+    state.decisions.clear(seat);
     state.previousOverall[seat] = state.overallResult[seat];
 
     if (state.isHuman()) noteSentence(state);
 
     travelLineBets(state);
-    // Every seat's money is counted once the roll is settled (countMoneyOnTable);
-    // the seat on show is counted now, for its cells and the bankroll warning.
-    if (seat == state.displaySeat) showMoneyOnTable(state);
+    // Nothing after this changes the seat's bets this roll, so its money on
+    // the table is counted now; the seat on show shows it.
+    if (state.countsComputersMoney || seat == state.humanSeat || seat == state.displaySeat)
+        state.moneyOnTable[seat] = stakesOf(state, seat);
+    showCountedMoneyOnTable(state);
 
     state.oddsOffThisRoll = false;
     state.statusLines[1] = statusText::oddsOn;
@@ -188,32 +211,6 @@ void sevenOutSweep(TableState& state) {
     state.currentSeat = state.humanSeat;
     state.layout.hideAllChips();
     state.moneyOnTable.fill(Money{});
-}
-
-namespace {
-
-// What a seat has on the table: every bet slot and its line bets on the numbers.
-Money stakesOf(const TableState& state, int seat) {
-    // Four sums side by side, so that each addition need not wait for the last.
-    static_assert(betSlotLimit % 4 == 0);
-    Money a, b, c, d;
-    for (int s = 0; s < betSlotLimit; s += 4) {
-        a += state.betAmount[s][seat];
-        b += state.betAmount[s + 1][seat];
-        c += state.betAmount[s + 2][seat];
-        d += state.betAmount[s + 3][seat];
-    }
-    Money sum = a + b + c + d;
-    for (int t = 1; t < travelledCount; ++t) {
-        if (state.travelledBet[t][seat] > Money{}) sum += state.travelledBet[t][seat];
-    }
-    return sum;
-}
-
-}  // namespace
-
-void countMoneyOnTable(TableState& state) {
-    for (int seat = 1; seat <= seatCount; ++seat) state.moneyOnTable[seat] = stakesOf(state, seat);
 }
 
 void showMoneyOnTable(TableState& state) {

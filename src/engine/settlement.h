@@ -8,8 +8,9 @@ struct TableState;
 
 // Settles every bet of the current seat, books commissions and totals,
 // notes the human's result for the sentence, moves line bets onto the
-// number rolled and turns the odds back on. Only the seat on show has its
-// money on the table counted here; settleRoll counts every seat's.
+// number rolled and turns the odds back on. Counts the seat's money on the
+// table (only the human's on a table that does not count the computers')
+// and shows it when the seat is on show.
 void settleSeat(TableState& state);
 // Takes every seat's place, buy and right odds bets and pass/come bets on
 // numbers when a seven ends a point; runs before any seat is settled.
@@ -17,9 +18,6 @@ void sevenOutSweep(TableState& state);
 // Money on the table of the current seat, shown and checked against the
 // human's session bankroll.
 void showMoneyOnTable(TableState& state);
-// Money on the table of every seat, counted (the seat on show is shown by
-// showMoneyOnTable).
-void countMoneyOnTable(TableState& state);
 // showMoneyOnTable for money already counted.
 void showCountedMoneyOnTable(TableState& state);
 // The results panel's texts of one seat for the roll: its win or loss lines,

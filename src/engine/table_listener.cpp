@@ -23,9 +23,6 @@ void TableListeners::bankrollWarning() {
 void TableListeners::soundEffect(SoundEffect effect) {
     tellEach([effect](TableListener& l) { l.soundEffect(effect); });
 }
-void TableListeners::betDecided(int seat, int line, Money stake, Money won, Money lost) {
-    tellEach([&](TableListener& l) { l.betDecided(seat, line, stake, won, lost); });
-}
 void TableListeners::commissionCharged(int seat, int slot, Money amount) {
     tellEach([&](TableListener& l) { l.commissionCharged(seat, slot, amount); });
 }

@@ -16,14 +16,11 @@ public:
     // The human's bets exceed the session bankroll; said once between rolls.
     virtual void bankrollWarning() = 0;
     virtual void soundEffect(SoundEffect effect) = 0;
-    // A seat's bet reached a decision: its result line, the stake decided and
-    // what it won and lost (a horn both wins and loses on one roll).
-    virtual void betDecided(int seat, int line, Money stake, Money won, Money lost) = 0;
     // A commission of the bet in this slot was charged to the seat.
     virtual void commissionCharged(int seat, int slot, Money amount) = 0;
-    // The seat's results of this roll are booked (`rollResult`, `overallResult`):
-    // the roll history records them, and for the display seat the money
-    // status and the purse follow.
+    // The seat's results of this roll are booked (`rollResult`, `overallResult`)
+    // and its decided bets are in `decisions`: the roll history records them,
+    // and for the display seat the money status and the purse follow.
     virtual void seatSettled(int seat) = 0;
     // The dice of a new roll are thrown (`rollNumber` counted, `dice` set) and
     // no bet is settled yet: the roll history records the dice and the bets in play.
@@ -43,7 +40,6 @@ public:
 
     void bankrollWarning() override;
     void soundEffect(SoundEffect effect) override;
-    void betDecided(int seat, int line, Money stake, Money won, Money lost) override;
     void commissionCharged(int seat, int slot, Money amount) override;
     void seatSettled(int seat) override;
     void diceThrown() override;

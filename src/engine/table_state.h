@@ -9,6 +9,7 @@
 #include "engine/human_cells.h"
 #include "engine/money.h"
 #include "engine/result_lines.h"
+#include "engine/roll_decisions.h"
 #include "engine/table_layout.h"
 #include "engine/table_listener.h"
 
@@ -70,6 +71,7 @@ struct TableState {
     PerSeat<BookedRows> bookedRows{};
     ResultLines winLines;
     ResultLines lossLines;
+    RollDecisions decisions;
     PerSeat<Money> buyCommission{};
     std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat]
     PerSeat<Money> commissionThisRoll{};
@@ -127,6 +129,8 @@ struct TableState {
     // A table nobody reads the results of (the simulator's) writes no result
     // lines; the money booked never depends on them.
     bool keepsResultLines = true;
+    // Nor does it read the computers' money on the table: only the human's is counted.
+    bool countsComputersMoney = true;
 
     HumanCells cells;
     TableLayout layout;

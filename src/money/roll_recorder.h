@@ -20,10 +20,9 @@ public:
 
     void diceThrown() override;
     void seatSettled(int seat) override;
-    // The sounds, the warning and the single decisions are the window's and the ledger's.
+    // The sounds, the warning and the commissions are the window's and the ledger's.
     void bankrollWarning() override {}
     void soundEffect(SoundEffect) override {}
-    void betDecided(int, int, Money, Money, Money) override {}
     void commissionCharged(int, int, Money) override {}
 
     bool redDice = false; // the dice colour option

@@ -286,25 +286,27 @@ TEST_F(Settlement, MoneyOnTableCountsBetsAndTravelledBetsButNotTheSpareSlots) {
 // Settling a seat counts the money of the seat on show; the roll's end
 // counts every seat's, with the line bets that travelled.
 TEST_F(Settlement, EverySeatsMoneyOnTheTableIsCountedWhenTheRollIsSettled) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        bet(slot::comeBox, seat) = dollars(seat);
-        bet(slot::place + 4, seat) = dollars(10 * seat);
-        bet(slot::field, seat) = dollars(5);
+    for (bool countsComputers : {true, false}) {
+        SCOPED_TRACE(countsComputers ? "every seat counted" : "the human's alone");
+        resetTable();
+        table.countsComputersMoney = countsComputers;
+        for (int seat = 1; seat <= seatCount; ++seat) {
+            bet(slot::comeBox, seat) = dollars(seat);
+            bet(slot::place + 4, seat) = dollars(10 * seat);
+            bet(slot::field, seat) = dollars(5);
+        }
+        const auto [d1, d2] = easyDice(9);
+        throwDice(table, d1, d2);
+        settleRoll(table);
+        for (int seat = 1; seat <= seatCount; ++seat) {
+            // The field won and came down, the come bet moved to the 9.
+            const bool counted = countsComputers || seat == human;
+            EXPECT_EQ(table.moneyOnTable[seat], counted ? dollars(11 * seat) : Money{}) << seat;
+            EXPECT_EQ(travelled(travelledPass(4), seat), dollars(seat)) << seat;
+        }
+        EXPECT_EQ(table.cells.statsInfo[3], "$11");
+        EXPECT_EQ(table.cells.moneyOnTableCell, "$11.00");
     }
-    table.currentSeat = 3;
-    settleSeat(table);
-    EXPECT_EQ(table.moneyOnTable[3], Money{});
-
-    const auto [d1, d2] = easyDice(9);
-    throwDice(table, d1, d2);
-    settleRoll(table);
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        // The field won and came down, the come bet moved to the 9.
-        EXPECT_EQ(table.moneyOnTable[seat], dollars(11 * seat)) << seat;
-        EXPECT_EQ(travelled(travelledPass(4), seat), dollars(seat)) << seat;
-    }
-    EXPECT_EQ(table.cells.statsInfo[3], "$11");
-    EXPECT_EQ(table.cells.moneyOnTableCell, "$11.00");
 }
 
 class CountingListener : public testing::TableEventsIgnored {
@@ -336,13 +338,19 @@ TEST_F(Settlement, BankrollWarningComesOnceBetweenRollsForTheHumanOnly) {
 // A listener that sums what every seat's decisions won and lost.
 class DecisionTotals : public testing::TableEventsIgnored {
 public:
-    void betDecided(int seat, int, Money stake, Money won, Money lost) override {
-        staked[seat] += stake;
-        net[seat] += won - lost;
+    explicit DecisionTotals(const TableState& table) : table_(table) {}
+    void seatSettled(int seat) override {
+        for (const Decision& d : table_.decisions.of(seat)) {
+            staked[seat] += d.stake;
+            net[seat] += d.won - d.lost;
+        }
     }
     void commissionCharged(int seat, int, Money amount) override { net[seat] -= amount; }
     PerSeat<Money> staked{};
     PerSeat<Money> net{};
+
+private:
+    const TableState& table_;
 };
 
 // Every seat keeps bets up that write every form of result line: wins,
@@ -378,8 +386,8 @@ TEST_F(Settlement, ATableThatKeepsNoResultLinesBooksTheSameMoney) {
     initTableState(*quiet, firstSeat);
     takeSeat(*quiet, human);
     quiet->keepsResultLines = false;
-    DecisionTotals heard;
-    DecisionTotals heardQuietly;
+    DecisionTotals heard(table);
+    DecisionTotals heardQuietly(*quiet);
     table.listeners.add(heard);
     quiet->listeners.add(heardQuietly);
 

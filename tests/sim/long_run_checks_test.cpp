@@ -211,14 +211,14 @@ TEST(LongRunChecks, ReportEveryChipAndMarkerShownWithoutItsBet) {
         {"a place marker on a buy bet",
          [&](TableState& t) {
              t.betAmount[slot::buy + 1][2] = Money::dollars(20);
-             countMoneyOnTable(t);
+             t.moneyOnTable[2] += Money::dollars(20);
              t.layout.showChip(2, somewhere, ChipKind::placeMarker, slot::buy + 1);
          },
          2, "place marker 15 shown", "buy marker", "place marker"},
         {"an odds chip where only a come bet moved",
          [&](TableState& t) {
              t.travelledBet[travelledPass(2)][3] = Money::dollars(10);
-             countMoneyOnTable(t);
+             t.moneyOnTable[3] += Money::dollars(10);
              t.layout.showChip(3, somewhere, ChipKind::oddsChip, slot::rightOdds + 2);
          },
          3, "odds chip 4 shown", "a bet on slot 4", "$0"},

@@ -10,7 +10,6 @@ class TableEventsIgnored : public TableListener {
 public:
     void bankrollWarning() override {}
     void soundEffect(SoundEffect) override {}
-    void betDecided(int, int, Money, Money, Money) override {}
     void commissionCharged(int, int, Money) override {}
     void seatSettled(int) override {}
     void diceThrown() override {}

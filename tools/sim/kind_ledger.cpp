@@ -51,14 +51,16 @@ void KindLedger::noteLineBetTravel() {
     if (barKind_ >= 0) kindOfLine_[dontOnLine + n] = barKind_;
 }
 
-void KindLedger::betDecided(int seat, int line, Money stake, Money won, Money lost) {
+void KindLedger::seatSettled(int seat) {
     if (seat != table_.humanSeat) return;
-    const int kind = kindOfLine_[line];
-    if (kind < 0) return;
-    Tally& t = tally_[kind];
-    t.decisions += 1;
-    t.staked += stake;
-    t.net += won - lost;
+    for (const Decision& d : table_.decisions.of(seat)) {
+        const int kind = kindOfLine_[d.line];
+        if (kind < 0) continue;
+        Tally& t = tally_[kind];
+        t.decisions += 1;
+        t.staked += d.stake;
+        t.net += d.won - d.lost;
+    }
 }
 
 void KindLedger::commissionCharged(int seat, int slot, Money amount) {

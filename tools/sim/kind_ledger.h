@@ -20,12 +20,12 @@ public:
     // Call after the settlement: line bets that moved to the number keep their kind.
     void noteLineBetTravel();
 
-    void betDecided(int seat, int line, Money stake, Money won, Money lost) override;
+    // The human's decided bets are booked once the seat is settled.
+    void seatSettled(int seat) override;
     void commissionCharged(int seat, int slot, Money amount) override;
     // Only decisions and commissions count here.
     void bankrollWarning() override {}
     void soundEffect(SoundEffect) override {}
-    void seatSettled(int) override {}
     void diceThrown() override {}
 
     void print(std::ostream& out) const;

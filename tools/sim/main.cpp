@@ -79,9 +79,11 @@ int main(int argc, char* argv[]) {
     if (options.check) {
         check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
     } else {
-        // Only the checks look at the chips and piles and read the result lines.
+        // Only the checks look at the chips and piles, read the result lines
+        // and the computers' money on the table.
         table->layout.stopKeepingPictures();
         table->keepsResultLines = false;
+        table->countsComputersMoney = false;
     }
 
     const auto start = std::chrono::steady_clock::now();

@@ -14,13 +14,6 @@ void SeatLedger::diceThrown() {
     }
 }
 
-void SeatLedger::betDecided(int seat, int, Money, Money won, Money lost) {
-    Seat& s = seats_[static_cast<std::size_t>(seat)];
-    s.wonThisRoll += won;
-    s.lostThisRoll += lost;
-    s.decidedNet += won - lost;
-}
-
 void SeatLedger::commissionCharged(int seat, int, Money amount) {
     Seat& s = seats_[static_cast<std::size_t>(seat)];
     s.commissionThisRoll += amount;
@@ -28,7 +21,13 @@ void SeatLedger::commissionCharged(int seat, int, Money amount) {
 }
 
 void SeatLedger::seatSettled(int seat) {
-    seats_[static_cast<std::size_t>(seat)].rollResults += table_.rollResult[static_cast<std::size_t>(seat)];
+    Seat& s = seats_[static_cast<std::size_t>(seat)];
+    for (const Decision& d : table_.decisions.of(seat)) {
+        s.wonThisRoll += d.won;
+        s.lostThisRoll += d.lost;
+        s.decidedNet += d.won - d.lost;
+    }
+    s.rollResults += table_.rollResult[static_cast<std::size_t>(seat)];
 }
 
 }  // namespace rollwell::sim

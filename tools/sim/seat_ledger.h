@@ -24,8 +24,8 @@ public:
     const Seat& seat(int seat) const { return seats_[static_cast<std::size_t>(seat)]; }
 
     void diceThrown() override;
-    void betDecided(int seat, int line, Money stake, Money won, Money lost) override;
     void commissionCharged(int seat, int slot, Money amount) override;
+    // The seat's roll result and its decided bets.
     void seatSettled(int seat) override;
     // Warnings and sounds move no money.
     void bankrollWarning() override {}

@@ -152,7 +152,6 @@ private:
     // TableListener: the window's part; the recorder books the rest.
     void bankrollWarning() override;
     void soundEffect(SoundEffect effect) override;
-    void betDecided(int, int, Money, Money, Money) override {}
     void commissionCharged(int, int, Money) override {}
     void seatSettled(int) override {}
     void diceThrown() override {}

@@ -52,7 +52,6 @@ public:
     // The table's sounds are played like the window's; its other events are not the window's.
     void soundEffect(SoundEffect effect) override { playSoundEffect(effect); }
     void bankrollWarning() override {}
-    void betDecided(int, int, Money, Money, Money) override {}
     void commissionCharged(int, int, Money) override {}
     void seatSettled(int) override {}
     void diceThrown() override {}
