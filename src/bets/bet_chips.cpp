@@ -24,8 +24,7 @@ Point besidePassLine(int seat) {
     return p;
 }
 
-void showBetChip(TableState& state, int seat, int f, int row) {
-    if (!state.layout.keepsPictures()) return;
+void drawBetChip(TableState& state, int seat, int f, int row) {
     const std::optional<int> s = familySlot(state, f, row);
     if (!s) return;
     const int chip = chipIdOf(state, *s);

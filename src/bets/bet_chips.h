@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/table_layout.h"
+#include "engine/table_state.h"
 
 namespace rollwell {
-
-struct TableState;
 
 // A place on the seat's number row: `step` pixels apart by row, `dy` off the row.
 Point numberRowPlace(int seat, int row, int step, int dy);
@@ -12,7 +11,12 @@ Point numberRowPlace(int seat, int row, int step, int dy);
 // line chip, away from the middle of the table.
 Point besidePassLine(int seat);
 
-// Shows the chip of a seat's bet at its family's place on the layout.
-void showBetChip(TableState& state, int seat, int family, int row);
+// Draws the chip of a seat's bet at its family's place on the layout.
+void drawBetChip(TableState& state, int seat, int family, int row);
+// drawBetChip on a table that keeps its pictures. Inline, as every bet put
+// down comes here and the simulator's table keeps none.
+inline void showBetChip(TableState& state, int seat, int family, int row) {
+    if (state.layout.keepsPictures()) drawBetChip(state, seat, family, row);
+}
 
 }  // namespace rollwell

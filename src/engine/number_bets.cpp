@@ -12,29 +12,35 @@ namespace {
 
 // Place and buy bets win their payoff on their number and come down. The
 // labels are looked up only for a bet that wins.
-void settleNumberBet(TableState& state, int firstSlot, const std::array<Ratio, 6>& odds,
-                     NumberLabels::Row NumberLabels::*labels, HumanCells::Row& amountCells) {
-    const int i = numberIndexOf(state.total());
-    if (i < 0) return;
-    const int s = firstSlot + i;
+void payNumberBet(TableState& state, int s, const Ratio& odds, const std::string& label, Cell& amountCell) {
     Money& stake = state.bet(s);
-    if (stake <= Money{}) return;
-    bookQuotientWin(state, s, (numberLabels().*labels)[i], odds[i].of(stake), stake);
+    bookQuotientWin(state, s, label, odds.of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, s);
-    if (state.isHuman()) amountCells[i].clear();
+    if (state.isHuman()) amountCell.clear();
+}
+
+// The number rolled, when the seat has a bet of the group on it.
+int numberWithBet(TableState& state, int firstSlot) {
+    const int i = numberIndexOf(state.total());
+    if (i < 0 || state.bet(firstSlot + i) <= Money{}) return -1;
+    return i;
 }
 
 }  // namespace
 
 void settlePlaceBets(TableState& state) {
     if (state.rollsSinceLastPoint == 1 || state.placeBetsOff) return;
-    settleNumberBet(state, slot::place, placeOdds, &NumberLabels::placeWin, state.cells.placeBetAmount);
+    const int i = numberWithBet(state, slot::place);
+    if (i < 0) return;
+    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels().placeWin[i], state.cells.placeBetAmount[i]);
 }
 
 void settleBuyBets(TableState& state) {
     if (state.buyBetsOff) return;
-    settleNumberBet(state, slot::buy, trueOdds, &NumberLabels::buy, state.cells.buyBetAmount);
+    const int i = numberWithBet(state, slot::buy);
+    if (i < 0) return;
+    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels().buy[i], state.cells.buyBetAmount[i]);
 }
 
 void settleLayBets(TableState& state) {
