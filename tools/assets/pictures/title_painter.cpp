@@ -95,7 +95,8 @@ QImage paintTableSign(int scheme) {
     small.setBold(true);
     p.setFont(small);
     p.setPen(QColor(250, 246, 230));
-    p.drawText(QRectF(0, 30, 240, 18), Qt::AlignCenter, "Table Limits  $1 - $250   Odds 2x");
+    // Nothing the player can change: this table has no limits, and the odds are a game option.
+    p.drawText(QRectF(0, 30, 240, 18), Qt::AlignCenter, "Six Seats   Bank Craps");
     return image;
 }
 
