@@ -111,11 +111,12 @@ void settleSeat(TableState& state) {
         if (!state.buyBetsOff)
             state.buyCommission[seat] += chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
     } else {
-        for (int i = 0; i < 6; ++i) {
-            const Money charge = state.computerBuyCommission[i][seat];
-            if (charge.isZero()) continue;
-            state.buyCommission[seat] += charge;
-            announceCommission(state, slot::buy + i, charge);
+        // Most rolls a computer pays no commission: the six are summed first.
+        Money due;
+        for (int i = 0; i < 6; ++i) due += state.computerBuyCommission[i][seat];
+        if (!due.isZero()) {
+            state.buyCommission[seat] += due;
+            for (int i = 0; i < 6; ++i) announceCommission(state, slot::buy + i, state.computerBuyCommission[i][seat]);
         }
     }
     if (state.keepsResultLines && state.buyCommission[seat] > Money{})
