@@ -402,6 +402,8 @@ TEST_F(Settlement, ATableThatKeepsNoResultLinesBooksTheSameMoney) {
             EXPECT_EQ(quiet->moneyOnTable[seat], table.moneyOnTable[seat]);
             EXPECT_EQ(heardQuietly.staked[seat], heard.staked[seat]);
             EXPECT_EQ(heardQuietly.net[seat], heard.net[seat]);
+            // The recorded decisions, less commissions, are the seat's whole result.
+            EXPECT_EQ(heard.net[seat], table.overallResult[seat]);
             EXPECT_EQ(winnersText(*quiet, seat), "No winners this roll.");
             EXPECT_EQ(losersText(*quiet, seat), "No losers this roll.");
             table.winLines.forEachLine(seat, [&](int) { ++linesWritten; });
