@@ -58,7 +58,7 @@ void settleNumberLineBets(TableState& state) {
     if (i < 0) return;
     Money& stake = state.travelled(travelledPass(i));
     if (stake <= Money{}) return;
-    bookWin(state, 51 + i, numberLabels().betOn[i], stake, stake);
+    bookWin(state, 51 + i, numberLabels.betOn[i], stake, stake);
     stake = Money{};
     blankRightOddsRow(state, i);
 }
@@ -69,7 +69,7 @@ void settleDontNumberBets(TableState& state) {
         for (int i = 0; i < 6; ++i) {
             Money& stake = state.travelled(travelledDont(i));
             if (stake > Money{}) {
-                bookWin(state, 36 + i, numberLabels().noWin[i], stake, stake);
+                bookWin(state, 36 + i, numberLabels.noWin[i], stake, stake);
                 stake = Money{};
             }
             state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
@@ -80,7 +80,7 @@ void settleDontNumberBets(TableState& state) {
     if (i >= 0) {
         Money& stake = state.travelled(travelledDont(i));
         if (stake > Money{}) {
-            bookLoss(state, 36 + i, numberLabels().dontOn[i], stake);
+            bookLoss(state, 36 + i, numberLabels.dontOn[i], stake);
             stake = Money{};
             // A don't come bet that just moved here shows its chip on this place.
             if (state.dontComePlaced[state.currentSeat] <= Money{})
@@ -106,7 +106,7 @@ void settleRightOdds(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::rightOdds + i);
     if (stake <= Money{}) return;
-    bookQuotientWin(state, slot::rightOdds + i, numberLabels().rightOdds[i], trueOdds[i].of(stake), stake);
+    bookQuotientWin(state, slot::rightOdds + i, numberLabels.rightOdds[i], trueOdds[i].of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
     blankRightOddsRow(state, i);
@@ -122,7 +122,7 @@ void settleFreeOddsOnNo(TableState& state) {
             if (stake <= Money{}) continue;
             const Money win = state.freeOddsOnNoWin[i];
             if (win > Money{})
-                bookWin(state, 57 + i, numberLabels().freeOddsOnNo[i], win, stake);
+                bookWin(state, 57 + i, numberLabels.freeOddsOnNo[i], win, stake);
             else
                 recordDecision(state, 57 + i, stake, win, Money{});
             if (state.isHuman()) {
@@ -138,7 +138,7 @@ void settleFreeOddsOnNo(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::freeOddsOnNo + i);
     if (stake <= Money{}) return;
-    bookLoss(state, 57 + i, numberLabels().freeOddsOnNo[i], stake);
+    bookLoss(state, 57 + i, numberLabels.freeOddsOnNo[i], stake);
     if (state.isHuman()) {
         c.freeLayOddsBet[i].clear();
         c.dontPassCome[i].clear();

@@ -12,7 +12,7 @@ namespace {
 
 // Place and buy bets win their payoff on their number and come down. The
 // labels are looked up only for a bet that wins.
-void payNumberBet(TableState& state, int s, const Ratio& odds, const std::string& label, Cell& amountCell) {
+void payNumberBet(TableState& state, int s, const Ratio& odds, std::string_view label, Cell& amountCell) {
     Money& stake = state.bet(s);
     bookQuotientWin(state, s, label, odds.of(stake), stake);
     stake = Money{};
@@ -33,14 +33,14 @@ void settlePlaceBets(TableState& state) {
     if (state.rollsSinceLastPoint == 1 || state.placeBetsOff) return;
     const int i = numberWithBet(state, slot::place);
     if (i < 0) return;
-    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels().placeWin[i], state.cells.placeBetAmount[i]);
+    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels.placeWin[i], state.cells.placeBetAmount[i]);
 }
 
 void settleBuyBets(TableState& state) {
     if (state.buyBetsOff) return;
     const int i = numberWithBet(state, slot::buy);
     if (i < 0) return;
-    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels().buy[i], state.cells.buyBetAmount[i]);
+    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels.buy[i], state.cells.buyBetAmount[i]);
 }
 
 void settleLayBets(TableState& state) {
@@ -55,7 +55,7 @@ void settleLayBets(TableState& state) {
                 // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
                 if (state.keepsResultLines)
-                    writeWinLine(state.newWinLine(slot::lay + i), numberLabels().layWin[i], win,
+                    writeWinLine(state.newWinLine(slot::lay + i), numberLabels.layWin[i], win,
                                  Money::dollars(c.layBetAmount[i].dollarValue()));
                 recordDecision(state, slot::lay + i, state.bet(slot::lay + i), win, Money{});
                 state.bet(slot::lay + i) = Money{};
@@ -75,7 +75,7 @@ void settleLayBets(TableState& state) {
         c.layBetAmount[i].clear();
         c.layWin[i].clear();
     }
-    bookLoss(state, slot::lay + i, numberLabels().layLoss[i], stake);
+    bookLoss(state, slot::lay + i, numberLabels.layLoss[i], stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, slot::lay + i);
 }

@@ -1,25 +1,43 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <string_view>
 
 namespace rollwell {
 
-// Result-line labels that carry a box number, by number index.
+// Result-line labels that carry a box number, by number index. Constant, so
+// a decided bet's label costs a load.
 struct NumberLabels {
-    using Row = std::array<std::string, 6>;
-    Row betOn;        // "Bet on 4 ---- $"
-    Row noWin;        // "NO 4 - $"
-    Row dontOn;       // "Don't on 4 - $"
-    Row rightOdds;    // "Right Odds on 4 - $"
-    Row freeOddsOnNo; // "Free Odds on NO 4 - $"
-    Row placeWin;     // "Place the 4 ---- $"
-    Row placeLoss;    // "Place the 4 - $"
-    Row buy;          // "Buy the 4 - $"
-    Row layWin;       // "Lay the No 4 - $"
-    Row layLoss;      // "Lay (No 4) - $"
+    using Row = std::array<std::string_view, 6>;
+    Row betOn;
+    Row noWin;
+    Row dontOn;
+    Row rightOdds;
+    Row freeOddsOnNo;
+    Row placeWin;
+    Row placeLoss;
+    Row buy;
+    Row layWin;
+    Row layLoss;
 };
 
-const NumberLabels& numberLabels();
+inline constexpr NumberLabels numberLabels{
+    {"Bet on 4 ---- $", "Bet on 5 ---- $", "Bet on 6 ---- $", "Bet on 8 ---- $", "Bet on 9 ---- $",
+     "Bet on 10 ---- $"},
+    {"NO 4 - $", "NO 5 - $", "NO 6 - $", "NO 8 - $", "NO 9 - $", "NO 10 - $"},
+    {"Don't on 4 - $", "Don't on 5 - $", "Don't on 6 - $", "Don't on 8 - $", "Don't on 9 - $", "Don't on 10 - $"},
+    {"Right Odds on 4 - $", "Right Odds on 5 - $", "Right Odds on 6 - $", "Right Odds on 8 - $",
+     "Right Odds on 9 - $", "Right Odds on 10 - $"},
+    {"Free Odds on NO 4 - $", "Free Odds on NO 5 - $", "Free Odds on NO 6 - $", "Free Odds on NO 8 - $",
+     "Free Odds on NO 9 - $", "Free Odds on NO 10 - $"},
+    {"Place the 4 ---- $", "Place the 5 ---- $", "Place the 6 ---- $", "Place the 8 ---- $", "Place the 9 ---- $",
+     "Place the 10 ---- $"},
+    {"Place the 4 - $", "Place the 5 - $", "Place the 6 - $", "Place the 8 - $", "Place the 9 - $",
+     "Place the 10 - $"},
+    {"Buy the 4 - $", "Buy the 5 - $", "Buy the 6 - $", "Buy the 8 - $", "Buy the 9 - $", "Buy the 10 - $"},
+    {"Lay the No 4 - $", "Lay the No 5 - $", "Lay the No 6 - $", "Lay the No 8 - $", "Lay the No 9 - $",
+     "Lay the No 10 - $"},
+    {"Lay (No 4) - $", "Lay (No 5) - $", "Lay (No 6) - $", "Lay (No 8) - $", "Lay (No 9) - $", "Lay (No 10) - $"},
+};
 
 }  // namespace rollwell

@@ -13,7 +13,7 @@ namespace rollwell {
 
 // One result line of a seat, kept as the numbers it shows; its text is made
 // only when a reader asks for it. The label is a text that lives as long as
-// the program (a literal or one of numberLabels()).
+// the program (a literal or one of numberLabels).
 struct ResultLine {
     enum class Form : std::uint8_t {
         win,         // label, payoff, ".00 (Bet - $", stake, ".00)"

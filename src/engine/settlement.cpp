@@ -181,8 +181,8 @@ void settleSeat(TableState& state) {
 }
 
 void sevenOutSweep(TableState& state) {
-    const NumberLabels& labels = numberLabels();
-    auto sweep = [&](Money& stake, int line, const std::string& label) {
+    const NumberLabels& labels = numberLabels;
+    auto sweep = [&](Money& stake, int line, std::string_view label) {
         if (stake > Money{}) bookLoss(state, line, label, stake);
         stake = Money{};
     };
