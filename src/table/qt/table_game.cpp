@@ -248,6 +248,8 @@ void TableGame::turnLegendOptionOff() { options_->betActionLegend().setChecked(f
 
 void TableGame::endLessonForRoll() { lessons_->rollStarted(); }
 
+bool TableGame::rollUnderWay() const { return table_->rollInProgress; }
+
 void TableGame::windowMinimised() {
     if (displayGuard_) displayGuard_->minimised();
     sound_.stopBackgroundSound();

@@ -143,6 +143,7 @@ private:
     void noBetWarningChanged(bool checked) override;
     void closeOptionsPanel() override;
     void endLessonForRoll() override;
+    bool rollUnderWay() const override;
     void resetGame() override;
     void turnLegendOptionOff() override;
     void windowMinimised() override;

@@ -63,20 +63,22 @@ std::vector<TextLabel*> clickableRows(const QWidget& panel) {
 
 // The table's own controls in the order a player reads the left column and
 // then the rest of the table; panels that open later follow after them.
-void orderTabs(const QWidget& window) {
+// Returns them in that order.
+std::vector<QWidget*> orderTabs(const QWidget& window) {
     QStringList names{gameName("ssc_betsRightWrong", 1), gameName("ssc_betsRightWrong", 2)};
     for (int row = 1; row <= BetMenuPanel::rowCount; ++row) names << gameName("fxl_menu", row);
     names << gameName("ssc_sameBetsAgain") << gameName("ssc_rollDice") << gameName("ssc_options")
           << gameName("fxs_periferals", 0) << gameName("fxs_periferals", 1) << gameName("ssc_bankRoll")
           << gameName("ssc_done") << gameName("ssc_hideShowFlags") << gameName("ssc_off")
           << gameName("fxl_gameName", 0);
-    QWidget* previous = nullptr;
+    std::vector<QWidget*> ordered;
     for (const QString& name : names) {
         QWidget* next = window.findChild<QWidget*>(name);
         if (next == nullptr) continue;
-        if (previous != nullptr) QWidget::setTabOrder(previous, next);
-        previous = next;
+        if (!ordered.empty()) QWidget::setTabOrder(ordered.back(), next);
+        ordered.push_back(next);
     }
+    return ordered;
 }
 
 }  // namespace
@@ -85,7 +87,7 @@ TableKeys::TableKeys(MainWindow& window, TableWindowServices& services)
     : QObject(&window), window_(window), services_(services) {
     // On the application, so the keys are seen whichever control holds the focus.
     qApp->installEventFilter(this);
-    orderTabs(window_);
+    tableControls_ = orderTabs(window_);
     showFocusOnQtControls();
 }
 
@@ -113,9 +115,13 @@ bool TableKeys::takeKey(const QKeyEvent& key, const QWidget& receiver) {
     if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return false;
     const QWidget* focus = &receiver;
     switch (key.key()) {
-    // A held key rolls once.
+    // A held key rolls once. While the dice fly and the roll is called, the
+    // focus has moved on from Roll Dice to the table's other controls: Space
+    // presses none of them then. Otherwise a focused button takes it when
+    // the dice cannot be rolled.
     case Qt::Key_Space:
-        return !ownsSpace(focus) && (key.isAutoRepeat() || roll());
+        if (ownsSpace(focus)) return false;
+        return key.isAutoRepeat() || roll() || (services_.rollUnderWay() && isTableControl(focus));
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (key.isAutoRepeat()) return !ownsEnter(focus);
@@ -134,6 +140,10 @@ bool TableKeys::takeKey(const QKeyEvent& key, const QWidget& receiver) {
     if (key.key() < Qt::Key_1 || key.key() > Qt::Key_9 || ownsTypingKeys(focus)) return false;
     const int digit = key.key() - Qt::Key_0;
     return pickAmount(digit) || pickSeat(digit);
+}
+
+bool TableKeys::isTableControl(const QWidget* focus) const {
+    return std::find(tableControls_.begin(), tableControls_.end(), focus) != tableControls_.end();
 }
 
 bool TableKeys::roll() {

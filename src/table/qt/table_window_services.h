@@ -22,6 +22,8 @@ public:
     virtual void closeOptionsPanel() = 0;
     // A roll starts: a lesson in progress ends, its skip button goes.
     virtual void endLessonForRoll() = 0;
+    // A roll is under way: from Roll Dice to the end of its call.
+    virtual bool rollUnderWay() const = 0;
 
     // Reset answered Yes: the bankroll back to the game's, the purse to zero,
     // a new game, the roll history emptied, session 1 with no games won or

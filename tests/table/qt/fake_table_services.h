@@ -43,6 +43,7 @@ public:
     }
     void closeOptionsPanel() override { calls.push_back("close options"); }
     void endLessonForRoll() override { calls.push_back("end lesson"); }
+    bool rollUnderWay() const override { return false; }
     void resetGame() override { calls.push_back("reset game"); }
     void turnLegendOptionOff() override { calls.push_back("legend option off"); }
     void windowMinimised() override { calls.push_back("minimised"); }

@@ -94,6 +94,37 @@ TEST_F(KeysAtTheTable, SpaceAndEnterRollOnlyWhenRollDiceCould) {
     EXPECT_EQ(game->table().rollNumber, 2);
 }
 
+// While the dice fly and the roll is called Roll Dice is off and the focus
+// has moved on to the way buttons; a player pressing Space again must not
+// switch the bets' way or open a panel.
+TEST_F(KeysAtTheTable, SpaceDuringARollPressesNoTableControl) {
+    sitDown();
+    placeFieldBet();
+    const QString firstRow = text("fxl_menu_1");
+    control("ssc_rollDice").setEnabled(false);
+    game->table().rollInProgress = true;
+    for (const char* name : {"ssc_betsRightWrong_2", "fxl_menu_7", "ssc_options"}) {
+        SCOPED_TRACE(name);
+        control(name).setFocus();
+        key(Qt::Key_Space);
+        EXPECT_EQ(text("fxl_menu_1"), firstRow);
+        EXPECT_FALSE(shows("ssp_field"));
+        EXPECT_FALSE(shows("ssp_gameOptions"));
+    }
+    EXPECT_EQ(game->table().rollNumber, 0);
+    // Enter still presses the control with the focus.
+    control("ssc_betsRightWrong_2").setFocus();
+    key(Qt::Key_Return);
+    const QString wrongWayRow = text("fxl_menu_1");
+    EXPECT_NE(wrongWayRow, firstRow);
+    // With no roll under way (a lesson or the money manager holding Roll
+    // Dice), Space presses the focused button, as the manual says.
+    game->table().rollInProgress = false;
+    control("ssc_betsRightWrong_1").setFocus();
+    key(Qt::Key_Space);
+    EXPECT_EQ(text("fxl_menu_1"), firstRow);
+}
+
 TEST_F(KeysAtTheTable, TheNameBoxKeepsSpaceAndDigits) {
     auto& name = static_cast<QLineEdit&>(control("txt_playerName"));
     name.setFocus();
