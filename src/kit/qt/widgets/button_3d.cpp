@@ -1,5 +1,6 @@
 #include "kit/qt/widgets/button_3d.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -31,6 +32,18 @@ QSize Button3D::sizeHint() const {
     return fontMetrics().size(Qt::TextSingleLine, text()) + QSize(16, 10);
 }
 
+QFont Button3D::captionFont() const {
+    constexpr int smallestPixels = 8;
+    QFont caption = font();
+    const QRect face = captionFace();
+    while (caption.pixelSize() > smallestPixels) {
+        const QRect needed = QFontMetrics(caption).boundingRect(face, captionFlags, text());
+        if (needed.width() <= face.width() && needed.height() <= face.height()) break;
+        caption.setPixelSize(caption.pixelSize() - 1);
+    }
+    return caption;
+}
+
 void Button3D::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool sunk = isDown() || isChecked();
@@ -43,8 +56,9 @@ void Button3D::paintEvent(QPaintEvent*) {
     painter.drawRect(rect().adjusted(0, 0, -1, -1));
     paintBevel(painter, rect().adjusted(1, 1, -1, -1), face, sunk ? BevelLook::sunken : BevelLook::raised, 2);
 
-    const QRect caption = rect().adjusted(3, 2, -3, -2).translated(sunk ? QPoint(1, 1) : QPoint(0, 0));
-    const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+    const QRect caption = captionFace().translated(sunk ? QPoint(1, 1) : QPoint(0, 0));
+    const int flags = captionFlags;
+    painter.setFont(captionFont());
     if (isEnabled()) {
         // An engraved caption: a light line under the letters.
         painter.setPen(face.lighter(150));

@@ -21,6 +21,12 @@ public:
     const QColor& textColour() const { return textColour_; }
 
     QSize sizeHint() const override;
+    // The font the caption is written in: the button's own, made smaller
+    // while the wrapped caption would not fit inside the bevel.
+    QFont captionFont() const;
+    // Where the caption is written when the button is up.
+    QRect captionFace() const { return rect().adjusted(3, 2, -3, -2); }
+    static constexpr int captionFlags = Qt::AlignCenter | Qt::TextWordWrap;
 
 signals:
     void pointerMoved();
