@@ -57,17 +57,16 @@ void Button3D::paintEvent(QPaintEvent*) {
     paintBevel(painter, rect().adjusted(1, 1, -1, -1), face, sunk ? BevelLook::sunken : BevelLook::raised, 2);
 
     const QRect caption = captionFace().translated(sunk ? QPoint(1, 1) : QPoint(0, 0));
-    const int flags = captionFlags;
     painter.setFont(captionFont());
     if (isEnabled()) {
         // An engraved caption: a light line under the letters.
         painter.setPen(face.lighter(150));
-        painter.drawText(caption.translated(0, 1), flags, text());
+        painter.drawText(caption.translated(0, 1), captionFlags, text());
         painter.setPen(textColour_);
     } else {
         painter.setPen(face.darker(150));
     }
-    painter.drawText(caption, flags, text());
+    painter.drawText(caption, captionFlags, text());
     if (hasFocus()) paintFocusFrame(painter, rect());
 }
 
