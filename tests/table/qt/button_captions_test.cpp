@@ -2,6 +2,7 @@
 // whole caption: the words wrapped on its face fit inside the bevel.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QTemporaryDir>
 
 #include "kit/qt/game_clock.h"

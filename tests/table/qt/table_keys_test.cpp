@@ -115,8 +115,7 @@ TEST_F(KeysAtTheTable, SpaceDuringARollPressesNoTableControl) {
     // Enter still presses the control with the focus.
     control("ssc_betsRightWrong_2").setFocus();
     key(Qt::Key_Return);
-    const QString wrongWayRow = text("fxl_menu_1");
-    EXPECT_NE(wrongWayRow, firstRow);
+    EXPECT_NE(text("fxl_menu_1"), firstRow);
     // With no roll under way (a lesson or the money manager holding Roll
     // Dice), Space presses the focused button, as the manual says.
     game->table().rollInProgress = false;
