@@ -28,6 +28,9 @@ struct MoneyManager {
     Money gameResult; // the human's overall result as last shown
     PreviousGameAnswer previousGameAnswer = PreviousGameAnswer::none;
     bool purseWasReset = false;
+    // The signed-in player's purse file could not be read: it is not
+    // written over until the purse is reset.
+    bool purseFileUnreadable = false;
 
     // The game end.
     bool resultWindowLoaded = false;

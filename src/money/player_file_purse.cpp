@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "money/player_file_name.h"
-#include "money/record_file_io.h"
 #include "money/record_slots.h"
 #include "settings/leading_number.h"
 
@@ -13,15 +12,10 @@ namespace {
 
 constexpr std::size_t purseSlots = 5;
 
-std::filesystem::path purseFile(const std::filesystem::path& dataFolder, std::string_view playerName) {
-    return dataFolder / purseFileName(playerName);
-}
-
 std::string storedStartDate(const std::filesystem::path& file) {
     PurseRecord stored;
-    if (const std::optional<std::string> bytes = readRecordFile(file, purseSlots * recordSlotSize)) {
-        decodePurseRecord(*bytes, stored);
-    }
+    const RecordFileRead read = readRecordFile(file, purseSlots * recordSlotSize);
+    if (read.status == RecordFileStatus::read) decodePurseRecord(read.bytes, stored);
     return stored.startDate;
 }
 
@@ -53,22 +47,34 @@ std::string encodePurseRecord(const PurseRecord& record, std::string_view startD
     return writer.bytes();
 }
 
+bool isPlausiblePurse(const PurseRecord& record) {
+    return record.purse <= purseLimit && record.purse >= -purseLimit && record.sessionNumber >= 0 &&
+           record.sessionsWon >= 0 && record.sessionsLost >= 0;
+}
+
 std::string_view dateOf(std::string_view dateTimeText) {
     return dateTimeText.substr(0, dateTimeText.find(' '));
 }
 
-void readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record) {
-    if (const std::optional<std::string> bytes =
-            readRecordFile(purseFile(dataFolder, playerName), purseSlots * recordSlotSize)) {
-        decodePurseRecord(*bytes, record);
-    }
+std::filesystem::path purseFilePath(const std::filesystem::path& dataFolder, std::string_view playerName) {
+    return dataFolder / purseFileName(playerName);
 }
 
-void writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, const PurseRecord& record,
-                    std::string_view today, bool purseWasReset) {
-    const std::filesystem::path file = purseFile(dataFolder, playerName);
+PurseFileRead readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record) {
+    RecordFileRead read = readRecordFile(purseFilePath(dataFolder, playerName), purseSlots * recordSlotSize);
+    if (read.status != RecordFileStatus::read) return {read.status, std::move(read.problem)};
+    PurseRecord decoded = record;
+    decodePurseRecord(read.bytes, decoded);
+    if (!isPlausiblePurse(decoded)) return {RecordFileStatus::unreadable, "its amounts are damaged"};
+    record = decoded;
+    return {RecordFileStatus::read, {}};
+}
+
+RecordFileWrite writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName,
+                               const PurseRecord& record, std::string_view today, bool purseWasReset) {
+    const std::filesystem::path file = purseFilePath(dataFolder, playerName);
     const std::string startDate = purseWasReset ? storedStartDate(file) : std::string(today);
-    replaceRecordFile(file, encodePurseRecord(record, startDate));
+    return replaceRecordFile(file, encodePurseRecord(record, startDate));
 }
 
 }  // namespace rollwell

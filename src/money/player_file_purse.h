@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/money.h"
+#include "money/record_file_io.h"
 
 namespace rollwell {
 
@@ -25,15 +26,31 @@ void decodePurseRecord(std::string_view bytes, PurseRecord& record);
 // The five slots, with `startDate` as the second.
 std::string encodePurseRecord(const PurseRecord& record, std::string_view startDate);
 
+// The largest purse, won or lost, that a file may hold: far beyond any
+// game's results, and still shown whole on the purse panel.
+inline constexpr Money purseLimit = Money::dollars(1'000'000'000);
+
+// Whether a record holds what this game writes: a purse within the limit
+// and counts of games that are not negative. Anything else is damaged.
+bool isPlausiblePurse(const PurseRecord& record);
+
 // The start date written: the part of the date-and-time text before its first blank.
 std::string_view dateOf(std::string_view dateTimeText);
 
-// The purse file of `playerName` in the data folder. Reading creates it
-// empty when missing. Writing replaces it whole with `today` as the start
-// date, or with the date already stored when the purse was reset. Input and
-// output errors are swallowed.
-void readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record);
-void writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, const PurseRecord& record,
-                    std::string_view today, bool purseWasReset);
+// The purse file of `playerName` in the data folder.
+std::filesystem::path purseFilePath(const std::filesystem::path& dataFolder, std::string_view playerName);
+
+// Reading creates the file empty when missing. A file that cannot be read,
+// or whose amounts are damaged, leaves `record` as it was and is reported
+// `unreadable` with the reason.
+struct PurseFileRead {
+    RecordFileStatus status = RecordFileStatus::missing;
+    std::string problem;
+};
+PurseFileRead readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record);
+// Writing replaces the file whole with `today` as the start date, or with
+// the date already stored when the purse was reset.
+RecordFileWrite writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName,
+                               const PurseRecord& record, std::string_view today, bool purseWasReset);
 
 }  // namespace rollwell

@@ -4,7 +4,6 @@
 #include <optional>
 #include <tuple>
 
-#include "money/record_file_io.h"
 #include "money/record_slots.h"
 
 namespace rollwell {
@@ -58,13 +57,19 @@ std::string encodeSignInList(const SignInList& list) {
     return writer.bytes();
 }
 
-SignInList readSignInList(const std::filesystem::path& dataFolder) {
-    const std::optional<std::string> bytes = readRecordFile(dataFolder / signInFileName, maxSignInFileBytes);
-    return bytes ? decodeSignInList(*bytes) : SignInList{};
+SignInListRead readSignInFile(const std::filesystem::path& dataFolder) {
+    RecordFileRead read = readRecordFile(dataFolder / signInFileName, maxSignInFileBytes);
+    SignInListRead result{{}, read.status, std::move(read.problem)};
+    if (read.status == RecordFileStatus::read) result.list = decodeSignInList(read.bytes);
+    return result;
 }
 
-void writeSignInList(const std::filesystem::path& dataFolder, const SignInList& list) {
-    replaceRecordFile(dataFolder / signInFileName, encodeSignInList(list));
+SignInList readSignInList(const std::filesystem::path& dataFolder) {
+    return readSignInFile(dataFolder).list;
+}
+
+RecordFileWrite writeSignInList(const std::filesystem::path& dataFolder, const SignInList& list) {
+    return replaceRecordFile(dataFolder / signInFileName, encodeSignInList(list));
 }
 
 }  // namespace rollwell

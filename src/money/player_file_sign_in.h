@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "money/record_file_io.h"
+
 namespace rollwell {
 
 inline constexpr std::string_view signInFileName = "signIn.dta";
@@ -30,9 +32,15 @@ SignInList decodeSignInList(std::string_view bytes);
 std::string encodeSignInList(const SignInList& list);
 
 // "signIn.dta" in the data folder: reading creates it empty when missing
-// (but not the folder); writing replaces it whole, creating the folder.
-// Input and output errors are swallowed: the list is as far as read.
+// (but not the folder); a file that cannot be read gives an empty list and
+// says why. Writing replaces it whole, creating the folder.
+struct SignInListRead {
+    SignInList list;
+    RecordFileStatus status = RecordFileStatus::missing;
+    std::string problem;
+};
+SignInListRead readSignInFile(const std::filesystem::path& dataFolder);
 SignInList readSignInList(const std::filesystem::path& dataFolder);
-void writeSignInList(const std::filesystem::path& dataFolder, const SignInList& list);
+RecordFileWrite writeSignInList(const std::filesystem::path& dataFolder, const SignInList& list);
 
 }  // namespace rollwell

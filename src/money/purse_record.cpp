@@ -12,4 +12,8 @@ PurseRecord purseRecordOf(const MoneyManager& money, const TableState& table) {
             .sessionsLost = table.sessionsLost};
 }
 
+bool purseMayBeSaved(const MoneyManager& money) {
+    return !money.purseFileUnreadable || money.purseWasReset;
+}
+
 }  // namespace rollwell

@@ -2,21 +2,45 @@
 
 #include <cstddef>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 
 namespace rollwell {
 
+// What reading a player file found. `unreadable` means the file is there
+// but could not be read (no permission, not a plain file, an input error):
+// its content is unknown, so it must not be written over with what the
+// game has instead.
+enum class RecordFileStatus { read, missing, unreadable };
+
+struct RecordFileRead {
+    RecordFileStatus status = RecordFileStatus::missing;
+    std::string bytes;   // what was read; empty unless `read`
+    std::string problem; // why it could not be read, for the player ("Permission denied")
+};
+
 // Reads at most `maxBytes` of a player file, first creating it empty when
-// it is missing and its folder exists. Nothing when the folder is missing
-// or the file cannot be read.
-std::optional<std::string> readRecordFile(const std::filesystem::path& file, std::size_t maxBytes);
+// it is missing and its folder exists. Only a plain file is read: a pipe or
+// a device in its place is unreadable and never waited on.
+RecordFileRead readRecordFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Makes `bytes` the whole content of `file` without ever losing the old
 // file: a temporary in the same folder is written, flushed and then renamed
 // over it. The folder is created when missing; a file that was there keeps
-// its permissions. False, with the old file untouched, on any failure.
-bool replaceRecordFile(const std::filesystem::path& file, std::string_view bytes);
+// its permissions. On any failure the old file is untouched.
+struct RecordFileWrite {
+    bool written = false;
+    std::string problem; // why it was not written, for the player
+    explicit operator bool() const { return written; }
+};
+RecordFileWrite replaceRecordFile(const std::filesystem::path& file, std::string_view bytes);
+
+// Takes away the temporaries of writes that never finished (a copy of the
+// game killed while writing): those of copies no longer running, and any
+// older than an hour. Returns how many went.
+int removeLeftoverTemporaries(const std::filesystem::path& folder);
+
+// The system's text for an error number ("No space left on device").
+std::string systemProblem(int error);
 
 }  // namespace rollwell

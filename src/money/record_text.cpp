@@ -78,4 +78,15 @@ std::string fromWindows1252(std::string_view bytes) {
     });
 }
 
+std::string charactersOutsideCodePage(std::string_view utf8) {
+    std::string outside;
+    while (!utf8.empty()) {
+        const std::string_view character = utf8.substr(0, utf8SequenceLength(utf8));
+        utf8.remove_prefix(character.size());
+        const bool kept = fromWindows1252(toWindows1252(character)) == character;
+        if (!kept && outside.find(character) == std::string::npos) outside += character;
+    }
+    return outside;
+}
+
 }  // namespace rollwell

@@ -11,4 +11,8 @@ namespace rollwell {
 std::string toWindows1252(std::string_view utf8);
 std::string fromWindows1252(std::string_view bytes);
 
+// The characters of `utf8` that the code page cannot keep, each once, in
+// the order they first appear; empty when the whole text is kept exactly.
+std::string charactersOutsideCodePage(std::string_view utf8);
+
 }  // namespace rollwell

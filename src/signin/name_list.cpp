@@ -36,7 +36,8 @@ RemoveOutcome removeListedName(SignInState& state, TableState& table, SignInList
                                const std::filesystem::path& dataFolder) {
     playSound(table, SoundEffect::error);
     const RemoveOutcome outcome = removeSelected(state, window);
-    writeSignInList(dataFolder, state.names);
+    // A list that could not be read shows no names, so nothing was taken from the file.
+    if (!state.namesFileUnreadable) writeSignInList(dataFolder, state.names);
     return outcome;
 }
 

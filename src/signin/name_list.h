@@ -19,7 +19,8 @@ enum class RemoveOutcome { removed, nothingSelected, listEmpty };
 // "Remove From List", with the error sound whatever follows: the selected
 // name leaves the list, the name box empties and the button hides. With no
 // name selected the player is told to select one. The list file is written
-// in every case; the removed player's purse file stays.
+// in every case but one that could not be read; the removed player's purse
+// file stays.
 RemoveOutcome removeListedName(SignInState& state, TableState& table, SignInListener& window,
                                const std::filesystem::path& dataFolder);
 

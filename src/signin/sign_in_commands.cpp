@@ -6,9 +6,11 @@
 #include "engine/table_state.h"
 #include "money/money_manager.h"
 #include "money/money_status.h"
+#include "money/player_file_messages.h"
 #include "money/player_file_purse.h"
 #include "money/player_file_sign_in.h"
 #include "money/previous_session.h"
+#include "money/record_text.h"
 #include "settings/setting_values.h"
 #include "signin/name_box.h"
 #include "signin/sign_in_listener.h"
@@ -33,11 +35,19 @@ bool takeNameCommand(SignInState& state, SignInRecords& records) {
 }
 
 // The player's purse and session counts from the purse file. A part that
-// cannot be read keeps what the run had, like a purse loaded earlier.
-PurseRecord readPlayerPurse(const SignInState& state, const SignInRecords& records) {
+// is missing keeps what the run had, like a purse loaded earlier. A file
+// that cannot be read gives a new purse, and the file is kept as it is.
+PurseRecord readPlayerPurse(const SignInState& state, SignInRecords& records) {
     PurseRecord record{records.money.purse, {}, records.table.sessionNumber, records.table.sessionsWon,
                        records.table.sessionsLost};
-    readPurseFile(records.dataFolder, state.playerName, record);
+    const PurseFileRead read = readPurseFile(records.dataFolder, state.playerName, record);
+    records.money.purseFileUnreadable = read.status == RecordFileStatus::unreadable;
+    if (records.money.purseFileUnreadable) {
+        records.money.purseWasReset = false;
+        record = PurseRecord{};
+        records.window.reportFileProblem(unreadablePurseMessage(
+            state.playerName, purseFilePath(records.dataFolder, state.playerName), read.problem));
+    }
     if (record.sessionNumber == 0) {
         record.sessionNumber = 1;
         record.sessionsWon = 0;
@@ -51,11 +61,47 @@ void showSessions(SignInRecords& records) {
     records.window.purseLabelsChanged();
 }
 
+// Names are added to "signIn.dta" and taken from it only when it could be read.
+void saveNames(const SignInState& state, SignInRecords& records) {
+    if (state.namesFileUnreadable) return;
+    const RecordFileWrite written = writeSignInList(records.dataFolder, state.names);
+    if (!written && !state.dataFolderUnwritable) {
+        records.window.reportFileProblem(unsavedFileMessage(records.dataFolder / signInFileName, written.problem));
+    }
+}
+
+// A name the files cannot keep exactly, or one another copy holds, is
+// refused with its message. A Data folder that cannot be written is told,
+// and the player signs in all the same.
+bool claimName(SignInState& state, const std::string& name, SignInRecords& records) {
+    if (name.empty()) return true;
+    const std::string outside = charactersOutsideCodePage(name);
+    if (!outside.empty()) {
+        records.window.showErrorMessage(nameOutsideCodePageMessage(name, outside));
+        return false;
+    }
+    const PlayerClaim claim = records.window.claimPlayer(name);
+    if (claim.result == PlayerClaimResult::heldByAnotherCopy) {
+        records.window.showErrorMessage(playerAtTableMessage(name));
+        return false;
+    }
+    state.dataFolderUnwritable = !claim.problem.empty();
+    if (state.dataFolderUnwritable) {
+        records.window.reportFileProblem(dataFolderNotWritableMessage(records.dataFolder, claim.problem));
+    }
+    return true;
+}
+
 }  // namespace
 
 void openSignIn(SignInState& state, SignInRecords& records) {
     state.stage = SignInStage::signedOut;
-    state.names = readSignInList(records.dataFolder);
+    SignInListRead read = readSignInFile(records.dataFolder);
+    state.names = std::move(read.list);
+    state.namesFileUnreadable = read.status == RecordFileStatus::unreadable;
+    if (state.namesFileUnreadable) {
+        records.window.reportFileProblem(unreadableSignInListMessage(records.dataFolder / signInFileName, read.problem));
+    }
     state.selectedName.reset();
     state.nameFlashing = true;
     DealerMessageContext context;
@@ -69,15 +115,12 @@ std::string playerAtTableMessage(std::string_view playerName) {
 
 bool signInOk(SignInState& state, SignInRecords& records) {
     const std::string name = playerNameOf(state.nameBox);
-    if (!name.empty() && !records.window.claimPlayer(name)) {
-        records.window.showErrorMessage(playerAtTableMessage(name));
-        return false;
-    }
+    if (!claimName(state, name, records)) return false;
     if (!takeNameCommand(state, records)) return false;
     state.seatInstructions = seatInstructionsText;
     state.nameFlashing = false;
     state.playerName = playerNameOf(state.nameBox);
-    if (state.names.add(state.playerName)) writeSignInList(records.dataFolder, state.names);
+    if (state.names.add(state.playerName)) saveNames(state, records);
 
     const PurseRecord record = readPlayerPurse(state, records);
     records.money.purse = record.purse;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "money/player_lock.h"
+
 namespace rollwell {
 
 // What the sign-in asks of the window around it. Every call returns at once
@@ -13,8 +15,11 @@ public:
     // A message box with the error icon, titled "1 Rollwell Game".
     virtual void showErrorMessage(const std::string& text) = 0;
     // Holds the player's files for this copy of the game, letting go of the
-    // player held before; false while another running copy holds them.
-    virtual bool claimPlayer(const std::string& playerName) = 0;
+    // player held before once the new one is held.
+    virtual PlayerClaim claimPlayer(const std::string& playerName) = 0;
+    // A player file could not be read or written: a warning the player
+    // reads while play goes on (the same text is told once a run).
+    virtual void reportFileProblem(const std::string& text) = 0;
     // A name was taken by "OK" or "Clear": the small table sign, the purse
     // panel and both money panels show.
     virtual void moneyPanelsShown() = 0;

@@ -24,6 +24,8 @@ struct SignInState {
     std::string nameBox;       // txt_playerName
     bool nameFlashing = false; // tmr_flashName runs
     SignInList names;          // lst_names
+    bool namesFileUnreadable = false; // "signIn.dta" is kept as it is: never written over
+    bool dataFolderUnwritable = false; // told once at the OK; the saves that fail after it are not told again
     std::optional<std::size_t> selectedName;
     bool removeShown = false;  // cmd_removeName "Remove From List"
     std::string playerName;    // the name signed in: it names the purse file

@@ -1,6 +1,11 @@
 #include "signin/sign_in_commands.h"
 
+#include <sys/stat.h>
+
+#include "history/roll_history.h"
+#include "money/new_game.h"
 #include "money/player_file_name.h"
+#include "money/purse_record.h"
 #include "money/record_slots.h"
 #include "sign_in_fixture.h"
 
@@ -227,6 +232,116 @@ TEST_F(SignInRules, DamagedOrUnreadablePlayerFilesNeverStopTheSignIn) {
         EXPECT_EQ(money.labels.session, "Session 1");
         EXPECT_EQ(heard.said.back(), chooseSeatSpeech);
     }
+}
+
+// A file that is there but cannot be read keeps what it holds: the player
+// is told where and why, plays on with what could be read, and the file is
+// not written over (the purse only once the player resets it).
+TEST_F(SignInRules, PlayerFilesThatCannotBeReadAreToldAndKept) {
+    const std::string damagedPurse = encodePurseRecord(PurseRecord{dollars(1234), {}, 4, 1, -32768}, "1/2/2026");
+    struct Case {
+        const char* what;
+        std::function<void(const std::filesystem::path&)> spoil;
+        const char* problem;
+    };
+    const Case cases[] = {
+        {"pipes in the files' places",
+         [](const std::filesystem::path& data) {
+             ::mkfifo((data / signInFileName).c_str(), 0600);
+             ::mkfifo((data / "Anna_purse.dta").c_str(), 0600);
+         },
+         "it is not a plain file"},
+        {"a purse whose counts are damaged",
+         [&](const std::filesystem::path& data) { putFileBytes(data / "Anna_purse.dta", damagedPurse); },
+         "its amounts are damaged"},
+        {"a purse beyond what any game could win",
+         [](const std::filesystem::path& data) {
+             putFileBytes(data / "Anna_purse.dta",
+                          encodePurseRecord(PurseRecord{dollars(1'000'000'000'000), {}, 2, 1, 0}, "1/2/2026"));
+         },
+         "its amounts are damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempFolder program;
+        const std::filesystem::path data = program.path() / "Data";
+        std::filesystem::create_directory(data);
+        c.spoil(data);
+        const std::string purseBefore = std::filesystem::is_regular_file(data / "Anna_purse.dta")
+                                            ? fileBytes(data / "Anna_purse.dta")
+                                            : std::string();
+        records.dataFolder = data;
+        state = SignInState{};
+        money = MoneyManager{};
+        money.listener = &heard;
+        money.voices = &heard;
+        money.purse = dollars(77);  // a purse loaded earlier in the run
+        money.purseWasReset = true;
+        window.fileProblems.clear();
+        clearHeard();
+
+        openSignIn(state, records);
+        ASSERT_TRUE(ok("Anna"));
+        EXPECT_EQ(state.stage, SignInStage::choosingSeat);
+        EXPECT_EQ(money.purse, Money{});
+        EXPECT_EQ(money.labels.session, "Session 1");
+        EXPECT_FALSE(said(previousSessionSpeech));
+        ASSERT_FALSE(window.fileProblems.empty());
+        const std::string& told = window.fileProblems.back();
+        EXPECT_NE(told.find("The purse of Anna could not be read"), std::string::npos) << told;
+        EXPECT_NE(told.find((data / "Anna_purse.dta").string()), std::string::npos) << told;
+        EXPECT_NE(told.find(c.problem), std::string::npos) << told;
+        EXPECT_FALSE(purseMayBeSaved(money));
+        if (!purseBefore.empty()) EXPECT_EQ(fileBytes(data / "Anna_purse.dta"), purseBefore);
+
+        // Starting the purse again is the player's choice to write over it.
+        RollHistory history{table.historyCapacity};
+        SeededRandom rules(3);
+        resetMoneyEffects(GameRecords{table, money, history, rules});
+        EXPECT_TRUE(purseMayBeSaved(money));
+    }
+}
+
+TEST_F(SignInRules, AListThatCannotBeReadIsToldAndNeverWrittenOver) {
+    ::mkfifo((folder() / signInFileName).c_str(), 0600);
+    openSignIn(state, records);
+    ASSERT_EQ(window.fileProblems.size(), 1u);
+    EXPECT_NE(window.fileProblems[0].find("list of players who signed in could not be read"), std::string::npos);
+    EXPECT_NE(window.fileProblems[0].find((folder() / signInFileName).string()), std::string::npos);
+
+    ASSERT_TRUE(ok("Carl"));
+    EXPECT_EQ(state.names.names(), std::vector<std::string>{"Carl"});
+    EXPECT_EQ(std::filesystem::status(folder() / signInFileName).type(), std::filesystem::file_type::fifo);
+    EXPECT_EQ(window.fileProblems.size(), 1u);
+}
+
+TEST_F(SignInRules, AFolderThatCannotBeWrittenIsToldOnceAndThePlayerPlaysOn) {
+    window.claimAnswer = {PlayerClaimResult::notWritable, "Read-only file system"};
+    ASSERT_TRUE(ok("Anna"));
+    EXPECT_EQ(state.stage, SignInStage::choosingSeat);
+    EXPECT_TRUE(window.messages.empty());  // nobody is said to be at the table
+    ASSERT_EQ(window.fileProblems.size(), 1u);
+    EXPECT_NE(window.fileProblems[0].find("Nothing can be written in the folder of the players' files"),
+              std::string::npos);
+    EXPECT_NE(window.fileProblems[0].find(folder().string()), std::string::npos);
+    EXPECT_NE(window.fileProblems[0].find("(Read-only file system)"), std::string::npos);
+}
+
+// The list and the purse file must name the same player: a name the code
+// page of the files cannot hold would be listed as another.
+TEST_F(SignInRules, ANameTheFilesCannotKeepExactlyIsRefusedAtTheOk) {
+    EXPECT_FALSE(ok("\xC5\x81ukasz \xE2\x98\x83\xC5\x81"));  // "Łukasz ☃Ł"
+    ASSERT_EQ(window.messages.size(), 1u);
+    EXPECT_EQ(window.messages[0],
+              "The name \xC5\x81ukasz \xE2\x98\x83\xC5\x81 cannot be kept in the players' files, which cannot hold "
+              "\xC5\x81\xE2\x98\x83.\n\nPlease type the name without them.");
+    EXPECT_TRUE(window.claimed.empty());
+    EXPECT_EQ(state.stage, SignInStage::signedOut);
+    EXPECT_TRUE(listedInFile().empty());
+
+    EXPECT_TRUE(ok("Zo\xC3\xAB \xE2\x82\xAC"));  // "Zoë €": both are in the code page
+    EXPECT_EQ(listedInFile(), std::vector<std::string>{"Zo\xC3\xAB \xE2\x82\xAC"});
+    EXPECT_TRUE(std::filesystem::exists(folder() / "Zo\xC3\xAB \xE2\x82\xAC_purse.dta"));
 }
 
 TEST_F(SignInRules, ANameReachesAFileOnlyThroughThePurseFileName) {

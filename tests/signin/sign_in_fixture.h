@@ -31,12 +31,16 @@ struct WindowSteps final : SignInListener {
     std::vector<std::string> messages;
 
     void showErrorMessage(const std::string& text) override { messages.push_back(text); }
-    bool claimPlayer(const std::string& playerName) override {
+    PlayerClaim claimPlayer(const std::string& playerName) override {
         claimed.push_back(playerName);
-        return playerName != heldElsewhere;
+        if (playerName == heldElsewhere) return {PlayerClaimResult::heldByAnotherCopy, {}};
+        return claimAnswer;
     }
+    void reportFileProblem(const std::string& text) override { fileProblems.push_back(text); }
     std::vector<std::string> claimed;
     std::string heldElsewhere;  // a player another copy of the game holds
+    PlayerClaim claimAnswer{PlayerClaimResult::held, {}};  // for every other player
+    std::vector<std::string> fileProblems;
     void moneyPanelsShown() override { steps.push_back("money panels"); }
     void nameBoxDarkened() override { steps.push_back("dark blue"); }
     void purseLabelsChanged() override { steps.push_back("purse labels"); }

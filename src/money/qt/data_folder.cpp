@@ -19,8 +19,11 @@ QString chooseDataFolder(const GamePlace& place, const QString& userDataFolder) 
     const QString user = QDir(userDataFolder).filePath(QStringLiteral("Data"));
     if (place.installed) return user;
     const QString beside = QDir(place.filesFolder).filePath(QStringLiteral("Data"));
-    const bool usable = QFileInfo::exists(beside) ? isWritableFolder(beside) : isWritableFolder(place.filesFolder);
-    return usable ? beside : user;
+    // A "Data" already beside the game holds its players: it stays theirs
+    // even when it cannot be written (the player is told at the sign-in).
+    const QFileInfo besideInfo(beside);
+    if (besideInfo.isDir()) return beside;
+    return !besideInfo.exists() && isWritableFolder(place.filesFolder) ? beside : user;
 }
 
 std::filesystem::path dataFolderPath() {

@@ -8,8 +8,8 @@
 namespace rollwell {
 
 // Where "Data" lives: for an installed game in the user's data location;
-// in the build tree beside the game's files when that folder can be written
-// (or, missing, created there), else in the user's data location too.
+// in the build tree beside the game's files when it is there (written or
+// not) or can be created there, else in the user's data location too.
 QString chooseDataFolder(const GamePlace& place, const QString& userDataFolder);
 std::filesystem::path dataFolderPath();
 

@@ -120,7 +120,9 @@ SignInRecords SignInController::records() {
 
 void SignInController::showErrorMessage(const std::string& text) { host_.showErrorMessage(text); }
 
-bool SignInController::claimPlayer(const std::string& playerName) { return host_.claimPlayer(playerName); }
+PlayerClaim SignInController::claimPlayer(const std::string& playerName) { return host_.claimPlayer(playerName); }
+
+void SignInController::reportFileProblem(const std::string& text) { host_.reportFileProblem(text); }
 
 void SignInController::moneyPanelsShown() { host_.showMoneyPanels(); }
 

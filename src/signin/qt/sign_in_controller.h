@@ -48,7 +48,8 @@ private:
 
     // SignInListener
     void showErrorMessage(const std::string& text) override;
-    bool claimPlayer(const std::string& playerName) override;
+    PlayerClaim claimPlayer(const std::string& playerName) override;
+    void reportFileProblem(const std::string& text) override;
     void moneyPanelsShown() override;
     void nameBoxDarkened() override;
     void purseLabelsChanged() override;

@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <string>
 
+#include "money/player_lock.h"
+
 class QWidget;
 
 namespace rollwell {
@@ -34,8 +36,10 @@ public:
     // The computer player's display name at a seat 1..6.
     virtual std::string computerPlayerName(int seat) = 0;
 
-    // Holds the player's files for this copy of the game; false while another copy holds them.
-    virtual bool claimPlayer(const std::string& playerName) = 0;
+    // Holds the player's files for this copy of the game (see PlayerLock::take).
+    virtual PlayerClaim claimPlayer(const std::string& playerName) = 0;
+    // A warning about a player file that the player reads while play goes on.
+    virtual void reportFileProblem(const std::string& text) = 0;
     // A message box with the error icon, titled "1 Rollwell Game".
     virtual void showErrorMessage(const std::string& text) = 0;
     // The small table sign, the purse panel and both money panels show.

@@ -18,8 +18,10 @@
 #include "money/money_status.h"
 #include "money/new_game.h"
 #include "money/qt/data_folder.h"
+#include "money/record_file_io.h"
 #include "kit/qt/widgets/model_texts.h"
 #include "settings/setting_values.h"
+#include "settings/settings_file_message.h"
 #include "table/qt/display/display_mode_exit.h"
 #include "table/qt/display/mode_change_refusal_box.h"
 #include "table/qt/display/platform_display_backend.h"
@@ -115,7 +117,12 @@ void TableGame::start() {
 
     table_->historyCapacity = 1000;
     initTableState(*table_, rules_);
+    // Writes that a killed copy never finished leave their temporaries behind.
+    removeLeftoverTemporaries(dataFolder_);
     readSettings();
+    if (const std::string problem = settingsStore_->problem(); !problem.empty()) {
+        reportFileProblem(settingsFileProblemMessage(settingsStore_->filePath().toStdString(), problem));
+    }
     lessons_ = std::make_unique<GuidedLessons>(
         static_cast<LessonHost&>(*this), *characters_,
         LessonStart{settings_.usedOnce, settings_.firstUseGreeted, table_->historyCapacity});

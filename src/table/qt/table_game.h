@@ -19,7 +19,8 @@
 #include "money/money_listener.h"
 #include "money/money_manager.h"
 #include "money/qt/money_window_host.h"
-#include "money/qt/player_lock.h"
+#include "money/player_lock.h"
+#include "money/qt/file_problem_notices.h"
 #include "money/roll_recorder.h"
 #include "money/room_rotation.h"
 #include "players/computer_betting.h"
@@ -193,7 +194,8 @@ private:
     SoundService& sound() override { return sound_; }
     std::filesystem::path dataFolder() override;
     std::string computerPlayerName(int seat) override;
-    bool claimPlayer(const std::string& playerName) override;
+    PlayerClaim claimPlayer(const std::string& playerName) override;
+    void reportFileProblem(const std::string& text) override;
     void showErrorMessage(const std::string& text) override;
     void showMoneyPanels() override;
     void showPurseLabels() override;
@@ -261,6 +263,7 @@ private:
     std::unique_ptr<GuidedLessons> lessons_;
     std::unique_ptr<HistoryCommand> historyCommand_;
     PlayerLock playerLock_;
+    FileProblemNotices fileProblems_{window_};
     std::filesystem::path dataFolder_;
     bool thoughtsSuspended_ = false;
     bool closed_ = false;

@@ -15,6 +15,7 @@
 #include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
+#include "money/player_file_messages.h"
 #include "money/purse_record.h"
 #include "money/qt/data_folder.h"
 #include "money/qt/money_manager_panel.h"
@@ -71,12 +72,18 @@ void TableGame::startPlay() {
         dealerSays(*characters_, dealerMessage(DealerMessage::placeYourBets, "", {}));
 }
 
-// Nobody signed in, nothing written: no purse file for a nameless player.
+// Nobody signed in, nothing written: no purse file for a nameless player,
+// nor over a purse file that could not be read. A save that fails is told
+// unless the Data folder was already known to be unwritable.
 void TableGame::writePlayerPurse() {
     const std::string& name = signIn_->state().playerName;
-    if (name.empty() || !playerLock_.held()) return;
+    if (name.empty() || !playerLock_.held() || !purseMayBeSaved(money_)) return;
     const std::string now = QDateTime::currentDateTime().toString(QStringLiteral("M/d/yyyy h:mm:ss AP")).toStdString();
-    writePurseFile(dataFolder_, name, purseRecordOf(money_, *table_), dateOf(now), money_.purseWasReset);
+    const RecordFileWrite written =
+        writePurseFile(dataFolder_, name, purseRecordOf(money_, *table_), dateOf(now), money_.purseWasReset);
+    if (!written && !signIn_->state().dataFolderUnwritable && !closed_) {
+        reportFileProblem(unsavedFileMessage(purseFilePath(dataFolder_, name), written.problem));
+    }
 }
 
 bool TableGame::signInStepShowing() const {
@@ -90,7 +97,9 @@ std::filesystem::path TableGame::dataFolder() { return dataFolder_; }
 
 std::string TableGame::computerPlayerName(int seat) { return characters_->displayName(seat); }
 
-bool TableGame::claimPlayer(const std::string& playerName) { return playerLock_.take(dataFolder_, playerName); }
+PlayerClaim TableGame::claimPlayer(const std::string& playerName) { return playerLock_.take(dataFolder_, playerName); }
+
+void TableGame::reportFileProblem(const std::string& text) { fileProblems_.tell(text); }
 
 void TableGame::showErrorMessage(const std::string& text) {
     characters_->hideCentreCharacters();

@@ -25,6 +25,17 @@ TEST_F(DataFolderTest, BesideAWritableProgramFolder) {
     EXPECT_EQ(chooseDataFolder(buildTree, user), program + QStringLiteral("/Data"));
 }
 
+// Its players' files are there: moving play elsewhere would hide them.
+TEST_F(DataFolderTest, AReadOnlyDataFolderBesideTheProgramStaysTheOneUsed) {
+    ASSERT_TRUE(QDir(program).mkdir(QStringLiteral("Data")));
+    const QString data = QDir(program).filePath(QStringLiteral("Data"));
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    EXPECT_EQ(chooseDataFolder(buildTree, user), data);
+    QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QFile::setPermissions(data, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+}
+
 TEST_F(DataFolderTest, InTheUsersDataLocationWhenTheProgramFolderCannotHoldIt) {
     const GamePlace missingProgram{root.filePath(QStringLiteral("gone/program")), false};
     EXPECT_EQ(chooseDataFolder(missingProgram, user), user + QStringLiteral("/Data"));

@@ -70,7 +70,9 @@ public:
     }
 
     void showErrorMessage(const std::string& text) override { errorMessages.push_back(text); }
-    bool claimPlayer(const std::string&) override { return true; }
+    PlayerClaim claimPlayer(const std::string&) override { return {PlayerClaimResult::held, {}}; }
+    void reportFileProblem(const std::string& text) override { fileProblems.push_back(text); }
+    std::vector<std::string> fileProblems;
     void showMoneyPanels() override { ++moneyPanelShows; }
     void showPurseLabels() override { ++purseLabelShows; }
     void hideSeatChips() override {

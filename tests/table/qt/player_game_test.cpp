@@ -3,12 +3,15 @@
 // window and the next game, the purse file, and the next start.
 #include <QAbstractSlider>
 #include <QComboBox>
+#include <QDir>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "kit/qt/game_clock.h"
@@ -147,6 +150,27 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     testing::typeInto(control(*game, "txt_playerName"), "Ann");
     click(control(*game, "ssc_inputName_0"));
     EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $0");
+}
+
+// A purse file the game cannot read is still there, byte for byte, after a
+// game played and closed: the player was told and played on a new purse.
+TEST_F(PlayerGame, APurseFileThatCannotBeReadIsNeverWrittenOver) {
+    QDir().mkpath(folder.filePath("Data"));
+    const std::string file = folder.filePath("Data").toStdString() + "/Ann_purse.dta";
+    const std::string damaged = encodePurseRecord(PurseRecord{Money::dollars(1234), {}, 3, 1, -32768}, "1/2/2026");
+    std::ofstream(file, std::ios::binary) << damaged;
+    {
+        auto game = startGame();
+        testing::signInAndSit(*game, "Ann", 1);
+        ASSERT_EQ(game->table().humanSeat, 1);
+        EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $0");
+        auto* notice = game->window().findChild<QMessageBox*>(QStringLiteral("fileProblemNotice"));
+        ASSERT_NE(notice, nullptr);
+        EXPECT_TRUE(notice->isVisible());
+        EXPECT_TRUE(notice->text().contains(QString::fromStdString(file)));
+    }
+    std::ifstream kept(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
 }
 
 TEST_F(PlayerGame, ASecondCopyCannotSignInThePlayerTheFirstHolds) {
