@@ -12,7 +12,7 @@ namespace rollwell {
 // game up for good) is neither read nor written, and `problem` says so.
 class QSettingsStore final : public SettingsStore {
 public:
-    // The user's store of "1 Rollwell Game" (~/.config/1 Rollwell Game.conf).
+    // The user's store of "1 Rollwell Game" (~/.config/1 Rollwell Game.ini).
     QSettingsStore();
     explicit QSettingsStore(QString filePath);
 
