@@ -109,10 +109,6 @@ void throwDice(TableState& state, int die1, int die2) {
     state.rollsSinceLastPoint += 1;
     state.rollsThisPlayer += 1;
     state.rollNumber += 1;
-    if (state.rollsSinceLastPoint == 1)
-        state.statusLines[0] = statusText::placeOffComeOut;
-    else
-        state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;
     state.dice[1] = die1;
     state.dice[2] = die2;
     // This roll's row tells only this roll's box number: a row last written
@@ -155,6 +151,7 @@ void finishRoll(TableState& state) {
     const int t = state.total();
     if (t == 7) state.comeOut = true;
     if (state.comeOut && (t == 2 || t == 3 || t == 7 || t == 11 || t == 12)) state.rollsSinceLastPoint = 0;
+    describePlaceBetsForNextRoll(state);
     state.rollInProgress = false;
 }
 

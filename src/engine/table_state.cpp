@@ -50,6 +50,13 @@ void initTableState(TableState& state, RandomSource& random) {
     state.shooterSeat = drawShooter(random);
 }
 
+void describePlaceBetsForNextRoll(TableState& state) {
+    if (state.rollsSinceLastPoint == 0)
+        state.statusLines[0] = statusText::placeOffComeOut;
+    else
+        state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;
+}
+
 void startComeOut(TableState& state) {
     state.rollsSinceLastPoint = 0;
     state.sevenOut = false;

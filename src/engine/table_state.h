@@ -111,7 +111,7 @@ struct TableState {
     bool noBetsWorkOnComeOut = false;
     bool buyBetsOff = false;
     // Each line is one of the fixed texts of statusText (or another literal).
-    std::array<std::string_view, 4> statusLines{statusText::placeOn, statusText::oddsOn, statusText::noBetsIdle,
+    std::array<std::string_view, 4> statusLines{statusText::placeOffComeOut, statusText::oddsOn, statusText::noBetsIdle,
                                                 statusText::buyOn};
 
     // Session counters.
@@ -167,6 +167,8 @@ std::string statusLinesText(const TableState& state);
 void initTableState(TableState& state, RandomSource& random);
 // The come-out reset of a seven-out and a new game; the caller clears the point.
 void startComeOut(TableState& state);
+// Status line 0 tells the roll to come: on a come-out roll place bets are off.
+void describePlaceBetsForNextRoll(TableState& state);
 // Seats the human: the seat whose bets are the human's and whose statistics show.
 void takeSeat(TableState& state, int seat);
 int drawShooter(RandomSource& random);

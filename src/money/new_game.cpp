@@ -44,6 +44,7 @@ void startNewGame(const GameRecords& game) {
     state.bankroll[seat] = state.sessionBankroll[seat];
 
     clearPointState(state);
+    describePlaceBetsForNextRoll(state);
     state.layout.hideAllChips();
     // Every panel text of the human goes, the commission cells too: an unpaid
     // commission left behind would be charged for a bet that is gone.

@@ -250,7 +250,7 @@ TEST_F(LineBets, OddsSwitchedOffLeaveThePointOddsUnpaidYetThePointCloses) {
 
     rollTotal(9);
     EXPECT_EQ(table.point, 9); // that was a come-out roll
-    EXPECT_EQ(table.statusLines[0], "Place Bets Off on come out");
+    EXPECT_EQ(table.statusLines[0], "Place Bets Are On");  // the roll to come has a point
 }
 
 // A don't pass of 10 behind the 6 with free odds on "No" staked 15 to win 10.

@@ -106,14 +106,25 @@ TEST_F(RollCycle, CountersAndStatisticsFollowTheShooter) {
     EXPECT_EQ(table.rollNumber, 4);
 }
 
-TEST_F(RollCycle, PlaceBetsStatusLineFollowsTheComeOutAndTheSwitch) {
-    rollTotal(9);
+// The line tells the roll to come, whose place bets are off when it is a come-out roll.
+TEST_F(RollCycle, PlaceBetsStatusLineTellsTheRollToCome) {
     EXPECT_EQ(table.statusLines[0], "Place Bets Off on come out");
+    rollTotal(9);  // the point
+    EXPECT_EQ(table.statusLines[0], "Place Bets Are On");
     table.placeBetsOff = true;
     rollTotal(8);
     EXPECT_EQ(table.statusLines[0], "Place Bets Are OFF");
     table.placeBetsOff = false;
+    rollTotal(9);  // the point made
+    EXPECT_EQ(table.statusLines[0], "Place Bets Off on come out");
+    rollTotal(11);
+    EXPECT_EQ(table.statusLines[0], "Place Bets Off on come out");
+    rollTotal(4);
+    EXPECT_EQ(table.statusLines[0], "Place Bets Are On");
+    rollTotal(7);  // seven out
+    EXPECT_EQ(table.statusLines[0], "Place Bets Off on come out");
     rollTotal(8);
+    rollTotal(5);
     EXPECT_EQ(table.statusLines[0], "Place Bets Are On");
     EXPECT_EQ(statusLinesText(table), "Place Bets Are On\n\nFree Odds Are On\n\n"
                                       "The \"No\" Bets Do Not Play On The Come Out Roll\n\nBuy Bets Are On\n\n");

@@ -35,7 +35,8 @@ TEST(TableStateInit, StartsAtTheComeOutWithEverySwitchOn) {
     EXPECT_EQ(table->point, 0);
     EXPECT_EQ(table->historyCapacity, 1000);
     EXPECT_FALSE(table->placeBetsOff || table->oddsOffThisRoll || table->noBetsWorkOnComeOut || table->buyBetsOff);
-    EXPECT_EQ(statusLinesText(*table), "Place Bets Are On\n\nFree Odds Are On\n\n"
+    // The first roll is a come-out roll.
+    EXPECT_EQ(statusLinesText(*table), "Place Bets Off on come out\n\nFree Odds Are On\n\n"
                                        "The \"No\" Bets Do Not Play On The Come Out Roll\n\nBuy Bets Are On\n\n");
 }
 

@@ -145,33 +145,39 @@ void TableGame::start() {
     characters_->walkIn();
     showTableCharacters();
     showEverything();
+    // The big title would stand over the money panels the sign-in shows.
+    window_.takeTitleAway();
     signIn_->open();
 }
 
-// Every character of the roster into its slot at home; a roster short of
-// the files ends the game with the message.
+// Every character of the roster into its slot at home. Files that would not
+// load are named to the player, and the game starts with the others; the box
+// does not hold the start-up.
 bool TableGame::loadCharacters() {
     CharacterOptions options;
     options.soundEffectsOn = settings_.characterSoundEffects;
     options.characterComments = settings_.characterCommentsOn;
     const QString players = assetFolder(QStringLiteral("players"));
-    if (characters_->load(players, settings_.charactersUsed, options)) return true;
-    QMessageBox::critical(&window_, "1 Rollwell Game", QString::fromUtf8(missingCharactersMessage.data(),
-                                                                          static_cast<int>(missingCharactersMessage.size())));
-    window_.close();
-    return false;
+    const std::vector<UnloadedCharacter> unloaded = characters_->load(players, settings_.charactersUsed, options);
+    if (unloaded.empty()) return true;
+    const std::string text = unloadedCharactersMessage(unloaded, players.toStdString());
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("1 Rollwell Game"), shown(text), QMessageBox::Ok,
+                                &window_);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+    return true;
 }
 
-std::unique_ptr<AnimatedCharacter> TableGame::loadCharacter(const RosterEntry& entry, const QString& path) {
+LoadedCharacter TableGame::loadCharacter(const RosterEntry& entry, const QString& path) {
     CharacterFileResult file = readCharacterFile(path);
-    if (!file.character) return nullptr;
+    if (!file.character) return file.errors.empty() ? std::string() : file.errors.front().text();
     auto actor = std::make_unique<CharacterActor>(entry.slot, QString::fromStdString(entry.id), *file.character,
                                                   speech_, &window_);
     connect(actor.get(), &CharacterActor::dragCompleted, this, [this](int slot) {
         characters_->moveCharacterHome(slot);
         characters_->showCharacter(slot);
     });
-    return actor;
+    return std::unique_ptr<AnimatedCharacter>(std::move(actor));
 }
 
 // The players and the crew at the table; the start-up hold keeps the dealer

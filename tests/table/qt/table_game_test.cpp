@@ -102,6 +102,20 @@ TEST_F(GameOnTheTable, WithNoBetsTheQuestionComesBeforeTheDiceAndNoStopsTheRoll)
     EXPECT_TRUE(control("ssc_rollDice").isEnabled());
 }
 
+// The money panels show with the sign-in: the big title must not stand over
+// them, nor take the first click meant for a control.
+TEST(GameStartUp, TheTitleGivesWayWhenTheSignInOpens) {
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
+    game.start();
+    ASSERT_TRUE(game.window().findChild<QWidget*>("ssp_signIn")->isVisible());
+    for (const char* title : {"fxl_gameName_0", "fxl_gameName_1"}) {
+        EXPECT_FALSE(game.window().findChild<QWidget*>(title)->isVisible()) << title;
+    }
+    game.window().close();
+}
+
 TEST(GameStartUp, NothingRollsOrOpensBeforeTheTableIsReady) {
     GameClock::VirtualTime virtualTime;
     QTemporaryDir folder;
@@ -176,6 +190,30 @@ TEST_F(GameOnTheTable, GivenDiceSettleTheBetsPlacedThroughThePanels) {
     EXPECT_EQ(labelText("fxl_register"), "Your Purse $17");
     EXPECT_EQ(labelText("fxl_generic_1"), "+ $ 17.00");
     EXPECT_EQ(labelText("fxl_generic_0"), "$0.00");
+}
+
+// The legend tells the roll to come: place bets are off on a come-out roll.
+TEST_F(GameOnTheTable, TheLegendsPlaceLineTellsTheRollToCome) {
+    const auto placeLine = [this] {
+        return static_cast<TextBox&>(control("txt_showFlags")).text().section(QStringLiteral("\n"), 0, 0);
+    };
+    EXPECT_EQ(placeLine(), "Place Bets Off on come out");
+    placePassLine(10);
+    struct Step {
+        ThrownDice dice;
+        const char* line;
+    };
+    for (const Step& step : {Step{{2, 4}, "Place Bets Are On"},           // a point of six
+                             Step{{4, 5}, "Place Bets Are On"},           // nine: the point stays
+                             Step{{3, 4}, "Place Bets Off on come out"},  // seven out
+                             Step{{5, 6}, "Place Bets Off on come out"},  // a come-out eleven
+                             Step{{1, 3}, "Place Bets Are On"},           // a point of four
+                             Step{{2, 2}, "Place Bets Off on come out"}}) {  // the point made
+        dice.give({step.dice});
+        game.roll().rollDice();
+        EXPECT_EQ(placeLine(), step.line) << step.dice.die1 << step.dice.die2;
+        if (game.table().moneyOnTable[1].isZero()) placePassLine(10);
+    }
 }
 
 // What a game of this seed brings for the same clicks: each roll's dice and

@@ -59,6 +59,7 @@ void RollController::rollDice() {
 
     if (p_.settings.playerThoughtsOn) p_.characters.suspendThoughts(false);
     finishRoll(p_.table);
+    p_.window.showTable(p_.table);  // the legend tells the roll to come
     p_.window.betMenu().rollDice().setEnabled(true);
 }
 
