@@ -1,5 +1,6 @@
 #include "engine/money.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -7,7 +8,13 @@ namespace rollwell {
 
 Money Money::fromDouble(double dollarsValue) {
     // The default floating-point rounding mode rounds halves to even.
-    return Money(static_cast<std::int64_t>(std::nearbyint(dollarsValue * unitsPerDollar)));
+    const double units = std::nearbyint(dollarsValue * unitsPerDollar);
+    // Converting a double beyond the int64 range is undefined; 2^63 itself is
+    // one past the end, so anything from there on is held at the end.
+    constexpr double pastTheEnd = 0x1p63;
+    if (std::fabs(units) < pastTheEnd) [[likely]] return Money(static_cast<std::int64_t>(units));
+    if (std::isnan(units)) return Money();
+    return Money(units > 0 ? largestUnits : -largestUnits);
 }
 
 void Money::appendPlainText(std::string& out) const {
@@ -60,6 +67,12 @@ std::string quotientText(double value) {
     return s;
 }
 
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+}  // namespace
+
 std::optional<Money> parseMoney(std::string_view text) {
     bool negative = false;
     if (!text.empty() && text.front() == '-') {
@@ -67,11 +80,16 @@ std::optional<Money> parseMoney(std::string_view text) {
         text.remove_prefix(1);
     }
     if (text.empty()) return std::nullopt;
+    constexpr std::int64_t mostWhole = Money::largestUnits / Money::unitsPerDollar;
     std::int64_t whole = 0;
+    bool tooLarge = false;
     std::size_t i = 0;
     for (; i < text.size() && text[i] != '.'; ++i) {
-        if (text[i] < '0' || text[i] > '9' || whole > 100'000'000'000'000LL) return std::nullopt;
-        whole = whole * 10 + (text[i] - '0');
+        if (!isDigit(text[i])) return std::nullopt;
+        const int digit = text[i] - '0';
+        // Past the largest amount the digits are only checked, not added.
+        tooLarge = tooLarge || whole > mostWhole / 10 || (whole == mostWhole / 10 && digit > mostWhole % 10);
+        if (!tooLarge) whole = whole * 10 + digit;
     }
     if (i == 0) return std::nullopt;
     std::int64_t frac = 0;
@@ -79,13 +97,23 @@ std::optional<Money> parseMoney(std::string_view text) {
         std::string_view f = text.substr(i + 1);
         if (f.empty() || f.size() > 4) return std::nullopt;
         for (char c : f) {
-            if (c < '0' || c > '9') return std::nullopt;
+            if (!isDigit(c)) return std::nullopt;
             frac = frac * 10 + (c - '0');
         }
         for (std::size_t k = f.size(); k < 4; ++k) frac *= 10;
     }
-    std::int64_t units = whole * Money::unitsPerDollar + frac;
+    if (tooLarge || (whole == mostWhole && frac > Money::largestUnits % Money::unitsPerDollar)) return std::nullopt;
+    const std::int64_t units = whole * Money::unitsPerDollar + frac;
     return Money::fromUnits(negative ? -units : units);
+}
+
+bool isPlainDecimal(std::string_view text) {
+    if (text.starts_with('-')) text.remove_prefix(1);
+    auto digits = [](std::string_view s) { return !s.empty() && std::all_of(s.begin(), s.end(), isDigit); };
+    const std::size_t point = text.find('.');
+    if (point == std::string_view::npos) return digits(text);
+    const std::string_view frac = text.substr(point + 1);
+    return digits(text.substr(0, point)) && frac.size() <= 4 && digits(frac);
 }
 
 std::int64_t cellDollarValue(std::string_view cellText) {

@@ -11,13 +11,18 @@ namespace rollwell {
 // An amount of money as a whole count of ten-thousandths of a dollar, so that
 // every sum and comparison is exact. Fractional payoffs enter through
 // fromDouble, which rounds to the nearest ten-thousandth, ties to even.
+// The operators do not check for overflow, to keep the settlement fast: amounts
+// from outside are held to engine/money_limits.h where they come in.
 class Money {
 public:
     static constexpr std::int64_t unitsPerDollar = 10000;
+    static constexpr std::int64_t largestUnits = INT64_MAX;
 
     constexpr Money() = default;
     static constexpr Money fromUnits(std::int64_t units) { return Money(units); }
+    // `whole` must be within ±largestUnits / unitsPerDollar (about 9.2e14).
     static constexpr Money dollars(std::int64_t whole) { return Money(whole * unitsPerDollar); }
+    // A value beyond ±largestUnits units is held there; NaN gives 0.
     static Money fromDouble(double dollarsValue);
 
     constexpr std::int64_t units() const { return units_; }
@@ -50,8 +55,11 @@ private:
 std::string quotientText(double value);
 void appendQuotientText(std::string& out, double value);
 
-// Reads a plain decimal amount ("12", "37.5", "0.0001"); nothing for anything else.
+// Reads a plain decimal amount ("12", "37.5", "0.0001", at most four decimals);
+// nothing for anything else, and nothing for an amount beyond ±largestUnits.
 std::optional<Money> parseMoney(std::string_view text);
+// Whether the text has the form parseMoney reads, however large the number.
+bool isPlainDecimal(std::string_view text);
 
 // The dollar value written in a panel cell: the whole number between the
 // cell's first character and its first point ("$ 20.00" gives 20). An empty

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/money_limits.h"
 #include "engine/table_state.h"
 #include "engine/sound_effects.h"
 #include "base/character_voices.h"
@@ -11,13 +12,33 @@
 
 namespace rollwell {
 
-std::optional<Money> acceptedBankroll(std::string_view chooserText) {
-    if (chooserText == "$ 0" || chooserText == "$  0") return std::nullopt;
+namespace {
+
+// The chooser's amount, refused or not; 0 for the chooser's own "$ 0".
+Money chooserAmount(std::string_view chooserText) {
+    if (chooserText == "$ 0" || chooserText == "$  0") return Money{};
     // Only the dollar sign is passed over: a typed "2500" keeps its first digit.
     if (chooserText.starts_with('$')) chooserText.remove_prefix(1);
-    const Money amount = leadingMoney(chooserText);
-    if (amount <= Money{} || amount > largestBankroll) return std::nullopt;
-    return amount;
+    return leadingMoney(chooserText);
+}
+
+}  // namespace
+
+std::string tooLargeBankrollMessage() {
+    return "Please type a starting purse of at most " + largestAmount.dollarText() +
+           ", or select one from the drop down menu.";
+}
+
+std::optional<std::string> bankrollRefusal(std::string_view chooserText) {
+    const Money amount = chooserAmount(chooserText);
+    if (amount <= Money{}) return chooseBankrollMessage;
+    if (amount > largestAmount) return tooLargeBankrollMessage();
+    return std::nullopt;
+}
+
+std::optional<Money> acceptedBankroll(std::string_view chooserText) {
+    if (bankrollRefusal(chooserText)) return std::nullopt;
+    return chooserAmount(chooserText);
 }
 
 void fixGameBankroll(MoneyManager& money, TableState& state) {
@@ -31,15 +52,16 @@ bool pressBankrollOk(MoneyManager& money, TableState& state, std::string_view ch
     playSound(state, SoundEffect::min);
     money.speech().stopCharacter(everySlot);
     MoneyListener& events = money.events();
-    const std::optional<Money> amount = acceptedBankroll(chooserText);
+    const std::optional<std::string> refusal = bankrollRefusal(chooserText);
+    const Money amount = chooserAmount(chooserText);
     money.labels.chooserText = std::string(chooserText); // last: the text may be this very label
-    if (!amount) {
-        events.showMessage(chooseBankrollMessage);
+    if (refusal) {
+        events.showMessage(*refusal);
         return false;
     }
     money.bankrollConfirmed = true;
-    money.chosenBankroll = *amount;
-    for (int seat = 1; seat <= seatCount; ++seat) state.bankroll[seat] = *amount;
+    money.chosenBankroll = amount;
+    for (int seat = 1; seat <= seatCount; ++seat) state.bankroll[seat] = amount;
     fixGameBankroll(money, state);
     events.bankrollAccepted();
     return true;

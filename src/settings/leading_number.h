@@ -13,7 +13,9 @@ namespace rollwell {
 inline constexpr double leadingNumberLimit = 1e12;
 double leadingNumber(std::string_view text);
 
-// The same as Money (nearest ten-thousandth, ties to even).
+// The same as Money (nearest ten-thousandth, ties to even). A number beyond
+// the limit is held at ±leadingNumberLimit dollars, which Money holds whole.
 Money leadingMoney(std::string_view text);
+static_assert(leadingNumberLimit * Money::unitsPerDollar < static_cast<double>(Money::largestUnits));
 
 }  // namespace rollwell

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "settings/leading_number.h"
+#include "engine/money_limits.h"
 
 namespace rollwell {
 
@@ -48,8 +48,9 @@ inline constexpr SettingKey usedOnce{parameters, "Used Once", SettingForm::switc
 inline constexpr SettingKey firstUse{parameters, "First Use", SettingForm::switchOn};
 inline constexpr SettingKey gameVolume{
     parameters, "Game Volume", SettingForm::number, {}, Replacement{1, INT_MAX, 45000}};
-inline constexpr SettingKey bankroll{
-    parameters, "Bankroll", SettingForm::number, {}, Replacement{-leadingNumberLimit, leadingNumberLimit, 300}};
+// A bankroll beyond what the OK takes reads as if none were kept.
+inline constexpr SettingKey bankroll{parameters, "Bankroll", SettingForm::number, {},
+                                     Replacement{-largestAmountDollars, largestAmountDollars, 300}};
 // The sliders write 1..100; a stored percent below 1 is as good as missing.
 inline constexpr SettingKey winGoalPercent{
     parameters, "Win Goal Percent", SettingForm::number, {}, Replacement{1, 300, 50}};

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+#include <optional>
+
 namespace rollwell {
 namespace {
 
@@ -57,6 +61,60 @@ TEST(Money, ParseAcceptsPlainDecimalsOnly) {
     for (const char* bad : {"", "1.", ".5", "1.23456", "1e3", "$5", "12a", "-"}) {
         EXPECT_FALSE(parseMoney(bad).has_value()) << bad;
     }
+}
+
+// Amounts from outside meet Money's ends here; none of them may overflow.
+TEST(Money, ParseRefusesAmountsBeyondWhatMoneyHolds) {
+    struct Case {
+        const char* text;
+        std::optional<std::int64_t> units;  // nothing: refused
+        bool plainDecimal;
+    };
+    const Case cases[] = {
+        {"1000000", 10'000'000'000, true},
+        {"100000000000000", 1'000'000'000'000'000'000, true},
+        {"922337203685477.5807", INT64_MAX, true},
+        {"-922337203685477.5807", -INT64_MAX, true},
+        {"922337203685477.5808", std::nullopt, true},
+        {"922337203685478", std::nullopt, true},
+        {"-922337203685478", std::nullopt, true},
+        {"1000000000000009", std::nullopt, true},
+        {"99999999999999999999999", std::nullopt, true},
+        {"00000000000000000000001.5", 15'000, true},
+        {"99999999999999999999999x", std::nullopt, false},
+        {"1.23456", std::nullopt, false},
+        {"-", std::nullopt, false},
+        {".5", std::nullopt, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const std::optional<Money> amount = parseMoney(c.text);
+        EXPECT_EQ(amount.has_value(), c.units.has_value());
+        if (amount && c.units) EXPECT_EQ(amount->units(), *c.units);
+        EXPECT_EQ(isPlainDecimal(c.text), c.plainDecimal);
+    }
+}
+
+TEST(Money, FromDoubleHoldsWhatMoneyCannotHoldAtItsEnds) {
+    struct Case {
+        double dollars;
+        std::int64_t units;
+    };
+    const double huge = std::numeric_limits<double>::max();
+    const double infinity = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {1e6, 10'000'000'000},
+        {9e14, 9'000'000'000'000'000'000},
+        {922337203685477.5807, INT64_MAX},  // rounds to 2^63, one past the end
+        {1e15, INT64_MAX},
+        {-1e15, -INT64_MAX},
+        {huge, INT64_MAX},
+        {-huge, -INT64_MAX},
+        {infinity, INT64_MAX},
+        {-infinity, -INT64_MAX},
+        {std::numeric_limits<double>::quiet_NaN(), 0},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Money::fromDouble(c.dollars).units(), c.units) << c.dollars;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(BankrollChooser, TheOkReadsTheLeadingNumberAndRefusesWhatWouldEndEveryGameA
         {"$ 22.5", "22.5"},
         {"$150 dollars", "150"},
         {"2500", "2500"}, // typed without the sign: no digit is lost
-        {"$ 1000000000", "1000000000"},
+        {"$ 1000000", "1000000"},
         {"$ 0", nullptr},
         {"$  0", nullptr},
         {"$ 0, Click for choices >", nullptr},
@@ -45,7 +45,8 @@ TEST(BankrollChooser, TheOkReadsTheLeadingNumberAndRefusesWhatWouldEndEveryGameA
         {"$ lots", nullptr},
         {"", nullptr},
         {"$", nullptr},
-        {"$ 1000000001", nullptr},
+        {"$ 1000000.0001", nullptr},
+        {"$ 1000000000", nullptr},
         {"$ 99999999999999999999999", nullptr},
     };
     for (const Case& c : cases) {
@@ -63,11 +64,24 @@ TEST(BankrollChooser, TheOkReadsTheLeadingNumberAndRefusesWhatWouldEndEveryGameA
 using BankrollOk = MoneyTable;
 
 TEST_F(BankrollOk, ARefusedTextGetsTheMessageAndChangesNothing) {
-    for (const char* text : {"$  0", "$ -50"}) {
+    const std::string choose = "Please select a starting purse from the drop down menu.";
+    const std::string tooLarge =
+        "Please type a starting purse of at most $1000000, or select one from the drop down menu.";
+    const std::pair<const char*, std::string> cases[] = {
+        {"$  0", choose},
+        {"$ -50", choose},
+        {"$ 1000000.01", tooLarge},
+        {"$ 99999999999999999999999", tooLarge},
+    };
+    std::vector<std::string> expected;
+    for (const auto& [text, message] : cases) {
         SCOPED_TRACE(text);
+        EXPECT_EQ(bankrollRefusal(text), message);
         EXPECT_FALSE(pressBankrollOk(money, table, text));
+        expected.push_back(message);
     }
-    EXPECT_EQ(heard.messages, std::vector<std::string>(2, "Please select a starting purse from the drop down menu."));
+    EXPECT_EQ(bankrollRefusal("$ 1000000"), std::nullopt);
+    EXPECT_EQ(heard.messages, expected);
     EXPECT_FALSE(money.bankrollConfirmed);
     EXPECT_EQ(table.bankroll[human], Money{});
     EXPECT_EQ(table.sessionBankroll[human], Money{});

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 namespace rollwell {
 namespace {
 
@@ -24,6 +26,27 @@ TEST(LeadingNumber, NumbersBeyondADoubleAreHeldAtTheLimitOrZero) {
     EXPECT_EQ(leadingNumber("99999999999999"), leadingNumberLimit);
     EXPECT_EQ(leadingNumber("-" + std::string(400, '9')), -leadingNumberLimit);
     EXPECT_EQ(leadingMoney(std::string(400, '9')), Money::dollars(1'000'000'000'000));
+}
+
+// Held at the limit rather than refused: the stored texts have no refusal.
+TEST(LeadingNumber, MoneyBeyondTheLimitIsHeldThereWithoutOverflow) {
+    struct Case {
+        std::string text;
+        Money amount;
+    };
+    const Money limit = Money::dollars(1'000'000'000'000);
+    const Case cases[] = {
+        {"1000000000000", limit},
+        {"999999999999.5", limit - Money::fromUnits(5000)},
+        {"1000000000000.0001", limit},
+        {"922337203685478", limit},
+        {"-922337203685478", -limit},
+        {"99999999999999999999 dollars", limit},
+        {std::string(400, '9'), limit},
+        {"1" + std::string(400, '0') + ".5", limit},
+        {"-" + std::string(400, '9'), -limit},
+    };
+    for (const Case& c : cases) EXPECT_EQ(leadingMoney(c.text), c.amount) << '"' << c.text.substr(0, 30) << '"';
 }
 
 TEST(LeadingNumber, MoneyRoundsToTheTenThousandth) {

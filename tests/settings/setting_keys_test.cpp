@@ -84,6 +84,8 @@ TEST_F(SettingRead, Amounts) {
     const ReadCase cases[] = {
         {&bankroll, nullptr, "300"},        {&bankroll, "0", "300"},           {&bankroll, "1000", "1000"},
         {&bankroll, "150.5", "150.5"},      {&bankroll, "junk", "300"},        {&bankroll, "-200", "-200"},
+        {&bankroll, "1000000", "1000000"},  {&bankroll, "1000000.5", "300"},   {&bankroll, "-1000001", "300"},
+        {&bankroll, "99999999999999999999", "300"},
         {&winGoalPercent, nullptr, "50"},   {&winGoalPercent, "350", "50"},    {&winGoalPercent, "300", "300"},
         {&winGoalPercent, "15", "15"},      {&winGoalPercent, "0.5", "50"},    {&winGoalPercent, "-10", "50"},
         {&lossLimitPercent, nullptr, "75"}, {&lossLimitPercent, "100", "100"}, {&lossLimitPercent, "101", "75"},

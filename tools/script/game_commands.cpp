@@ -34,8 +34,9 @@ void bankroll(ScriptContext& c, const Args& args) {
         pressBankrollOk(c.money, c.table, c.money.labels.chooserText);
         return;
     }
-    if (!pressBankrollOk(c.money, c.table, typed))
-        c.out << "refused: " << c.line << " (" << chooseBankrollMessage << ")\n";
+    const std::optional<std::string> refusal = bankrollRefusal(typed);
+    pressBankrollOk(c.money, c.table, typed);
+    if (refusal) c.out << "refused: " << c.line << " (" << *refusal << ")\n";
 }
 
 void goal(ScriptContext& c, const Args& args) {

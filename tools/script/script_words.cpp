@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/bet_slots.h"
+#include "engine/money_limits.h"
 
 namespace rollwell {
 
@@ -42,7 +43,7 @@ int numberIndexArg(const std::string& text) {
 }
 
 int dollarsArg(const std::string& text) {
-    return wholeNumber(text, 0, 1'000'000, "amount");
+    return wholeNumber(text, 0, static_cast<int>(largestAmountDollars), "amount");
 }
 
 }  // namespace rollwell

@@ -2,6 +2,7 @@
 #include <array>
 
 #include "bets/bet_units.h"
+#include "engine/money_limits.h"
 #include "engine/roll_call.h"
 #include "engine/roll_cycle.h"
 #include "script/script_commands.h"
@@ -57,9 +58,14 @@ void bet(ScriptContext& c, const Args& args) {
     expectArgs(args, 3, "bet SEAT SLOT AMOUNT");
     const int seat = wholeNumber(args[0], 1, seatCount, "seat");
     const int s = wholeNumber(args[1], 1, betSlotLimit - 1, "slot");
-    const auto amount = parseMoney(args[2]);
+    const std::string& text = args[2];
+    const auto amount = parseMoney(text);
+    // A number too large even for Money reads as none, but it is still a number.
+    if (isPlainDecimal(text) && !text.starts_with('-') && (!amount || *amount > largestAmount))
+        throw ScriptError("amount must be at most " + std::to_string(largestAmountDollars) + " dollars, not '" + text +
+                          "'");
     if (!amount || *amount < Money{})
-        throw ScriptError("amount must be a dollar amount of at least 0, not '" + args[2] + "'");
+        throw ScriptError("amount must be a dollar amount of at least 0, not '" + text + "'");
     c.table.betAmount[s][seat] = *amount;
 }
 

@@ -83,24 +83,42 @@ INSTANTIATE_TEST_SUITE_P(Typed, TypedBankrollTest,
                                            TypedCase{"$  150.50", Money::fromUnits(150 * Money::unitsPerDollar +
                                                                                    Money::unitsPerDollar / 2)}));
 
-class RefusedBankrollTest : public MoneyWindowsTest, public ::testing::WithParamInterface<const char*> {};
+struct RefusedCase {
+    const char* typed;
+    const char* message;
+};
+
+void PrintTo(const RefusedCase& c, std::ostream* os) { *os << '"' << c.typed << '"'; }
+
+class RefusedBankrollTest : public MoneyWindowsTest, public ::testing::WithParamInterface<RefusedCase> {};
 
 TEST_P(RefusedBankrollTest, OkRefusesWithTheMessageAndKeepsThePanel) {
     confirmBankroll("$ 300");
     moneyPanel->openForNewBankroll();
     calls.clear();
-    type(onTable<QComboBox>("cbo_lendAmount"), GetParam());
+    type(onTable<QComboBox>("cbo_lendAmount"), GetParam().typed);
     money.bankrollConfirmed = false;
     click(onTable("ssc_ok_0"));
     EXPECT_FALSE(money.bankrollConfirmed);
     EXPECT_EQ(table->bankroll[1], Money::dollars(300));
+    EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), "300");
     EXPECT_TRUE(moneyPanel->isVisible());
-    EXPECT_TRUE(heard("message: Please select a starting purse from the drop down menu."));
+    EXPECT_TRUE(heard(std::string("message: ") + GetParam().message));
     EXPECT_FALSE(heard("bankroll accepted"));
 }
 
+constexpr const char* chooseMessage = "Please select a starting purse from the drop down menu.";
+constexpr const char* tooLargeMessage =
+    "Please type a starting purse of at most $1000000, or select one from the drop down menu.";
+
 INSTANTIATE_TEST_SUITE_P(Refused, RefusedBankrollTest,
-                         ::testing::Values("$ 0", "$  0", "", "$ lots", "$ -300", "$ 99999999999999"));
+                         ::testing::Values(RefusedCase{"$ 0", chooseMessage}, RefusedCase{"$  0", chooseMessage},
+                                           RefusedCase{"", chooseMessage}, RefusedCase{"$ lots", chooseMessage},
+                                           RefusedCase{"$ -300", chooseMessage},
+                                           RefusedCase{"$ 1000001", tooLargeMessage},
+                                           RefusedCase{"1000000.5", tooLargeMessage},
+                                           RefusedCase{"$ 99999999999999", tooLargeMessage},
+                                           RefusedCase{"$ 99999999999999999999999999999", tooLargeMessage}));
 
 TEST_F(PanelTest, TypingNeverAddsAnEntry) {
     auto& chooser = onTable<QComboBox>("cbo_lendAmount");
