@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/pipe_in_place.h"
 #include "thought_fixtures.h"
 
 namespace rollwell {
@@ -45,6 +46,24 @@ TEST(ThoughtTable, MissingFileStopsLoadingThere) {
     EXPECT_EQ(table.at(3, 2), ThoughtFolder::label(2, 3));
     for (int seat = 3; seat <= 6; ++seat) EXPECT_EQ(table.at(1, seat), "") << "seat " << seat;
     EXPECT_EQ(table.linesMax(), 3);
+}
+
+TEST(ThoughtTable, AFileThatIsNotPlainStopsLoadingThereWithoutWaiting) {
+    for (const char* what : {"pipe", "folder", "too large"}) {
+        SCOPED_TRACE(what);
+        ThoughtFolder folder;
+        folder.writeNumbered(2);
+        const auto third = folder.path() / "thoughts_3.tht";
+        std::filesystem::remove(third);
+        if (what == std::string_view("pipe")) testing::makePipe(third);
+        if (what == std::string_view("folder")) std::filesystem::create_directory(third);
+        if (what == std::string_view("too large")) std::ofstream(third) << std::string(2 << 20, 'x');
+
+        const ThoughtTable table =
+            testing::readWithoutWaiting(third, [&folder] { return loadThoughts(folder.path(), "Ann"); });
+        EXPECT_EQ(table.at(2, 2), ThoughtFolder::label(2, 2));
+        for (int seat = 3; seat <= 6; ++seat) EXPECT_EQ(table.at(1, seat), "") << "seat " << seat;
+    }
 }
 
 TEST(ThoughtTable, AThoughtPastLineFiftyStopsLoadingAtThatFile) {

@@ -2,22 +2,21 @@
 
 #include <QFile>
 
+#include "base/plain_file.h"
+
 namespace rollwell {
 
 namespace {
 
 // Far beyond any real character; a bigger file is not one.
-constexpr qint64 largestCharacterFile = 1 << 20;
+constexpr std::size_t largestCharacterFile = 1 << 20;
 
 }  // namespace
 
 CharacterFileResult readCharacterFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {std::nullopt, {{0, "cannot read " + path.toStdString() + ": " + file.errorString().toStdString()}}};
-    if (file.size() > largestCharacterFile) return {std::nullopt, {{0, path.toStdString() + " is too large"}}};
-    const QByteArray text = file.readAll();
-    return parseCharacterFile(std::string_view(text.constData(), static_cast<std::size_t>(text.size())));
+    const PlainFileRead file = readPlainFile(QFile::encodeName(path).toStdString(), largestCharacterFile);
+    if (file.status != PlainFileStatus::read) return {std::nullopt, {{0, file.problem}}};
+    return parseCharacterFile(file.bytes);
 }
 
 }  // namespace rollwell

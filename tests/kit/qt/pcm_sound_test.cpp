@@ -1,9 +1,14 @@
 #include "kit/qt/sound/pcm_sound.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include "kit/qt/sound/pcm_stream.h"
 #include "kit/qt/wave_bytes.h"
+#include "support/pipe_in_place.h"
 
 namespace rollwell {
 namespace {
@@ -75,6 +80,23 @@ TEST(PcmSound, RefusesWhatItCannotPlay) {
 
 TEST(PcmSound, AMissingFileIsNoSound) {
     EXPECT_EQ(readWaveFile("/nonexistent/Wave/min.wav"), std::nullopt);
+}
+
+TEST(PcmSound, OnlyAPlainFileIsReadAndAPipeInItsPlaceIsNoSound) {
+    QTemporaryDir folder;
+    QFile plain(folder.filePath("min.wav"));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write(riff(formatChunk(1, 1, 1000, 16) + chunk("data", QByteArray(200, '\0'))));
+    plain.close();
+    QDir(folder.path()).mkdir("chosen.wav");
+    testing::makePipe(QFile::encodeName(folder.filePath("error.wav")).toStdString());
+    const std::pair<const char*, bool> files[] = {{"min.wav", true}, {"chosen.wav", false}, {"error.wav", false}};
+    for (const auto& [name, reads] : files) {
+        const QString path = folder.filePath(name);
+        const std::optional<PcmSound> sound =
+            testing::readWithoutWaiting(QFile::encodeName(path).toStdString(), [&path] { return readWaveFile(path); });
+        EXPECT_EQ(sound.has_value(), reads) << name;
+    }
 }
 
 QByteArray readAll(PcmStream& stream, qint64 size) {

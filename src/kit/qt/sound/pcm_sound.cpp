@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdint>
 
+#include "base/plain_file.h"
+
 namespace rollwell {
 namespace {
 
@@ -10,6 +12,8 @@ constexpr int integerEncoding = 1;
 constexpr int floatEncoding = 3;
 constexpr int extensibleEncoding = 0xFFFE;  // the real encoding opens its sub-format
 constexpr int extensibleFormatSize = 26;
+// Far beyond the longest loop the game plays (about 1.4 MB).
+constexpr std::size_t largestWaveFile = 64 << 20;
 
 std::uint32_t littleEndian(const QByteArray& bytes, qsizetype at, int size) {
     std::uint32_t value = 0;
@@ -57,9 +61,9 @@ std::optional<PcmSound> readWaveBytes(const QByteArray& bytes) {
 }
 
 std::optional<PcmSound> readWaveFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-    return readWaveBytes(file.readAll());
+    const PlainFileRead file = readPlainFile(QFile::encodeName(path).toStdString(), largestWaveFile);
+    if (file.status != PlainFileStatus::read) return std::nullopt;
+    return readWaveBytes(QByteArray(file.bytes.data(), static_cast<qsizetype>(file.bytes.size())));
 }
 
 }  // namespace rollwell

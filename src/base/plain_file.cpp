@@ -1,0 +1,71 @@
+#include "base/plain_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+#include <utility>
+
+namespace rollwell {
+namespace {
+
+PlainFileRead unreadable(std::string problem) {
+    return {PlainFileStatus::unreadable, {}, std::move(problem)};
+}
+
+std::string systemText(int error) {
+    return std::generic_category().message(error);
+}
+
+class OpenFile {
+public:
+    explicit OpenFile(int fd) : fd_(fd) {}
+    ~OpenFile() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+}  // namespace
+
+PlainFileRead readPlainFile(const std::filesystem::path& file, std::size_t maxBytes) {
+    // Non-blocking: opening a pipe for reading would otherwise wait for a writer.
+    const int opened = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (opened < 0) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) return {PlainFileStatus::missing, {}, "it is not there"};
+        return unreadable(systemText(error));
+    }
+    const OpenFile fd(opened);
+    struct stat info {};
+    if (::fstat(fd.get(), &info) != 0) return unreadable(systemText(errno));
+    if (!S_ISREG(info.st_mode)) return unreadable("it is not a plain file");
+    if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes) return unreadable("it is too large");
+
+    // Room for one byte more than the file had, to tell a file that grew
+    // since it was looked at; the room grows as long as the limit allows.
+    std::string bytes(static_cast<std::size_t>(info.st_size) + 1, '\0');
+    std::size_t filled = 0;
+    while (filled <= maxBytes) {
+        if (filled == bytes.size()) bytes.resize(std::min(maxBytes + 1, bytes.size() * 2));
+        const ssize_t got = ::read(fd.get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) return unreadable(systemText(errno));
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > maxBytes) return unreadable("it is too large");
+    bytes.resize(filled);
+    return {PlainFileStatus::read, std::move(bytes), {}};
+}
+
+}  // namespace rollwell
