@@ -1,8 +1,11 @@
 #include "characters/roster.h"
 
+#include <algorithm>
+#include <array>
 #include <cctype>
 
 #include "settings/setting_keys.h"
+#include "settings/setting_values.h"
 
 namespace rollwell {
 
@@ -51,25 +54,70 @@ std::optional<int> slotOfPositionCharacter(char position) {
     return std::nullopt;
 }
 
-std::optional<std::vector<RosterEntry>> readRoster(std::string_view roster, int fileCount) {
-    if (roster.empty()) roster = setting::defaultCharacterList;
+namespace {
+
+bool endsWithExtension(std::string_view name) {
+    if (name.size() < extension.size()) return false;
+    const std::string_view end = name.substr(name.size() - extension.size());
+    return std::equal(end.begin(), end.end(), extension.begin(), [](char c, char e) {
+        return std::tolower(static_cast<unsigned char>(c)) == e;
+    });
+}
+
+// One entry, "Hal1M.acs": nothing when it names no character of a slot.
+std::optional<RosterEntry> readEntry(std::string_view fileName) {
+    if (!isPlainFileName(fileName) || !endsWithExtension(fileName)) return std::nullopt;
+    RosterEntry entry;
+    entry.fileName = std::string(fileName);
+    entry.id = entry.fileName.substr(0, fileName.size() - extension.size());
+    // At least a display name, the position character and the sex character.
+    if (entry.id.size() < 3) return std::nullopt;
+    const std::optional<int> slot = slotOfPositionCharacter(entry.id[entry.id.size() - 2]);
+    if (!slot) return std::nullopt;
+    entry.slot = *slot;
+    entry.sex = entry.id.back();
+    entry.displayName = entry.id.substr(0, entry.id.size() - 2);
+    return entry;
+}
+
+std::optional<std::vector<RosterEntry>> readWholeRoster(std::string_view roster) {
     std::vector<RosterEntry> entries;
-    for (int i = 0; i < fileCount; ++i) {
+    std::array<bool, characterSlotCount + 1> named{};
+    while (!roster.empty()) {
         const std::size_t cut = roster.find(separator);
         if (cut == std::string_view::npos || cut == 0) return std::nullopt;
-        RosterEntry entry;
-        entry.fileName = std::string(roster.substr(0, cut));
+        std::optional<RosterEntry> entry = readEntry(roster.substr(0, cut));
         roster.remove_prefix(cut + separator.size());
-        const std::size_t stem = entry.fileName.size() > extension.size() ? entry.fileName.size() - extension.size() : 0;
-        entry.id = entry.fileName.substr(0, stem);
-        if (entry.id.size() >= 2) {
-            entry.sex = entry.id.back();
-            entry.slot = slotOfPositionCharacter(entry.id[entry.id.size() - 2]).value_or(0);
-            entry.displayName = entry.id.substr(0, entry.id.size() - 2);
-        }
-        entries.push_back(std::move(entry));
+        if (!entry || named[static_cast<std::size_t>(entry->slot)]) return std::nullopt;
+        named[static_cast<std::size_t>(entry->slot)] = true;
+        entries.push_back(std::move(*entry));
     }
+    for (int slot = 1; slot <= walkingDealerSlot; ++slot)
+        if (!named[static_cast<std::size_t>(slot)]) return std::nullopt;
     return entries;
+}
+
+}  // namespace
+
+std::vector<RosterEntry> readRoster(std::string_view roster) {
+    if (std::optional<std::vector<RosterEntry>> entries = readWholeRoster(roster)) return std::move(*entries);
+    return *readWholeRoster(setting::defaultCharacterList);
+}
+
+std::string unloadedCharactersMessage(const std::vector<UnloadedCharacter>& unloaded, std::string_view folder) {
+    const bool one = unloaded.size() == 1;
+    std::string text =
+        one ? "This character file could not be loaded:\n\n" : "These character files could not be loaded:\n\n";
+    for (const UnloadedCharacter& file : unloaded) {
+        text += file.fileName;
+        if (!file.problem.empty()) text += " (" + file.problem + ")";
+        text += '\n';
+    }
+    text += one ? "\nIt belongs in the folder\n" : "\nThey belong in the folder\n";
+    text += folder;
+    text += one ? "\n\nThe game goes on without its character." : "\n\nThe game goes on without their characters.";
+    text += " Installing the game again puts back the files it came with.";
+    return text;
 }
 
 }  // namespace rollwell

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,15 +36,29 @@ struct RosterEntry {
     char sex = 'M';
 };
 
-inline constexpr std::string_view missingCharactersMessage =
-    "Sorry, I can't find all the characters for this game.  The proram will end.\r\n\r\n"
-    "The game archive may have been corrupted, download again and re-install.\r\n\r\nThe program will end.";
+// The roster ("Characters Used"): file names in the players folder, each
+// followed by " | ". It names the files the game loads; any other file in
+// the folder is left alone. Empty means the default roster.
+//
+// A damaged roster reads as the default one. It is damaged when
+//   - it does not end in " | ", or an entry between separators is empty;
+//   - an entry is not a plain file name ending in ".acs" (any case);
+//   - a name is too short for a display name, a position character and a
+//     sex character ("Hal1M.acs"), or its position character names no slot;
+//   - two entries stand in the same slot;
+//   - one of the slots 1 to 10 (the six seats, the crew and the walking
+//     dealer) is not named: the table is never short of a character because
+//     of the setting. Only the figure at the table's east end may be left out.
+std::vector<RosterEntry> readRoster(std::string_view roster);
 
-// The first `fileCount` entries of the roster ("Characters Used", empty
-// meaning the default), each cut off at the next " | ". Nothing when the
-// roster runs out or an entry is empty: the game cannot start. An entry
-// whose position character names no slot, or a name too short to hold one,
-// gives slot 0 and is left unplaced.
-std::optional<std::vector<RosterEntry>> readRoster(std::string_view roster, int fileCount);
+// A roster file that gave no character, and why when it is known.
+struct UnloadedCharacter {
+    std::string fileName;
+    std::string problem;  // "it is not there", "line 12: unknown key ..."; may be empty
+};
+
+// What the player is told when some characters could not be loaded: the
+// files, why, and the folder they should be in. The game goes on without them.
+std::string unloadedCharactersMessage(const std::vector<UnloadedCharacter>& unloaded, std::string_view folder);
 
 }  // namespace rollwell

@@ -1,8 +1,8 @@
 # The game as a player's desktop gets it: installed into a fresh prefix, the
 # files it reads all there, started from its desktop entry (offscreen, with a
 # home of its own) until the sign-in shows, then closed. It must write into
-# that home only. Then, with a character file too many, the start-up ends
-# at the missing-characters message and the check says so.
+# that home only. Then a character file the roster does not name changes
+# nothing, and with a character file gone the start-up names it and goes on.
 #   cmake -DBUILD=<build tree> -DWORK=<scratch folder> -DAPP_ID=<desktop id> -P installed_game.cmake
 
 function(fail)
@@ -126,12 +126,23 @@ if(NOT EXISTS ${data}/signIn.dta)
   fail("the sign-in's name list is not in the user's data folder; the home holds:\n${home_files}")
 endif()
 
-# A character file more than the roster names: the start-up stops at the message.
-file(COPY_FILE ${files}/players/Hal1M.acs ${files}/players/Extra1M.acs)
+# A character file the roster does not name is left alone: the game starts as ever.
+file(COPY_FILE ${files}/players/Hal1M.acs "${files}/players/Hal1M - Copy.acs")
 execute_process(COMMAND ${CMAKE_COMMAND} -E env ${game_environment} ${exec_command} --quit-at-sign-in
                 WORKING_DIRECTORY ${start} TIMEOUT 120
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-if(NOT status EQUAL 1 OR NOT output MATCHES "can't find all the characters")
-  fail("the start-up check missed the missing characters (status ${status}):\n${output}")
+if(NOT status EQUAL 0 OR output MATCHES "message at start-up")
+  fail("a file beside the characters held up the start-up (status ${status}):\n${output}")
+endif()
+
+# A character file gone: the player is told which and where, and the game starts without it.
+file(REMOVE ${files}/players/Mary2F.acs)
+execute_process(COMMAND ${CMAKE_COMMAND} -E env ${game_environment} ${exec_command} --quit-at-sign-in
+                WORKING_DIRECTORY ${start} TIMEOUT 120
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(FIND "${output}" "${files}/players" folder_named)
+if(NOT status EQUAL 0 OR NOT output MATCHES "message at start-up: This character file could not be loaded"
+   OR NOT output MATCHES "Mary2F\\.acs \\(it is not there\\)" OR folder_named EQUAL -1)
+  fail("the start-up did not name the missing character or did not go on (status ${status}):\n${output}")
 endif()
 message(STATUS "installed game ok")

@@ -1,6 +1,7 @@
 #include "characters/qt/table_characters.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include "engine/table_state.h"
 #include "kit/qt/game_clock.h"
@@ -37,23 +38,30 @@ TableCharacters::TableCharacters(const TableState& table, SoundService& sound, R
 
 TableCharacters::~TableCharacters() = default;
 
-bool TableCharacters::load(const QString& playersFolder, std::string_view roster, const CharacterOptions& options) {
+std::vector<UnloadedCharacter> TableCharacters::load(const QString& playersFolder, std::string_view roster,
+                                                    const CharacterOptions& options) {
     options_ = options;
-    const int fileCount = static_cast<int>(QDir(playersFolder).entryList({"*.acs"}, QDir::Files).size());
-    const auto entries = readRoster(roster, fileCount);
-    if (!entries) return false;
-    for (const RosterEntry& entry : *entries) {
-        if (entry.slot == 0) continue;
-        auto character = loader_(entry, QDir(playersFolder).filePath(QString::fromStdString(entry.fileName)));
-        if (!character) continue;
-        character->setSoundEffectsOn(options.soundEffectsOn);
+    std::vector<UnloadedCharacter> unloaded;
+    const QDir folder(playersFolder);
+    for (const RosterEntry& entry : readRoster(roster)) {
+        const auto slot = static_cast<std::size_t>(entry.slot);
+        // The seat keeps its player's name even when the figure is missing.
+        displayNames_[slot] = entry.displayName;
+        const QString path = folder.filePath(QString::fromStdString(entry.fileName));
+        if (entry.slot == tableEastSlot && !QFileInfo::exists(path)) continue;
+        LoadedCharacter loaded = loader_(entry, path);
+        if (!loaded.character) {
+            unloaded.push_back({entry.fileName, std::move(loaded.problem)});
+            continue;
+        }
+        AnimatedCharacter& character = *loaded.character;
+        character.setSoundEffectsOn(options.soundEffectsOn);
         const SlotHome& home = slotHome(entry.slot);
-        character->moveTo(QPoint(home.x, home.y));
-        if (entry.slot == walkingDealerSlot) character->show();
-        displayNames_[static_cast<std::size_t>(entry.slot)] = entry.displayName;
-        characters_[static_cast<std::size_t>(entry.slot)] = std::move(character);
+        character.moveTo(QPoint(home.x, home.y));
+        if (entry.slot == walkingDealerSlot) character.show();
+        characters_[slot] = std::move(loaded.character);
     }
-    return true;
+    return unloaded;
 }
 
 void TableCharacters::walkIn() {

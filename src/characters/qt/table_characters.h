@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "characters/idle_gestures.h"
 #include "characters/qt/animated_character.h"
@@ -27,6 +28,16 @@ struct CharacterOptions {
     bool characterComments = true; // shooters' chatter
 };
 
+// What loading one character file gave: the character, or why there is none.
+struct LoadedCharacter {
+    // Either converts, so a loader returns the character or the reason.
+    LoadedCharacter(std::unique_ptr<AnimatedCharacter> loaded) : character(std::move(loaded)) {}
+    LoadedCharacter(std::string why) : problem(std::move(why)) {}
+
+    std::unique_ptr<AnimatedCharacter> character;
+    std::string problem;
+};
+
 // The eleven characters of the table and every request the game makes of
 // them: speech through `sayText`, the dealer's stock messages, showing with
 // the start-up hold and the sign-in rule, the bet and dice gestures, the
@@ -38,14 +49,17 @@ class TableCharacters final : public QObject,
     Q_OBJECT
 
 public:
-    using Loader = std::function<std::unique_ptr<AnimatedCharacter>(const RosterEntry& entry, const QString& path)>;
+    using Loader = std::function<LoadedCharacter(const RosterEntry& entry, const QString& path)>;
 
     TableCharacters(const TableState& table, SoundService& sound, RandomSource& random, Loader loader);
     ~TableCharacters() override;
 
-    // The start-up load: one character per file of the players folder, by the
-    // roster. False when the roster runs out: the game cannot start.
-    bool load(const QString& playersFolder, std::string_view roster, const CharacterOptions& options);
+    // The start-up load: the characters the roster names, from the players
+    // folder, each into its slot. Gives the files that could not be loaded;
+    // their slots stay empty and the game goes on without them. The table-east
+    // figure's file may be left out of the folder without a word.
+    std::vector<UnloadedCharacter> load(const QString& playersFolder, std::string_view roster,
+                                        const CharacterOptions& options);
     // The walking dealer walks in and the standing dealer takes over.
     void walkIn();
     // The idle gestures begin (a seat is taken, a new game starts).

@@ -105,7 +105,7 @@ private:
     void showRoom();
     void showEverything();
     bool loadCharacters();
-    std::unique_ptr<AnimatedCharacter> loadCharacter(const RosterEntry& entry, const QString& path);
+    LoadedCharacter loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
     void startBackgroundSound();
     void showMoneyAndTable();

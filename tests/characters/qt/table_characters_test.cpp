@@ -1,9 +1,13 @@
 #include "characters/qt/table_characters.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <map>
 
 #include "engine/random_source.h"
 #include "engine/table_state.h"
@@ -54,20 +58,28 @@ private:
 class CharactersAtTheTable : public ::testing::Test {
 protected:
     CharactersAtTheTable()
-        : characters(table, sound, random, [this](const RosterEntry& entry, const QString&) {
+        : characters(table, sound, random, [this](const RosterEntry& entry, const QString& path) -> LoadedCharacter {
+              askedFor.push_back(QFileInfo(path).fileName());
+              const auto fails = failing.find(entry.fileName);
+              if (fails != failing.end()) return fails->second;
               auto c = std::make_unique<NotedCharacter>(QString::fromStdString(entry.id),
                                                         logs[static_cast<std::size_t>(entry.slot)]);
               noted[static_cast<std::size_t>(entry.slot)] = c.get();
-              return c;
+              return std::unique_ptr<AnimatedCharacter>(std::move(c));
           }) {
         for (const char* name : {"Hal1M", "Mary2F", "Marvin3M", "Marty4M", "Mona5F", "Jan6M", "Dealer7M", "Boxman8M",
                                  "Stickman9M", "DealerWW"}) {
-            QFile file(folder.filePath(QString(name) + ".acs"));
-            file.open(QIODevice::WriteOnly);
+            putFile(QString(name) + ".acs");
         }
         table.shooterSeat = 3;
     }
-    bool load(std::string_view roster = "") { return characters.load(folder.path(), roster, CharacterOptions{}); }
+    void putFile(const QString& name) {
+        QFile file(folder.filePath(name));
+        file.open(QIODevice::WriteOnly);
+    }
+    std::vector<UnloadedCharacter> load(std::string_view roster = "") {
+        return characters.load(folder.path(), roster, CharacterOptions{});
+    }
     NotedCharacter& at(int slot) { return *noted[static_cast<std::size_t>(slot)]; }
 
     GameClock::VirtualTime virtualTime;
@@ -77,11 +89,13 @@ protected:
     SeededRandom random{1};
     std::array<NotedCharacter*, 12> noted{};
     std::array<std::vector<QString>, 12> logs;
+    std::map<std::string, std::string> failing;  // file name: why it does not load
+    QStringList askedFor;
     TableCharacters characters;
 };
 
 TEST_F(CharactersAtTheTable, TheDefaultRosterLoadsTenCharactersHomeWithOnlyTheWalkingDealerShowing) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     for (int slot = 1; slot <= 10; ++slot) {
         ASSERT_NE(characters.character(slot), nullptr) << slot;
         EXPECT_EQ(at(slot).position(), QPoint(slotHome(slot).x, slotHome(slot).y)) << slot;
@@ -91,12 +105,84 @@ TEST_F(CharactersAtTheTable, TheDefaultRosterLoadsTenCharactersHomeWithOnlyTheWa
     EXPECT_EQ(characters.displayName(1), "Hal");
 }
 
-TEST_F(CharactersAtTheTable, ARosterShortOfTheFilesCannotStartTheGame) {
-    EXPECT_FALSE(load("Hal1M.acs | Mary2F.acs | "));
+TEST_F(CharactersAtTheTable, TheRosterNamesTheFilesThatLoadAndOtherFilesInTheFolderAreLeftAlone) {
+    for (const char* extra : {"Hal1M - Copy.acs", "Zed1M.acs", "PitbossEM.acs", "notes.txt"}) putFile(extra);
+    ASSERT_TRUE(load().empty());
+    const QStringList roster{"Hal1M.acs",    "Mary2F.acs",   "Marvin3M.acs",   "Marty4M.acs",  "Mona5F.acs",   "Jan6M.acs",
+                             "Dealer7M.acs", "Boxman8M.acs", "Stickman9M.acs", "DealerWW.acs", "PitbossEM.acs"};
+    EXPECT_EQ(askedFor, roster);
+    for (int slot = 1; slot <= characterSlotCount; ++slot) EXPECT_NE(characters.character(slot), nullptr) << slot;
+    EXPECT_EQ(characters.displayName(1), "Hal");
+}
+
+TEST_F(CharactersAtTheTable, ADamagedRosterLoadsTheDefaultCharacters) {
+    for (std::string_view roster : {"Hal1M.acs | Mary2F.acs | ", "Hal1M.acs | Hal1M.acs", "x | "}) {
+        askedFor.clear();
+        ASSERT_TRUE(load(roster).empty()) << roster;
+        EXPECT_EQ(askedFor.size(), 10u) << roster;  // no table-east file in the folder
+        for (int slot = 1; slot <= walkingDealerSlot; ++slot) EXPECT_NE(characters.character(slot), nullptr) << slot;
+    }
+}
+
+TEST_F(CharactersAtTheTable, FilesThatDoNotLoadAreNamedAndTheOthersTakeTheirPlaces) {
+    putFile("PitbossEM.acs");
+    failing = {{"Hal1M.acs", "it is not there"},
+               {"Dealer7M.acs", "line 3: unknown key \"hieght\""},
+               {"PitbossEM.acs", "it is not a plain file"}};
+    const std::vector<UnloadedCharacter> unloaded = load();
+    ASSERT_EQ(unloaded.size(), 3u);
+    EXPECT_EQ(unloaded[0].fileName, "Hal1M.acs");
+    EXPECT_EQ(unloaded[0].problem, "it is not there");
+    EXPECT_EQ(unloaded[1].fileName, "Dealer7M.acs");
+    EXPECT_EQ(unloaded[1].problem, "line 3: unknown key \"hieght\"");
+    EXPECT_EQ(unloaded[2].fileName, "PitbossEM.acs");
+    for (int slot = 1; slot <= characterSlotCount; ++slot) {
+        const bool empty = slot == 1 || slot == dealerSlot || slot == tableEastSlot;
+        EXPECT_EQ(characters.character(slot) == nullptr, empty) << slot;
+    }
+    // The seat's player keeps a name without a figure.
+    EXPECT_EQ(characters.displayName(1), "Hal");
+}
+
+TEST_F(CharactersAtTheTable, OnlyTheTableEastFigureMayBeMissingWithoutAWord) {
+    QFile::remove(folder.filePath("Boxman8M.acs"));
+    failing = {{"Boxman8M.acs", "it is not there"}, {"PitbossEM.acs", "it is not there"}};
+    const std::vector<UnloadedCharacter> unloaded = load();
+    ASSERT_EQ(unloaded.size(), 1u);
+    EXPECT_EQ(unloaded[0].fileName, "Boxman8M.acs");
+    EXPECT_FALSE(askedFor.contains("PitbossEM.acs"));
+}
+
+// Every request the game makes of a character, to a table where none loaded.
+TEST_F(CharactersAtTheTable, EveryRequestToAnEmptySlotIsLetPass) {
+    for (const char* name : {"Hal1M.acs", "Mary2F.acs", "Marvin3M.acs", "Marty4M.acs", "Mona5F.acs", "Jan6M.acs",
+                             "Dealer7M.acs", "Boxman8M.acs", "Stickman9M.acs", "DealerWW.acs"}) {
+        failing[name] = "it is not there";
+    }
+    EXPECT_EQ(load().size(), 10u);
+    characters.walkIn();
+    characters.setSignInShowing(false);
+    for (int slot = 1; slot <= characterSlotCount; ++slot) {
+        characters.showCharacter(slot);
+        characters.sayText("Seven.", slot, 5);
+        characters.moveCharacterHome(slot);
+        characters.stopCharacter(slot);
+        characters.hideCharacter(slot);
+    }
+    for (int seat = 1; seat <= 6; ++seat) {
+        characters.playBetGesture(seat);
+        characters.playDiceGesture(seat, "throw", true);
+        characters.shooterChatter(seat, 6, true);
+    }
+    characters.hideCentreCharacters();
+    characters.showCentreCharacters();
+    characters.stopCharacter(everySlot);
+    characters.hideCharacter(everySlot);
+    for (int slot = 1; slot <= characterSlotCount; ++slot) EXPECT_EQ(characters.character(slot), nullptr) << slot;
 }
 
 TEST_F(CharactersAtTheTable, TheWalkInHandsOverToTheStandingDealer) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     characters.walkIn();
     const auto& walker = logs[walkingDealerSlot];
     // He crosses from his home at the wall to the dealer's place (moving plays his walk).
@@ -107,7 +193,7 @@ TEST_F(CharactersAtTheTable, TheWalkInHandsOverToTheStandingDealer) {
 }
 
 TEST_F(CharactersAtTheTable, TheStartUpHoldKeepsDealerAndBoxmanAwayUntilTheBoxmanIsAsked) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     characters.showCharacter(dealerSlot);
     characters.showCharacter(boxmanSlot);
     EXPECT_FALSE(at(dealerSlot).visible());
@@ -123,7 +209,7 @@ TEST_F(CharactersAtTheTable, TheStartUpHoldKeepsDealerAndBoxmanAwayUntilTheBoxma
 }
 
 TEST_F(CharactersAtTheTable, SpeechCarriesTheCharactersRateOr180) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     at(9).speed_ = 150;
     characters.sayText("The minimum buy bet is 20 dollars.", 9, 0);
     characters.sayText("  Seven.  ", dealerSlot, 0);
@@ -135,7 +221,7 @@ TEST_F(CharactersAtTheTable, SpeechCarriesTheCharactersRateOr180) {
 }
 
 TEST_F(CharactersAtTheTable, AWaitedSpeechPausesAfterwardsUnlessItWasInterrupted) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     qint64 start = GameClock::now();
     characters.sayText("Nine.", dealerSlot, 5);
     EXPECT_GE(GameClock::now() - start, 500);
@@ -146,14 +232,14 @@ TEST_F(CharactersAtTheTable, AWaitedSpeechPausesAfterwardsUnlessItWasInterrupted
 }
 
 TEST_F(CharactersAtTheTable, HidingNinetyNineHidesEveryoneAtTheTable) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     for (int slot = 1; slot <= 9; ++slot) at(slot).show();
     characters.hideCharacter(99);
     for (int slot = 1; slot <= 9; ++slot) EXPECT_FALSE(at(slot).visible()) << slot;
 }
 
 TEST_F(CharactersAtTheTable, TheShootersGesturesGoToItsCharacter) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     characters.playDiceGesture(3, "getDice", true);
     characters.playBetGesture(5);
     EXPECT_EQ(at(3).log.back(), "play getDice");
@@ -167,7 +253,7 @@ namespace rollwell {
 namespace {
 
 TEST_F(CharactersAtTheTable, TheCentreCharactersStepAwayFromAMessageAndComeBack) {
-    ASSERT_TRUE(load());
+    ASSERT_TRUE(load().empty());
     for (int slot = 1; slot <= 9; ++slot) at(slot).show();
     characters.hideCentreCharacters();
     for (int slot : {2, 3, 7, 8}) EXPECT_FALSE(at(slot).visible()) << slot;

@@ -2,6 +2,7 @@
 // bets the roll took go back on the table, refused ones are named under the
 // losers of the roll.
 #include <QApplication>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -29,6 +30,9 @@ protected:
         : game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 9,
                 .dice = &dice}) {
         game.start();
+        // No character files lie beside the test program: the game says so in a
+        // box, which holds the main window's keys until the player closes it.
+        for (QMessageBox* box : game.window().findChildren<QMessageBox*>()) box->accept();
         testing::signInAndSit(game, "Tester", 1);
         click(control("ssc_skipLesson"));
     }
