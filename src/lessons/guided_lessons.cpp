@@ -70,6 +70,8 @@ bool GuidedLessons::beginBetLessonIfPending() {
     return true;
 }
 
+void GuidedLessons::newPlayerSeated() { betLessonDone_ = false; }
+
 void GuidedLessons::propositionMenuOpened() { sayLessonStep(2, noWait); }
 
 void GuidedLessons::propositionBoxClicked() { sayLessonStep(3, waitToTheEnd); }

@@ -50,6 +50,9 @@ public:
     // returns true, or returns false when there is none (the dealer then
     // invites the bets).
     bool beginBetLessonIfPending();
+    // A player new to this computer takes a seat: "Placing a Bet" is
+    // pending for him, whoever used the program before.
+    void newPlayerSeated();
     // The clicks that move "Placing a Bet" on.
     void propositionMenuOpened();
     void propositionBoxClicked();

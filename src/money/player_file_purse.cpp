@@ -62,12 +62,14 @@ std::filesystem::path purseFilePath(const std::filesystem::path& dataFolder, std
 
 PurseFileRead readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record) {
     RecordFileRead read = readRecordFile(purseFilePath(dataFolder, playerName), purseSlots * recordSlotSize);
+    if (read.status == RecordFileStatus::missing) return {read.status, std::move(read.problem), true};
     if (read.status != RecordFileStatus::read) return {read.status, std::move(read.problem)};
+    if (read.bytes.empty()) return {RecordFileStatus::read, {}, true};
     PurseRecord decoded = record;
     decodePurseRecord(read.bytes, decoded);
     if (!isPlausiblePurse(decoded)) return {RecordFileStatus::unreadable, "its amounts are damaged"};
     record = decoded;
-    return {RecordFileStatus::read, {}};
+    return {RecordFileStatus::read, {}, false};
 }
 
 RecordFileWrite writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName,

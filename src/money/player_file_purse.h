@@ -46,6 +46,7 @@ std::filesystem::path purseFilePath(const std::filesystem::path& dataFolder, std
 struct PurseFileRead {
     RecordFileStatus status = RecordFileStatus::missing;
     std::string problem;
+    bool newPlayer = false; // no record was there: a player never seen in this folder
 };
 PurseFileRead readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record);
 // Writing replaces the file whole with `today` as the start date, or with

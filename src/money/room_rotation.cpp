@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "money/money_manager.h"
+#include "settings/setting_values.h"
 
 namespace rollwell {
 
@@ -21,6 +22,7 @@ void moveToNextRoom(MoneyManager& money, GameRooms& rooms) {
         if (position > count) position = 1;
     } while (rooms.names[static_cast<std::size_t>(position - 1)] == rooms.current);
     rooms.current = rooms.names[static_cast<std::size_t>(position - 1)];
+    if (money.settings) writeText(*money.settings, setting::crapsRoom, rooms.current);
     money.roomChangePending = false;
     money.events().roomChanged(rooms.current);
 }

@@ -14,7 +14,8 @@ struct GameRooms {
 };
 
 // After a game end the table moves on to the next room of the list that is
-// not the current one, going round; the setting "Craps Room" is not written.
+// not the current one, going round; "Craps Room" is written, so that the
+// next start opens in the room the player last saw.
 // With fewer than two rooms, or none to move to, the room stays.
 void moveToNextRoom(MoneyManager& money, GameRooms& rooms);
 

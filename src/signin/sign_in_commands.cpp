@@ -37,10 +37,11 @@ bool takeNameCommand(SignInState& state, SignInRecords& records) {
 // The player's purse and session counts from the purse file. A part that
 // is missing keeps what the run had, like a purse loaded earlier. A file
 // that cannot be read gives a new purse, and the file is kept as it is.
-PurseRecord readPlayerPurse(const SignInState& state, SignInRecords& records) {
+PurseRecord readPlayerPurse(SignInState& state, SignInRecords& records) {
     PurseRecord record{records.money.purse, {}, records.table.sessionNumber, records.table.sessionsWon,
                        records.table.sessionsLost};
     const PurseFileRead read = readPurseFile(records.dataFolder, state.playerName, record);
+    state.newPlayer = read.newPlayer;
     records.money.purseFileUnreadable = read.status == RecordFileStatus::unreadable;
     if (records.money.purseFileUnreadable) {
         records.money.purseWasReset = false;

@@ -29,6 +29,7 @@ struct SignInState {
     std::optional<std::size_t> selectedName;
     bool removeShown = false;  // cmd_removeName "Remove From List"
     std::string playerName;    // the name signed in: it names the purse file
+    bool newPlayer = false;    // no purse was on record for the name: the first lesson is for him
     std::string seatInstructions; // lbl_choosePos
     SeatNames seatNames{};     // each seat's name tag and legend label; empty until named
     std::string statsHeading;  // fxl_crapsStatasHeader

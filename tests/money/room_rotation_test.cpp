@@ -1,6 +1,8 @@
 #include "money/room_rotation.h"
 
 #include "money_fixture.h"
+#include "settings/setting_values.h"
+#include "support/memory_settings_store.h"
 
 namespace rollwell {
 namespace {
@@ -42,11 +44,13 @@ TEST(RoomRotation, EachGameEndMovesToTheNextRoomGoingRound) {
     }
 }
 
-TEST(RoomRotation, OnlyAGameEndMovesTheTableAndEveryMoveIsAnnounced) {
+TEST(RoomRotation, OnlyAGameEndMovesTheTableAndEveryMoveIsAnnouncedAndKept) {
     HeardEvents heard;
+    MemorySettingsStore settings;
     MoneyManager money;
     money.listener = &heard;
     money.voices = &heard;
+    money.settings = &settings;
     GameRooms rooms{{"A", "B"}, "A"};
     moveToNextRoom(money, rooms);
     EXPECT_EQ(rooms.current, "A");
@@ -56,6 +60,8 @@ TEST(RoomRotation, OnlyAGameEndMovesTheTableAndEveryMoveIsAnnounced) {
     EXPECT_EQ(rooms.current, "B");
     EXPECT_FALSE(money.roomChangePending);
     EXPECT_EQ(heard.rooms, std::vector<std::string>{"B"});
+    // The next start opens in the room the player last saw.
+    EXPECT_EQ(readText(settings, setting::crapsRoom), "B");
 }
 
 }  // namespace

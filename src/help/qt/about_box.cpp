@@ -31,7 +31,9 @@ QLabel* addLabel(QWidget* box, const char* name, const QString& text) {
 }  // namespace
 
 QString AboutBox::description() {
-    return QStringLiteral("This program uses Microsoft Agents to produce a Bank Craps simulation.  ") +
+    // What it is built with, then the maker's disclaimers as they always read.
+    return QStringLiteral("This program uses its own animated characters, eSpeak NG speech and Qt to produce a "
+                          "Bank Craps simulation.  ") +
            QStringLiteral("Most possible craps bets are implemented, some bets may be limited due to game "
                           "interfacing requirements.  ") +
            QStringLiteral("This program is intended for intertainment only, and is NOT intended for gambling "

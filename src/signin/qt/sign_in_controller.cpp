@@ -45,6 +45,11 @@ SignInController::SignInController(SignInHost& host)
     connect(&box, &NameBox::enterPressed, this, &SignInController::pressOk);
     connect(&signIn_->names(), &QListWidget::itemClicked, this,
             [this](QListWidgetItem* item) { pickName(signIn_->names().row(item)); });
+    // Enter (or a double click) on a listed name signs it in, as OK does.
+    connect(&signIn_->names(), &QListWidget::itemActivated, this, [this](QListWidgetItem* item) {
+        pickName(signIn_->names().row(item));
+        pressOk();
+    });
     connect(&signIn_->ok(), &Button3D::clicked, this, &SignInController::pressOk);
     connect(&signIn_->clear(), &Button3D::clicked, this, &SignInController::pressClear);
     connect(&signIn_->removeName(), &Button3D::clicked, this, &SignInController::pressRemove);

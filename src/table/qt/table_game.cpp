@@ -136,7 +136,7 @@ void TableGame::start() {
     playOpeningTitle();
     window_.placeSmallTableSign();
     view_->refresh(*table_);
-    if (!loadCharacters()) return;
+    loadCharacters();
     const SlotHome& dealerHome = slotHome(dealerSlot);
     window_.setDealerHome(QPoint(dealerHome.x, dealerHome.y));
     GameClock::waitMilliseconds(1000);
@@ -151,21 +151,15 @@ void TableGame::start() {
 }
 
 // Every character of the roster into its slot at home. Files that would not
-// load are named to the player, and the game starts with the others; the box
-// does not hold the start-up.
-bool TableGame::loadCharacters() {
+// load are named to the player, and the game starts with the others; the
+// warning does not hold the start-up.
+void TableGame::loadCharacters() {
     CharacterOptions options;
     options.soundEffectsOn = settings_.characterSoundEffects;
     options.characterComments = settings_.characterCommentsOn;
     const QString players = assetFolder(QStringLiteral("players"));
     const std::vector<UnloadedCharacter> unloaded = characters_->load(players, settings_.charactersUsed, options);
-    if (unloaded.empty()) return true;
-    const std::string text = unloadedCharactersMessage(unloaded, players.toStdString());
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("1 Rollwell Game"), shown(text), QMessageBox::Ok,
-                                &window_);
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-    return true;
+    if (!unloaded.empty()) fileProblems_.tell(unloadedCharactersMessage(unloaded, players.toStdString()));
 }
 
 LoadedCharacter TableGame::loadCharacter(const RosterEntry& entry, const QString& path) {
@@ -326,6 +320,8 @@ void TableGame::enableTableCommands(bool enabled) {
     for (Button3D* command : {&menu.rollDice(), &menu.options(), &menu.wayButton(1), &menu.wayButton(2),
                               &window_.statistics().end(), &window_.statistics().bankRoll()})
         command->setEnabled(enabled);
+    // The menu looks as closed as it is until a seat is taken.
+    for (int row = 1; row <= BetMenuPanel::rowCount; ++row) menu.row(row).setEnabled(enabled);
 }
 
 

@@ -104,7 +104,7 @@ private:
     void playOpeningTitle();
     void showRoom();
     void showEverything();
-    bool loadCharacters();
+    void loadCharacters();
     LoadedCharacter loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
     void startBackgroundSound();

@@ -67,6 +67,8 @@ void TableGame::startPlay() {
     characters_->suspendThoughts(thoughtsSuspended_);
     enableTableCommands(true);
     showMoneyAndTable();
+    // Written now, the purse on record makes him known at his next seat.
+    if (signIn_->state().newPlayer) lessons_->newPlayerSeated();
     writePlayerPurse();
     if (!lessons_->beginBetLessonIfPending())
         dealerSays(*characters_, dealerMessage(DealerMessage::placeYourBets, "", {}));

@@ -28,7 +28,8 @@ TEST(AboutBox, TitleMakerVersionAndDescription) {
     EXPECT_EQ(labelText(box, "lblTitle"), "1 Rollwell Game\nBrightfold Software");
     EXPECT_EQ(labelText(box, "lblVersion"), "Version " ROLLWELL_PROJECT_VERSION);
     EXPECT_EQ(labelText(box, "lblDescription"),
-              "This program uses Microsoft Agents to produce a Bank Craps simulation.  "
+              "This program uses its own animated characters, eSpeak NG speech and Qt to produce a "
+              "Bank Craps simulation.  "
               "Most possible craps bets are implemented, some bets may be limited due to game interfacing "
               "requirements.  This program is intended for intertainment only, and is NOT intended for gambling "
               "purposes. Brightfold Software does not garantee the accuracy of any game results. Neither "

@@ -177,6 +177,24 @@ TEST_F(SignInOnTheTable, EnterSignsInAndOffersTheSeats) {
     EXPECT_EQ(host.store.readSetting("general", "Player Name"), "Anna");
 }
 
+// Chosen with the pointer or with the arrows, a listed name signs in with Enter.
+TEST_F(SignInOnTheTable, EnterOnAListedNameSignsItIn) {
+    SignInList listed;
+    for (const char* name : {"anna", "Bob"}) listed.add(name);
+    writeSignInList(host.data.path(), listed);
+    const auto pressOnList = [this](int key) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(&names(), &event);
+    };
+    signIn.open();
+    clickListed(0);
+    pressOnList(Qt::Key_Down);
+    pressOnList(Qt::Key_Return);
+    EXPECT_EQ(signIn.state().playerName, "Bob");
+    EXPECT_FALSE(shows("ssp_signIn"));
+    EXPECT_TRUE(shows("ssp_choosePos"));
+}
+
 TEST_F(SignInOnTheTable, AnEmptyNameBoxOnlySoundsTheError) {
     signIn.open();
     for (const char* button : {"ssc_inputName_0", "ssc_inputName_1"}) {

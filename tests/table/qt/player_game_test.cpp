@@ -19,6 +19,7 @@
 #include "kit/qt/widgets/text_label.h"
 #include "kit/qt/widgets/turned_text.h"
 #include "money/player_file_name.h"
+#include "settings/qt/qsettings_store.h"
 #include "money/player_file_purse.h"
 #include "support/given_dice.h"
 #include "table/qt/seating.h"
@@ -164,13 +165,31 @@ TEST_F(PlayerGame, APurseFileThatCannotBeReadIsNeverWrittenOver) {
         testing::signInAndSit(*game, "Ann", 1);
         ASSERT_EQ(game->table().humanSeat, 1);
         EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $0");
-        auto* notice = game->window().findChild<QMessageBox*>(QStringLiteral("fileProblemNotice"));
-        ASSERT_NE(notice, nullptr);
-        EXPECT_TRUE(notice->isVisible());
-        EXPECT_TRUE(notice->text().contains(QString::fromStdString(file)));
+        int told = 0;
+        for (auto* notice : game->window().findChildren<QMessageBox*>(QStringLiteral("fileProblemNotice")))
+            told += notice->isVisible() && notice->text().contains(QString::fromStdString(file));
+        EXPECT_EQ(told, 1);
     }
     std::ifstream kept(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), damaged);
+}
+
+// The program was used before, by someone else: a player new to the table
+// still gets "Placing a Bet"; a player on record does not.
+TEST_F(PlayerGame, EveryNewPlayerGetsTheFirstLesson) {
+    QSettingsStore(folder.filePath("settings.conf")).writeSetting("parameters", "Used Once", "True");
+    const std::string ann = folder.filePath("Data").toStdString();
+    writePurseFile(ann, "Ann", PurseRecord{Money{}, {}, 4, 2, 1}, "1/2/2026", false);
+    struct Case {
+        const char* name;
+        bool lesson;
+    };
+    for (const Case c : {Case{"Ann", false}, Case{"Bea", true}}) {
+        auto game = startGame();
+        testing::signInAndSit(*game, c.name, 2);
+        ASSERT_EQ(game->table().humanSeat, 2) << c.name;
+        EXPECT_EQ(control(*game, "ssc_skipLesson").isVisible(), c.lesson) << c.name;
+    }
 }
 
 TEST_F(PlayerGame, ASecondCopyCannotSignInThePlayerTheFirstHolds) {

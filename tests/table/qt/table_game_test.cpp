@@ -121,7 +121,7 @@ TEST(GameStartUp, NothingRollsOrOpensBeforeTheTableIsReady) {
     QTemporaryDir folder;
     TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
     for (const char* command : {"ssc_rollDice", "ssc_options", "ssc_betsRightWrong_1", "ssc_betsRightWrong_2", "ssc_done",
-                                "ssc_bankRoll"}) {
+                                "ssc_bankRoll", "fxl_menu_1", "fxl_menu_7"}) {
         QWidget* widget = game.window().findChild<QWidget*>(command);
         ASSERT_NE(widget, nullptr) << command;
         EXPECT_FALSE(widget->isEnabled()) << command;

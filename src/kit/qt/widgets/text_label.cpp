@@ -77,11 +77,13 @@ void TextLabel::paintEvent(QPaintEvent*) {
     // A raised label is a key of its own colour; an inset is shaded from the
     // panel around it, so it shows on a dark cell too.
     const bool key = edge_ == BevelLook::raised && background_.isValid();
+    // A key that cannot be pressed is dimmed, as a disabled button is.
+    const QColor face = isEnabled() || !key ? background_ : background_.darker(180);
     if (key)
-        paintFace(painter, rect(), background_);
+        paintFace(painter, rect(), face);
     else if (background_.isValid())
         painter.fillRect(rect(), background_);
-    paintBevel(painter, rect(), key ? background_ : edgeGrey, edge_, 1);
+    paintBevel(painter, rect(), key ? face : edgeGrey, edge_, 1);
     painter.setPen(isEnabled() ? textColour_ : QColor(128, 128, 128));
     const int flags = static_cast<int>(alignment_) | (wordWrap_ ? Qt::TextWordWrap : 0);
     painter.drawText(rect().adjusted(padding, padding, -padding, -padding), flags, text_);
