@@ -14,6 +14,9 @@ inline const QColor propositionSingle{192, 0, 192};
 inline const QColor pointedRow{255, 0, 0};
 inline const QColor pointedBigRow{192, 0, 0};
 
+// The cells a bet's amount shows in: the green boxes the first lesson names.
+inline const QColor betBox{0, 100, 0};
+
 inline const QColor amountNormal{0, 128, 128};
 inline const QColor amountPointed{0, 192, 192};
 inline const QColor amountChosen{128, 255, 128};

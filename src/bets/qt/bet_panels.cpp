@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QSlider>
 
@@ -137,13 +138,18 @@ void BetPanels::addSwitches() {
     addTakeDown(*categories_.layOdds, "ssc_takeDontDown", "Take Don't Bets Down", takeDontBetsDown);
 }
 
-// Over the lower proposition rows while the horn is pointed at.
+// In room of its own under the information lines: the rows below the horn
+// may hold the player's bets, and the lines tell the horn's odds and edge.
 void BetPanels::addHornNote() {
     RowPanel& panel = *categories_.proposition;
-    const QRect below = panel.caption(hornRow + 3).geometry();
-    hornNote_ = addCaption(&panel, gameName("fxl_hornInfo"), hornNote, QRect(below.x(), below.y(), panel.width() - 16, 64));
+    const int width = panel.width() - 16;
+    const QFont font = tableFont(10, QFont::Bold);
+    const int height =
+        QFontMetrics(font).boundingRect(QRect(0, 0, width - 8, 1000), Qt::TextWordWrap, hornNote).height() + 8;
+    hornNote_ = addCaption(&panel, gameName("fxl_hornInfo"), hornNote, QRect(8, panel.controlsTop(), width, height));
+    panel.growBy(height + 4);
     hornNote_->setWordWrap(true);
-    hornNote_->setFont(tableFont(10, QFont::Bold));
+    hornNote_->setFont(font);
     hornNote_->setBackgroundColour(QColor(40, 24, 16));
     hornNote_->setEdge(BevelLook::raised);
     hornNote_->hide();

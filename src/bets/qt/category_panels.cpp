@@ -44,7 +44,7 @@ RowPanelLayout rightOddsLayout() {
             betColour::oddsRow,
             {{"All Free Odds Bets are adjusted for even dollar payoffs  "},
              {"No Pass or Come line bets to base Free Odds On!", {"lbl_noPassComeBet"}}},
-            {}, {}, {}, {"fxl_RfreeOddsHouseVig", 1}, "0.0%"};
+            {}, {}, {}, {"fxl_RfreeOddsHouseVig", 1}, "0.0%", 1};
 }
 
 RowPanelLayout layOddsLayout() {
@@ -53,7 +53,7 @@ RowPanelLayout layOddsLayout() {
             betColour::oddsRow,
             {{"All Free Lay Odds Bets are adjusted for even dollar payoffs  "},
              {"No don't pass or don't come bet to base free odds on!", {"lbl_dontNoPassComeBet"}}},
-            {}, {}, {}, {"fxl_RfreeOddsHouseVig", 5}, "0.0%"};
+            {}, {}, {}, {"fxl_RfreeOddsHouseVig", 5}, "0.0%", 1};
 }
 
 RowPanelLayout placeLayout() {

@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 
+#include "bets/qt/bet_panel_colours.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
@@ -78,6 +79,7 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
                                                           layout.rowsIndexed, r),
                                             QRect(cellLeft(c), y, cellWidth, rowPitch - 2));
             cell->setCursor(Qt::PointingHandCursor);
+            if (c == layout.betColumn) cell->setBackgroundColour(betColour::betBox);
             // An empty cell still tells a screen reader which bet it is.
             cell->setAccessibleName(layout.rowTexts[static_cast<std::size_t>(r)].trimmed() + u' ' +
                                     layout.columnHeads.at(static_cast<std::size_t>(c)).simplified());

@@ -44,6 +44,7 @@ struct RowPanelLayout {
     QString trueOddsText;
     GameName edge;
     QString edgeText;
+    int betColumn = 0;  // the column of the bet's amount, a green box; the others are figures
 };
 
 // A category panel built from its layout; rows and cells are numbered from 0.

@@ -1,10 +1,12 @@
 #include <QFontMetrics>
 #include <QCheckBox>
 #include <QSlider>
+#include <algorithm>
 #include <ostream>
 
 #include "bets/qt/bet_panel_colours.h"
 #include "bets/qt/bet_panels_fixture.h"
+#include "kit/qt/panel_looks.h"
 
 namespace rollwell::testing {
 namespace {
@@ -159,6 +161,58 @@ TEST_F(BetPanelsTest, HornRowShowsItsNoteAndOtherRowsHideIt) {
     EXPECT_TRUE(shows("fxl_hornInfo"));
     pointAt("fxl_propBet_2");
     EXPECT_FALSE(shows("fxl_hornInfo"));
+}
+
+// Pointing at the horn, with a bet on a row below it: the note covers no
+// row, no cell and neither information line, and shows its whole text.
+TEST_F(BetPanelsTest, HornNoteCoversNothingOfThePanel) {
+    clickOn("fxl_menu_5");
+    clickOn("fxl_propBetAmnt_6");
+    clickOn("fxl_betUnit_0");
+    ASSERT_EQ(textOf("fxl_propBetAmnt_6"), "$ 2.00");
+    pointAt("fxl_propBet_3");
+    TextLabel& note = control<TextLabel>("fxl_hornInfo");
+    ASSERT_TRUE(note.isVisible());
+    QWidget& panel = control("ssp_propositonBets");
+    EXPECT_TRUE(panel.rect().contains(note.geometry()));
+    int others = 0;
+    for (QWidget* other : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (other == &note || !other->isVisible()) continue;
+        ++others;
+        EXPECT_FALSE(note.geometry().intersects(other->geometry()))
+            << other->objectName().toStdString() << " at " << other->y();
+    }
+    EXPECT_GE(others, 11 * 2 + 4);  // the rows, their cells, the heads and information lines
+    const QRect words = QFontMetrics(note.font()).boundingRect(QRect(0, 0, note.width() - 4, 1000),
+                                                                 Qt::TextWordWrap, note.text());
+    EXPECT_LE(words.height(), note.height() - 4);
+}
+
+// The lessons speak of green boxes: the cells a bet's amount shows in are
+// green on every panel; the figures beside them (commission, win, the line
+// bet the odds go on) keep the panels' dark cells.
+TEST_F(BetPanelsTest, BetAmountCellsAreTheGreenBoxesTheLessonsName) {
+    struct Case {
+        const char* cell;
+        bool green;
+    };
+    const Case cases[] = {
+        {"fx_passComeBetAmount", true},   {"fxl_dontPassComeAmount", true}, {"fxl_fieldBetAmount", true},
+        {"fxl_placeBetAmount_0", true},   {"fxl_placeBetAmount_5", true},   {"fxl_buyBetAmount_2", true},
+        {"fxl_layBetAmount_4", true},     {"fxl_propBetAmnt_0", true},      {"fxl_propBetAmnt_10", true},
+        {"fxl_big6_8BetAmount_1", true},  {"fxl_RFreeOddsBet_3", true},     {"fxl_freeLayOddsBet_0", true},
+        {"fxl_buyBetCommission_2", false}, {"fxl_layWinAmount_4", false},   {"fxl_layBetCommission_1", false},
+        {"fxl_pass_come_3", false},       {"fxl_dontPass_Come_0", false},   {"fxl_freeLayOddsWin_0", false},
+    };
+    for (const Case& c : cases) {
+        const QColor background = control<TextLabel>(c.cell).backgroundColour();
+        if (c.green) {
+            EXPECT_EQ(background, betColour::betBox) << c.cell;
+            EXPECT_GT(background.green(), 2 * std::max(background.red(), background.blue())) << c.cell;
+        } else {
+            EXPECT_EQ(background, panelColour::cell) << c.cell;
+        }
+    }
 }
 
 TEST_F(BetPanelsTest, MovingToAnotherRowGivesThePreviousItsColourBack) {
