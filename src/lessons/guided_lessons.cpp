@@ -36,7 +36,21 @@ void GuidedLessons::sayLessonStep(int step, int waitTenths) {
     if (text.empty()) return;
     if (step == 1) firstUseGreeted_ = true;
     if (step == 5) setSkipVisible(false);
+    // A step of "Placing a Bet" asks for a click the player may take a while
+    // to find: its words stay up until he has made it.
+    if (step < 10) {
+        host_.keepDealerNextWords();
+        instructionKept_ = true;
+    } else {
+        letInstructionGo();
+    }
     voices_.sayText(text, dealerSlot, waitTenths);
+}
+
+void GuidedLessons::letInstructionGo() {
+    if (!instructionKept_) return;
+    instructionKept_ = false;
+    host_.letDealerWordsGo();
 }
 
 void GuidedLessons::runLesson(int index) {
@@ -45,6 +59,7 @@ void GuidedLessons::runLesson(int index) {
     host_.setThoughtsSuspended(true);
     host_.showLessonChooser(false);
     voices_.stopCharacter(dealerSlot);
+    letInstructionGo();
 
     if (index == lesson::placingABet) {
         betLessonDone_ = false;
@@ -90,12 +105,15 @@ void GuidedLessons::purseHelpClicked() {
 
 void GuidedLessons::skipClicked() {
     voices_.stopCharacter(dealerSlot);
+    letInstructionGo();
     setSkipVisible(false);
     betLessonDone_ = true;
     host_.resumeBackgroundSound();
 }
 
 void GuidedLessons::rollStarted() {
+    // The last step's words (roll, or choose another bet) are done with too.
+    letInstructionGo();
     if (!skipVisible_) return;
     host_.resumeBackgroundSound();
     setSkipVisible(false);
@@ -103,6 +121,7 @@ void GuidedLessons::rollStarted() {
 
 void GuidedLessons::openLessonChooser() {
     host_.playSoundEffect(SoundEffect::min);
+    letInstructionGo();
     host_.stopBackgroundSound();
     host_.showLessonChooser(true);
 }

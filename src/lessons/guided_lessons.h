@@ -31,7 +31,9 @@ struct LessonStart {
 // The dealer's spoken lessons. A lesson runs only while the skip button is
 // visible: hiding it (the skip click, or Roll Dice) stops the lesson after the
 // step being said. "Placing a Bet" is pending while `betLessonDone` is false
-// and moves on with the player's own clicks; the other lessons are said in one go.
+// and moves on with the player's own clicks; each of its steps stays in the
+// dealer's balloon until the next is said, the lesson is skipped or the dice
+// are rolled. The other lessons are said in one go.
 class GuidedLessons {
 public:
     GuidedLessons(LessonHost& host, CharacterVoices& voices, const LessonStart& start);
@@ -72,6 +74,7 @@ private:
     // Shows the skip button and says the steps in turn while it stays
     // visible; true when every step was said.
     bool sayStepsInTurn(LessonStepRange steps);
+    void letInstructionGo();
 
     LessonHost& host_;
     CharacterVoices& voices_;
@@ -79,6 +82,7 @@ private:
     bool firstUseGreeted_;
     int historyCapacity_;
     bool skipVisible_ = false;
+    bool instructionKept_ = false;
 };
 
 }  // namespace rollwell

@@ -21,6 +21,10 @@ public:
     // Starts the background sound, when background sounds are switched on.
     virtual void resumeBackgroundSound() = 0;
     virtual void stopBackgroundSound() = 0;
+    // The dealer's next words are an instruction: they stay in his balloon
+    // until `letDealerWordsGo`, once the player has done what they ask.
+    virtual void keepDealerNextWords() = 0;
+    virtual void letDealerWordsGo() = 0;
     virtual bool thoughtsSuspended() const = 0;
     virtual void setThoughtsSuspended(bool suspended) = 0;
 };

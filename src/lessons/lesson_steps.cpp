@@ -37,10 +37,11 @@ const char* fixedText(int step) {
     switch (step) {
     case 2: return R"(Now click a Green Bet box \pau=300\on the Bet menu you selected.)";
     case 3: return "Click one of the five bet amounts now.";
-    case 4:
-        return R"(The green box in the Proposition Bets menu will reflect the amount of the bet selected.  \pau=600\)"
-               R"(Click a Roll Dice button, \pau=300\or select another bet.)";
-    case 5: return "Click Game Options for more lessons.";
+    case 4: return R"(The green box in the Proposition Bets menu will reflect the amount of the bet selected.  \pau=600\)";
+    // The words that stay up once the lesson is said: what to do next.
+    case 5:
+        return R"(Click a Roll Dice button, \pau=300\or select another bet.  \pau=600\)"
+               "Click Game Options for more lessons.";
     case 10:
         return R"(The Game Stats panel is located at the top right of the screen. \pau=600\)"
                R"(It presents information on rolls, \pau=300\dice points, \pau=300\your money, \pau=300\)"

@@ -19,14 +19,21 @@ public:
     std::function<void(int step)> whileSaying;
     bool suspended = false;
     int historyCapacity = 1000;
+    // The step whose words stay in the dealer's balloon, as the characters
+    // keep them: through other speech, until let go or the dealer is stopped.
+    int keptStep = 0;
+    bool keepsNextWords = false;
 
     void sayText(const std::string& text, int slot, int waitTenths) override {
         if (slot != dealerSlot) log.push_back("say by slot " + std::to_string(slot));
         const int step = stepOf(text);
+        if (slot == dealerSlot && keepsNextWords) keptStep = step;
+        keepsNextWords = false;
         log.push_back(describe(text, step) + " wait " + std::to_string(waitTenths));
         if (whileSaying) whileSaying(step);
     }
     void stopCharacter(int slot) override {
+        if (slot == dealerSlot) keptStep = 0;
         log.push_back(slot == dealerSlot ? "stop dealer" : "stop slot " + std::to_string(slot));
     }
     void showSkipButton(bool visible) override { log.push_back(visible ? "skip shown" : "skip hidden"); }
@@ -39,6 +46,11 @@ public:
     }
     void resumeBackgroundSound() override { log.push_back("resume background"); }
     void stopBackgroundSound() override { log.push_back("stop background"); }
+    void keepDealerNextWords() override { keepsNextWords = true; }
+    void letDealerWordsGo() override {
+        keepsNextWords = false;
+        keptStep = 0;
+    }
     bool thoughtsSuspended() const override { return suspended; }
     void setThoughtsSuspended(bool value) override {
         suspended = value;

@@ -1,5 +1,6 @@
 #include "lessons/guided_lessons.h"
 
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -65,6 +66,58 @@ TEST_F(GuidedLessonsTest, NewPlayerIsLedThroughPlacingABetByHisOwnClicks) {
     lessons.propositionBoxClicked();
     lessons.betAmountClicked();
     EXPECT_EQ(host.log, Log{});
+}
+
+// Each step's words stay in the dealer's balloon until the player has made
+// the click they ask for; the last stays until he rolls.
+TEST_F(GuidedLessonsTest, EachStepOfPlacingABetStaysUpUntilThePlayerDoesWhatItAsks) {
+    GuidedLessons& lessons = newPlayer();
+    lessons.beginBetLessonIfPending();
+    EXPECT_EQ(host.keptStep, 1);
+    lessons.propositionMenuOpened();
+    EXPECT_EQ(host.keptStep, 2);
+    lessons.propositionBoxClicked();
+    EXPECT_EQ(host.keptStep, 3);
+    lessons.betAmountClicked();
+    EXPECT_EQ(host.keptStep, 5);
+    lessons.propositionMenuOpened();
+    EXPECT_EQ(host.keptStep, 5);
+    lessons.rollStarted();
+    EXPECT_EQ(host.keptStep, 0);
+}
+
+TEST_F(GuidedLessonsTest, SkippingRollingOrChoosingAnotherLessonLetsTheStepGo) {
+    struct Case {
+        const char* what;
+        std::function<void(GuidedLessons&)> act;
+    };
+    const Case cases[] = {
+        {"skip", [](GuidedLessons& l) { l.skipClicked(); }},
+        {"roll", [](GuidedLessons& l) { l.rollStarted(); }},
+        {"lesson chooser", [](GuidedLessons& l) { l.openLessonChooser(); }},
+        {"another lesson", [](GuidedLessons& l) { l.runLesson(lesson::gameBasics); }},
+        {"purse help", [](GuidedLessons& l) { l.purseHelpClicked(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        host = FakeLessonHost{};
+        GuidedLessons& lessons = newPlayer();
+        lessons.beginBetLessonIfPending();
+        lessons.propositionMenuOpened();
+        ASSERT_EQ(host.keptStep, 2);
+        c.act(lessons);
+        EXPECT_EQ(host.keptStep, 0);
+        EXPECT_FALSE(host.keepsNextWords);
+    }
+}
+
+TEST_F(GuidedLessonsTest, SpokenLessonsAndNoticesComeAndGoAsTheyAreSaid) {
+    GuidedLessons& lessons = returningPlayer();
+    host.whileSaying = [this](int step) { EXPECT_EQ(host.keptStep, 0) << "step " << step; };
+    lessons.runLesson(lesson::gameStats);
+    lessons.purseHelpClicked();
+    for (int step : {40, 41, 42}) lessons.sayLessonStep(step, 1);
+    EXPECT_EQ(host.keptStep, 0);
 }
 
 TEST_F(GuidedLessonsTest, FirstUseGreetingIsSaidOncePerRun) {

@@ -21,6 +21,9 @@ TEST(LessonSteps, TextsKeepTheirBlanksAndSpellings) {
     };
     const Case cases[] = {
         {3, "Click one of the five bet amounts now."},
+        // The last words of "Placing a Bet" stay up: they say all that is left to do.
+        {5, R"(Click a Roll Dice button, \pau=300\or select another bet.  \pau=600\)"
+            "Click Game Options for more lessons."},
         {14, R"(Point This Roll. \pau=600\This is the number that was just rolled.  \pau=600\)"},
         {21, R"(If a 7 or 11 is thown on this first roll, \pau=400\pass line wagers win.  \pau=600\)"
              R"(If a 2, \pau=100\3, \pau=100\or 12 is thrown, \pau=400\this is craps, \pau=400\)"

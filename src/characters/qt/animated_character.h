@@ -39,6 +39,12 @@ public:
     // Speaks with a word balloon; the text may carry "\spd=N\", "\pau=N\"
     // and "|" alternatives.
     virtual RequestHandle speak(const QString& text) = 0;
+    // Speaks as `speak`, but the words stay in the balloon once said, and
+    // come back after any other speech, until `letWordsGo`: an instruction
+    // stays in sight while the player looks for what it names.
+    virtual RequestHandle speakAndKeepWords(const QString& text) = 0;
+    // Kept words go; words being said go as any others do.
+    virtual void letWordsGo() = 0;
     // A thought balloon, silent.
     virtual RequestHandle think(const QString& text) = 0;
     // Every queued and running request ends as interrupted.

@@ -103,8 +103,19 @@ void CharacterActor::showPose(qint64 now) {
 }
 
 void CharacterActor::hideWordBalloon() {
-    words_->hide();
     wordsHideAt_ = -1;
+    if (keptWords_.isEmpty() || figure_->isHidden()) {
+        words_->hide();
+        return;
+    }
+    words_->present(keptWords_, figure_->headTop(), static_cast<int>(keptWords_.size()));
+}
+
+void CharacterActor::letWordsGo() {
+    sayingKeptWords_ = false;
+    if (keptWords_.isEmpty()) return;
+    keptWords_.clear();
+    if (!utterance_) hideWordBalloon();
 }
 
 // A request that starts an animation and is done when it has played.
@@ -191,10 +202,12 @@ RequestHandle CharacterActor::play(const QString& animation) {
     });
 }
 
-RequestHandle CharacterActor::speak(const QString& text) {
-    return enqueue({[this, text](qint64 now) {
+RequestHandle CharacterActor::say(const QString& text, bool keepWords) {
+    return enqueue({[this, text, keepWords](qint64 now) {
                         utterance_ = speech_.say(text, definition_.voice);
                         wordsHideAt_ = -1;
+                        sayingKeptWords_ = keepWords;
+                        if (keepWords) keptWords_ = utterance_->shownText();
                         if (utterance_->shownText().isEmpty())
                             words_->hide();
                         else
@@ -205,7 +218,8 @@ RequestHandle CharacterActor::speak(const QString& text) {
                         words_->setShownLength(utterance_->saidLength(now));
                         if (now < utterance_->finishesAt()) return false;
                         utterance_.reset();
-                        wordsHideAt_ = now + wordsLingerMilliseconds;
+                        // Kept words stay until they are let go.
+                        if (!sayingKeptWords_) wordsHideAt_ = now + wordsLingerMilliseconds;
                         return true;
                     },
                     [this] {
@@ -231,6 +245,8 @@ RequestHandle CharacterActor::think(const QString& text) {
 }
 
 void CharacterActor::stopAll() {
+    keptWords_.clear();
+    sayingKeptWords_ = false;
     queue_.interruptAll();
     animation_ = nullptr;
     hideWordBalloon();

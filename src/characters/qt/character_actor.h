@@ -32,7 +32,9 @@ public:
     RequestHandle hide(bool fast) override;
     RequestHandle moveTo(QPoint topLeft) override;
     RequestHandle play(const QString& animation) override;
-    RequestHandle speak(const QString& text) override;
+    RequestHandle speak(const QString& text) override { return say(text, false); }
+    RequestHandle speakAndKeepWords(const QString& text) override { return say(text, true); }
+    void letWordsGo() override;
     RequestHandle think(const QString& text) override;
     void stopAll() override;
     int speed() const override { return definition_.voice.speed; }
@@ -67,6 +69,8 @@ private:
     bool animationOver(qint64 now) const;
     void endAnimation();
     void showPose(qint64 now);
+    RequestHandle say(const QString& text, bool keepWords);
+    // The kept words come back in the balloon, else it goes.
     void hideWordBalloon();
 
     int slot_;
@@ -85,6 +89,8 @@ private:
     bool animationLoops_ = false;
     std::unique_ptr<CharacterUtterance> utterance_;
     qint64 wordsHideAt_ = -1;
+    QString keptWords_;
+    bool sayingKeptWords_ = false;
 };
 
 }  // namespace rollwell

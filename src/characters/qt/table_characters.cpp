@@ -3,6 +3,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <utility>
+
 #include "engine/table_state.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/sound_service.h"
@@ -104,6 +106,9 @@ void TableCharacters::waitFor(const RequestHandle& request) {
 }
 
 void TableCharacters::sayText(const std::string& text, int slot, int waitTenths) {
+    // Taken before any event runs: a speech asked for meanwhile is not the instruction.
+    const bool keepWords =
+        slot >= 1 && slot <= characterSlotCount && std::exchange(keepNextWords_[static_cast<std::size_t>(slot)], false);
     sound_.waitForSoundEffect();
     AnimatedCharacter* speaker = character(slot);
     if (text.empty() || speaker == nullptr) {
@@ -116,7 +121,8 @@ void TableCharacters::sayText(const std::string& text, int slot, int waitTenths)
     const std::string tagged = trimmed("\\spd=" + std::to_string(rate) + "\\" + text);
     speech_.reset();
     GameClock::pumpEvents();
-    speech_ = speaker->speak(QString::fromStdString(tagged));
+    const QString words = QString::fromStdString(tagged);
+    speech_ = keepWords ? speaker->speakAndKeepWords(words) : speaker->speak(words);
     if (waitTenths > 0) {
         // A nested utterance replaces the request this wait follows.
         GameClock::waitUntil([this] { return !speech_ || speech_->finished(); }, noTimeLimit);
@@ -127,6 +133,15 @@ void TableCharacters::sayText(const std::string& text, int slot, int waitTenths)
         GameClock::waitMilliseconds(waitTenths * 100);
     }
     GameClock::pumpEvents();
+}
+
+void TableCharacters::keepNextWords(int slot) {
+    if (slot >= 1 && slot <= characterSlotCount) keepNextWords_[static_cast<std::size_t>(slot)] = true;
+}
+
+void TableCharacters::letWordsGo(int slot) {
+    if (slot >= 1 && slot <= characterSlotCount) keepNextWords_[static_cast<std::size_t>(slot)] = false;
+    if (AnimatedCharacter* c = character(slot)) c->letWordsGo();
 }
 
 void TableCharacters::showCharacter(int slot) {

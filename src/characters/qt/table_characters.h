@@ -70,6 +70,10 @@ public:
     // CharacterVoices
     void sayText(const std::string& text, int slot, int waitTenths) override;
     void stopCharacter(int slot) override;
+    // What the character says next is an instruction: its words stay in his
+    // balloon, through other speech, until `letWordsGo`.
+    void keepNextWords(int slot);
+    void letWordsGo(int slot);
 
     // `everySlot` hides the players and the crew.
     void hideCharacter(int slot);
@@ -109,6 +113,7 @@ private:
     std::array<std::unique_ptr<AnimatedCharacter>, characterSlotCount + 1> characters_;
     std::array<std::string, characterSlotCount + 1> displayNames_;
     std::array<int, characterSlotCount + 1> speechRate_{};
+    std::array<bool, characterSlotCount + 1> keepNextWords_{};
     RequestHandle speech_;
     RequestHandle diceRequest_;
     CharacterOptions options_;

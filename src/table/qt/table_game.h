@@ -220,6 +220,9 @@ private:
     void playSoundEffect(SoundEffect effect) override;
     void resumeBackgroundSound() override;
     void stopBackgroundSound() override;
+    // The lesson's kept words (table_game_bets.cpp).
+    void keepDealerNextWords() override;
+    void letDealerWordsGo() override;
     bool thoughtsSuspended() const override { return thoughtsSuspended_; }
     void setThoughtsSuspended(bool suspended) override;
 

@@ -1,5 +1,6 @@
 // What the bet menu asks of the game: whether the money manager or the first
-// lesson holds it back, the lesson's clicks, the dice and the player's gesture.
+// lesson holds it back, the lesson's clicks and the words it keeps up, the dice
+// and the player's gesture.
 #include "table/qt/table_game.h"
 
 #include "money/qt/money_manager_panel.h"
@@ -16,6 +17,10 @@ void TableGame::propositionMenuOpened() { lessons_->propositionMenuOpened(); }
 void TableGame::propositionBoxClicked() { lessons_->propositionBoxClicked(); }
 
 void TableGame::betAmountClicked() { lessons_->betAmountClicked(); }
+
+void TableGame::keepDealerNextWords() { characters_->keepNextWords(dealerSlot); }
+
+void TableGame::letDealerWordsGo() { characters_->letWordsGo(dealerSlot); }
 
 void TableGame::diceBackToShooter() {
     view_->hideSmallDice();

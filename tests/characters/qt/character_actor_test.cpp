@@ -180,6 +180,54 @@ TEST(CharacterActor, TheWordBalloonShowsWhatHasBeenSaidSoFar) {
     EXPECT_FALSE(balloon.isVisibleTo(&stage.window));
 }
 
+// An instruction stays in sight while the player looks for what it names:
+// other words show over it for their moment, and it comes back after them.
+TEST(CharacterActor, KeptWordsStayUntilLetGoAndComeBackAfterOtherSpeech) {
+    CharacterStage stage;
+    CharacterActor& dealer = stage.add(7, "Dealer7M");
+    dealer.moveTo({275, 320});
+    CharacterStage::finish(dealer.show());
+    const CharacterBalloon& balloon = dealer.wordBalloon();
+    ASSERT_TRUE(CharacterStage::finish(dealer.speakAndKeepWords("Click one of the amounts")));
+    CharacterStage::run(60'000);
+    EXPECT_TRUE(balloon.isVisibleTo(&stage.window));
+    EXPECT_EQ(balloon.shownText(), "Click one of the amounts");
+
+    ASSERT_TRUE(CharacterStage::finish(dealer.speak("Seven out")));
+    EXPECT_EQ(balloon.shownText(), "Seven out");
+    CharacterStage::run(CharacterActor::wordsLingerMilliseconds + 100);
+    EXPECT_TRUE(balloon.isVisibleTo(&stage.window));
+    EXPECT_EQ(balloon.shownText(), "Click one of the amounts");
+
+    dealer.letWordsGo();
+    EXPECT_FALSE(balloon.isVisibleTo(&stage.window));
+    CharacterStage::finish(dealer.speak("Seven out"));
+    CharacterStage::run(CharacterActor::wordsLingerMilliseconds + 100);
+    EXPECT_FALSE(balloon.isVisibleTo(&stage.window));
+}
+
+// Words let go while still being said linger as any others; stopping drops them.
+TEST(CharacterActor, KeptWordsLetGoEarlyOrStoppedAreNotKept) {
+    CharacterStage stage;
+    CharacterActor& dealer = stage.add(7, "Dealer7M");
+    CharacterStage::finish(dealer.show());
+    const CharacterBalloon& balloon = dealer.wordBalloon();
+    const RequestHandle speech = dealer.speakAndKeepWords("Click a Roll Dice button");
+    CharacterStage::run(FakeCharacterSpeech::millisecondsPerWord);
+    dealer.letWordsGo();
+    EXPECT_TRUE(balloon.isVisibleTo(&stage.window));
+    ASSERT_TRUE(CharacterStage::finish(speech));
+    CharacterStage::run(CharacterActor::wordsLingerMilliseconds + 100);
+    EXPECT_FALSE(balloon.isVisibleTo(&stage.window));
+
+    CharacterStage::finish(dealer.speakAndKeepWords("Click a Roll Dice button"));
+    dealer.stopAll();
+    EXPECT_FALSE(balloon.isVisibleTo(&stage.window));
+    CharacterStage::finish(dealer.speak("Seven out"));
+    CharacterStage::run(CharacterActor::wordsLingerMilliseconds + 100);
+    EXPECT_FALSE(balloon.isVisibleTo(&stage.window));
+}
+
 TEST(CharacterActor, SpeechGoesOutInTheCharactersOwnVoiceAndSpeed) {
     CharacterStage stage;
     CharacterActor& dealer = stage.add(7, "Dealer7M");

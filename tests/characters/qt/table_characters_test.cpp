@@ -31,6 +31,8 @@ public:
     }
     RequestHandle play(const QString& animation) override { return ended("play " + animation); }
     RequestHandle speak(const QString& text) override { return ended("speak " + text); }
+    RequestHandle speakAndKeepWords(const QString& text) override { return ended("speak and keep " + text); }
+    void letWordsGo() override { log.push_back("let words go"); }
     RequestHandle think(const QString& text) override { return ended("think " + text); }
     void stopAll() override { log.push_back("stop"); }
     int speed() const override { return speed_; }
@@ -164,7 +166,9 @@ TEST_F(CharactersAtTheTable, EveryRequestToAnEmptySlotIsLetPass) {
     characters.setSignInShowing(false);
     for (int slot = 1; slot <= characterSlotCount; ++slot) {
         characters.showCharacter(slot);
+        characters.keepNextWords(slot);
         characters.sayText("Seven.", slot, 5);
+        characters.letWordsGo(slot);
         characters.moveCharacterHome(slot);
         characters.stopCharacter(slot);
         characters.hideCharacter(slot);
@@ -218,6 +222,24 @@ TEST_F(CharactersAtTheTable, SpeechCarriesTheCharactersRateOr180) {
     const std::size_t before = at(dealerSlot).log.size();
     characters.sayText("", dealerSlot, 5);
     EXPECT_EQ(at(dealerSlot).log.size(), before); // an empty text says nothing
+}
+
+// Only the speech asked for next is kept; letting go reaches the character.
+TEST_F(CharactersAtTheTable, KeptWordsAreTheNextSpeechOfThatCharacterAlone) {
+    ASSERT_TRUE(load().empty());
+    characters.keepNextWords(dealerSlot);
+    characters.sayText("Click one.", 9, 0);
+    characters.sayText("Click one.", dealerSlot, 0);
+    characters.sayText("Seven.", dealerSlot, 0);
+    characters.letWordsGo(dealerSlot);
+    EXPECT_EQ(at(9).log.back(), "speak \\spd=180\\Click one.");
+    std::vector<QString> dealer;
+    for (const QString& asked : at(dealerSlot).log)
+        if (asked.startsWith("speak") || asked.startsWith("let")) dealer.push_back(asked);
+    EXPECT_EQ(dealer, (std::vector<QString>{"speak and keep \\spd=180\\Click one.", "speak \\spd=180\\Seven.",
+                                             "let words go"}));
+    characters.sayText("Seven.", dealerSlot, 0);
+    EXPECT_EQ(at(dealerSlot).log.back(), "speak \\spd=180\\Seven.");
 }
 
 TEST_F(CharactersAtTheTable, AWaitedSpeechPausesAfterwardsUnlessItWasInterrupted) {
