@@ -1,10 +1,12 @@
 #include "characters/qt/character_balloon.h"
 
-#include "kit/qt/kept_on_top.h"
-
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
 
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/table_font.h"
 
 namespace rollwell {
@@ -15,10 +17,36 @@ constexpr int widestText = 200;
 constexpr int padding = 7;
 constexpr int tailLength = 16;
 constexpr int gapOverHead = 2;
+constexpr int gap = 4;
 
 const QColor paper(255, 255, 238);
 const QColor outline(60, 60, 60);
 const QColor ink(20, 20, 30);
+
+// The left edge that keeps the balloon off the questions kept on top (a
+// question and the words that explain it must both be read), as long as the
+// tail can still reach the head; else the first place stays.
+int clearOfQuestions(const QRect& first, int headX, const QRect& room, const std::vector<QRect>& questions) {
+    const auto fits = [&](int left) {
+        const QRect place(left, first.top(), first.width(), first.height());
+        const int tail = headX - left;
+        return room.contains(place) && tail >= 12 && tail <= first.width() - 12 &&
+               std::none_of(questions.begin(), questions.end(), [&](const QRect& q) { return q.intersects(place); });
+    };
+    if (fits(first.left())) return first.left();
+    int best = first.left();
+    int shortest = std::numeric_limits<int>::max();
+    for (const QRect& q : questions) {
+        for (const int left : {q.left() - gap - first.width(), q.right() + 1 + gap}) {
+            const int shift = std::abs(left - first.left());
+            if (fits(left) && shift < shortest) {
+                best = left;
+                shortest = shift;
+            }
+        }
+    }
+    return best;
+}
 
 }  // namespace
 
@@ -33,20 +61,40 @@ void CharacterBalloon::present(const QString& text, QPoint headTop, int shownLen
     // Screen readers hear the whole sentence once, as it starts to show.
     if (text != text_) setAccessibleName(text);
     text_ = text;
+    headTop_ = headTop;
     shownLength_ = qBound(0, shownLength, static_cast<int>(text.size()));
-    const QRect words = fontMetrics().boundingRect(QRect(0, 0, widestText, 1000), Qt::TextWordWrap, text);
-    const QSize body(qMax(words.width(), 40) + 2 * padding, words.height() + 2 * padding);
-    const QRect room = parentWidget() ? parentWidget()->rect() : QRect(QPoint(), body * 4);
-    // Over the head when there is room, else under the figure's chin.
-    tailBelow_ = headTop.y() - gapOverHead - tailLength - body.height() >= room.top();
-    const int top = tailBelow_ ? headTop.y() - gapOverHead - tailLength - body.height() : headTop.y() + 40;
-    const int left = qBound(room.left(), headTop.x() - body.width() / 3, room.right() - body.width());
-    setGeometry(left, top, body.width(), body.height() + tailLength);
-    tailX_ = qBound(12, headTop.x() - left, body.width() - 12);
+    place();
     raise();
     if (parentWidget()) raiseKeptOnTop(*parentWidget());
     QWidget::show();
     update();
+}
+
+void CharacterBalloon::place() {
+    const QRect words = fontMetrics().boundingRect(QRect(0, 0, widestText, 1000), Qt::TextWordWrap, text_);
+    const QSize body(qMax(words.width(), 40) + 2 * padding, words.height() + 2 * padding);
+    const QRect room = parentWidget() ? parentWidget()->rect() : QRect(QPoint(), body * 4);
+    // Over the head when there is room, else under the figure's chin.
+    tailBelow_ = headTop_.y() - gapOverHead - tailLength - body.height() >= room.top();
+    const int top = tailBelow_ ? headTop_.y() - gapOverHead - tailLength - body.height() : headTop_.y() + 40;
+    const int left = clearOfQuestions(
+        QRect(qBound(room.left(), headTop_.x() - body.width() / 3, room.right() - body.width()), top, body.width(),
+              body.height() + tailLength),
+        headTop_.x(), room, parentWidget() ? keptOnTopPlaces(*parentWidget()) : std::vector<QRect>{});
+    setGeometry(left, top, body.width(), body.height() + tailLength);
+    tailX_ = qBound(12, headTop_.x() - left, body.width() - 12);
+}
+
+// A question shown after the words began: the balloon steps aside.
+bool CharacterBalloon::event(QEvent* event) {
+    if (event->type() == keptOnTopShownEvent()) {
+        if (isVisible()) {
+            place();
+            update();
+        }
+        return true;
+    }
+    return QWidget::event(event);
 }
 
 void CharacterBalloon::setShownLength(int length) {

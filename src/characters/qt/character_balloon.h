@@ -22,13 +22,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     QRect textRect() const;
+    // Sizes and places the balloon for `text_` with its tail on `headTop_`.
+    void place();
 
     Kind kind_;
     QString text_;
     int shownLength_ = 0;
+    QPoint headTop_;
     int tailX_ = 0;
     bool tailBelow_ = true;
 };

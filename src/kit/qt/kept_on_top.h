@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QEvent>
+#include <QRect>
+#include <vector>
+
 class QWidget;
 
 namespace rollwell {
@@ -9,5 +13,10 @@ namespace rollwell {
 void keepOnTop(QWidget& widget);
 // Raises the visible children of `parent` kept on top over their siblings.
 void raiseKeptOnTop(QWidget& parent);
+// Where the visible children of `parent` kept on top stand.
+std::vector<QRect> keptOnTopPlaces(const QWidget& parent);
+// Sent to the siblings of a widget kept on top when it shows, so that what
+// must keep clear of it (the words that explain a question) can move.
+QEvent::Type keptOnTopShownEvent();
 
 }  // namespace rollwell

@@ -1,5 +1,6 @@
 #include "signin/qt/name_tags.h"
 
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/turned_text.h"
 #include "signin/qt/sign_in_places.h"
@@ -10,6 +11,8 @@ NameTags::NameTags(QWidget& table) {
     for (int seat = 1; seat <= seatCount; ++seat) {
         TurnedText* tag = addNameTag(seat, &table);
         tag->move(signInPlaces::nameTagPlace(seat));
+        // The figures raise themselves as they move; a player's name stays readable over them.
+        keepOnTop(*tag);
         tag->hide();
         tags_[static_cast<std::size_t>(seat)] = tag;
     }
@@ -23,6 +26,15 @@ void NameTags::showNames(const SeatNames& names) {
     }
 }
 
-QPoint NameTags::chipPlace(int seat) { return tag(seat).pos() + signInPlaces::chipByTag; }
+QPoint NameTags::chipPlace(int seat) {
+    using namespace signInPlaces;
+    const QRect t = tag(seat).geometry();
+    switch (chipSide(seat)) {
+    case ChipSide::above: return {t.center().x() - seatChipSize / 2, t.top() - chipGap - seatChipSize};
+    case ChipSide::right: return {t.right() + 1 + chipGap, t.center().y() - seatChipSize / 2};
+    case ChipSide::left: break;
+    }
+    return {t.left() - chipGap - seatChipSize, t.center().y() - seatChipSize / 2};
+}
 
 }  // namespace rollwell

@@ -50,7 +50,15 @@ inline constexpr QPoint nameTagPlace(int seat) {
                                            QPoint(2, -25), QPoint(-40, 0), QPoint(0, 0)};
     return seatPlace[static_cast<std::size_t>(seat)] + offset[static_cast<std::size_t>(seat)];
 }
-// A seat chip stands by its name tag once the seat is named.
-inline constexpr QPoint chipByTag{5, 5};
+// Once the seat is named its chip stands beside the tag, never on it: above
+// an upright tag, on the table's side of the others.
+enum class ChipSide { above, left, right };
+inline constexpr ChipSide chipSide(int seat) {
+    constexpr std::array<ChipSide, 7> sides{ChipSide::above, ChipSide::above, ChipSide::left, ChipSide::right,
+                                            ChipSide::above, ChipSide::right, ChipSide::left};
+    return sides[static_cast<std::size_t>(seat)];
+}
+inline constexpr int seatChipSize = 12;
+inline constexpr int chipGap = 2;
 
 }  // namespace rollwell::signInPlaces

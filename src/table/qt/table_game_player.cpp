@@ -10,6 +10,7 @@
 #include "characters/dealer_messages.h"
 #include "kit/qt/asset_folders.h"
 #include "kit/qt/game_clock.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/model_texts.h"
@@ -42,6 +43,9 @@ void TableGame::buildPlayerWindows() {
     previousGame_ = new PreviousGamePanel(parts);
     winGoal_ = new WinGoalWindow(parts);
     winGoalLookalike_ = new WinGoalLookalike(&window_);
+    // Questions the player must answer: the dealer's words about them keep clear.
+    keepOnTop(*moneyPanel_);
+    keepOnTop(*previousGame_);
     for (int seat = 1; seat <= seatCount; ++seat) {
         auto* chip = new PictureHolder(gameName("pic_dollarPile", seat), &window_);
         chip->setPictureFromFile(tablePicturePath(QStringLiteral("chip_seat_%1.png").arg(seat)));

@@ -10,6 +10,7 @@
 
 #include "fake_sign_in_host.h"
 #include "kit/qt/game_clock.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -264,7 +265,17 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
         EXPECT_EQ(tag.isUpright(), seat == 1 || seat == 4);
         EXPECT_EQ(tag.pos(), signInPlaces::nameTagPlace(seat));
         EXPECT_EQ(host.legendNames[static_cast<std::size_t>(seat)], expected[seat]);
-        EXPECT_EQ(host.seatChipAt[static_cast<std::size_t>(seat)], tag.pos() + QPoint(5, 5));
+        // The chip stands beside the tag, and the figures that raise
+        // themselves as they move stay under it: every name can be read.
+        const QRect chip(*host.seatChipAt[static_cast<std::size_t>(seat)], QSize(12, 12));
+        EXPECT_FALSE(chip.intersects(tag.geometry()));
+        EXPECT_LT((chip.center() - tag.geometry().center()).manhattanLength(), tag.width() / 2 + tag.height() / 2 + 16);
+        QWidget figure(&host.tableWidget);
+        figure.setGeometry(tag.geometry().adjusted(-10, -10, 10, 10));
+        figure.show();
+        figure.raise();
+        raiseKeptOnTop(host.tableWidget);
+        EXPECT_EQ(host.tableWidget.childAt(tag.geometry().center()), &tag);
         EXPECT_FALSE(shows(gameName("fxs_playerPos", seat)));
     }
     EXPECT_EQ(host.humanChipSeat, 4);

@@ -245,7 +245,7 @@ TEST_F(SizeEventsTest, RestoringPutsTheQuestionBackByTheDealer) {
     yesNo().move(10, 10);
     minimise();
     restore();
-    EXPECT_EQ(yesNo().pos(), QPoint(530, 316));
+    EXPECT_EQ(yesNo().pos(), QPoint(716, 316));
 }
 
 TEST_F(SizeEventsTest, TheCounterRunsFromThreeToTenAndRoundAgain) {

@@ -43,8 +43,10 @@ inline constexpr int smallTableSignTop = purseSize.height();
 // The dealer's home until the crew's characters are placed.
 inline constexpr QPoint defaultDealerHome{500, 380};
 
+// Right of the dealer's widest balloon, so that the question and the
+// dealer's words about it can both be read.
 inline constexpr QPoint yesNoPlace(QPoint dealerHome) {
-    return {dealerHome.x() + 10, dealerHome.y() - 74};
+    return {dealerHome.x() + 196, dealerHome.y() - 74};
 }
 inline constexpr QPoint skipLessonPlace(QPoint dealerHome, int buttonWidth) {
     return {dealerHome.x() - (buttonWidth - 30), dealerHome.y()};

@@ -30,6 +30,8 @@ namespace {
 constexpr int yesNoHeight = 79;
 const char* const noBetsQuestion = "No bets, roll the dice anyway?";
 const char* const noBetsSpeech = "You have no bets established, \\pau=400\\do you want to roll the dice anyway?";
+// After "No" Roll Dice waits for a bet: the dealer says so.
+const char* const betFirstSpeech = "Place a bet first, \\pau=300\\then the dice are yours to roll.";
 }  // namespace
 
 RollController::RollController(RollParts parts) : p_(parts) {}
@@ -79,6 +81,8 @@ bool RollController::humanMayRoll() {
     dealerSays(p_.characters, noBetsSpeech);
     if (p_.window.waitForYesNoAnswer() == YesNoAnswer::yes) return true;
     abandonRoll(p_.table);
+    p_.characters.stopCharacter(dealerSlot);
+    dealerSays(p_.characters, betFirstSpeech);
     return false;
 }
 

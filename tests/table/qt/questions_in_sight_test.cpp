@@ -1,0 +1,99 @@
+// A question to the player and the dealer's balloon that explains it can
+// both be read: neither lies over the other while the question waits.
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include "characters/qt/character_actor.h"
+#include "characters/qt/character_balloon.h"
+#include "kit/qt/game_clock.h"
+#include "kit/qt/pointer_events.h"
+#include "support/given_dice.h"
+#include "table/qt/characters_at_table.h"
+#include "table/qt/seating.h"
+#include "table/qt/table_game.h"
+
+namespace rollwell {
+namespace {
+
+using testing::click;
+
+class QuestionsInSight : public ::testing::Test {
+protected:
+    QuestionsInSight() {
+        game.start();
+        testing::signInAndSit(game, "Tester", 2);
+        if (control("ssc_skipLesson").isVisible()) click(control("ssc_skipLesson"));
+    }
+    QWidget& control(const char* name) {
+        for (QWidget* found : game.window().findChildren<QWidget*>(name))
+            if (found->isVisible()) return *found;
+        QWidget* any = game.window().findChild<QWidget*>(name);
+        if (any == nullptr) throw std::runtime_error(std::string("no control ") + name);
+        return *any;
+    }
+    const CharacterBalloon& dealerBalloon() {
+        return dynamic_cast<CharacterActor&>(*game.characters().character(dealerSlot)).wordBalloon();
+    }
+    // Where a question and the dealer's balloon stood while both showed.
+    struct Seen {
+        QRect question;
+        QRect balloon;
+    };
+    // Once `panel` shows and the dealer has begun to explain it, notes where
+    // both stand and clicks `answer`.
+    void readThenAnswer(const char* panel, const char* answer, Seen& seen) {
+        auto* reader = new QTimer(&game.window());
+        QObject::connect(reader, &QTimer::timeout, reader, [this, reader, panel, answer, &seen] {
+            if (!control(panel).isVisible() || !dealerBalloon().isVisible()) return;
+            seen = {control(panel).geometry(), dealerBalloon().geometry()};
+            reader->deleteLater();
+            click(control(answer));
+        });
+        reader->start(0);
+    }
+
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    testing::GameFilesBesideTheGame files;
+    testing::GivenDice dice;
+    TableGame game{{.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"),
+                    .seed = 3, .dice = &dice}};
+};
+
+TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {
+    testing::DealerWords words(game);
+    Seen seen;
+    readThenAnswer("ssp_yesNo", "ssc_yesNo_2", seen);
+    click(control("ssc_rollDice"));
+    ASSERT_FALSE(seen.question.isNull());
+    EXPECT_FALSE(seen.question.intersects(seen.balloon));
+    // "No" leaves Roll Dice off until a bet is down; the dealer says why.
+    EXPECT_FALSE(control("ssc_rollDice").isEnabled());
+    EXPECT_TRUE(words.waitFor(QStringLiteral("Place a bet first, then the dice are yours to roll.")));
+}
+
+TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
+    // A roll first: a game that has not begun has nothing to reset.
+    Seen roll;
+    readThenAnswer("ssp_yesNo", "ssc_yesNo_1", roll);
+    click(control("ssc_rollDice"));
+    ASSERT_EQ(game.table().rollNumber, 1);
+
+    // The question, then the bankroll asked again while the dealer still explains the reset.
+    Seen reset;
+    Seen bankroll;
+    readThenAnswer("ssp_yesNo", "ssc_yesNo_1", reset);
+    readThenAnswer("ssp_lendAmount", "ssc_ok_0", bankroll);
+    click(control("fxs_periferals_1"));
+    ASSERT_FALSE(reset.question.isNull());
+    EXPECT_FALSE(reset.question.intersects(reset.balloon));
+    ASSERT_FALSE(bankroll.question.isNull());
+    EXPECT_FALSE(bankroll.question.intersects(bankroll.balloon))
+        << bankroll.question.x() << "," << bankroll.question.y() << " " << bankroll.question.width() << " balloon "
+        << bankroll.balloon.x() << "," << bankroll.balloon.y() << " " << bankroll.balloon.width() << "x" << bankroll.balloon.height();
+}
+
+}  // namespace
+}  // namespace rollwell
