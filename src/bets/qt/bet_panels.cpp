@@ -37,6 +37,9 @@ namespace {
 constexpr int aboveRow = 24;
 constexpr int layPanelAboveRow = 4;
 constexpr int switchHeight = 24;
+// Beside the amount panel the note still ends short of the statistics at the table's right.
+constexpr int hornNoteWidth = 180;
+constexpr int noteGap = 4;
 const char* const hornNote =
     "This bet places the \"Bet Amount\" you select on the \"Two Aces\", \"Tweleve\", \"Three\", and \"Eleven\" "
     "simultaneously.  Your \"bet Amount\" is increased 4 fold.";
@@ -138,22 +141,27 @@ void BetPanels::addSwitches() {
     addTakeDown(*categories_.layOdds, "ssc_takeDontDown", "Take Don't Bets Down", takeDontBetsDown);
 }
 
-// In room of its own under the information lines: the rows below the horn
-// may hold the player's bets, and the lines tell the horn's odds and edge.
+// Beside the proposition panel, or beside the amount panel standing there,
+// level with the horn: the rows below the horn may hold the player's bets.
 void BetPanels::addHornNote() {
-    RowPanel& panel = *categories_.proposition;
-    const int width = panel.width() - 16;
     const QFont font = tableFont(10, QFont::Bold);
     const int height =
-        QFontMetrics(font).boundingRect(QRect(0, 0, width - 8, 1000), Qt::TextWordWrap, hornNote).height() + 8;
-    hornNote_ = addCaption(&panel, gameName("fxl_hornInfo"), hornNote, QRect(8, panel.controlsTop(), width, height));
-    panel.growBy(height + 4);
+        QFontMetrics(font).boundingRect(QRect(0, 0, hornNoteWidth - 8, 1000), Qt::TextWordWrap, hornNote).height() + 8;
+    hornNote_ = addCaption(&window_.panelParent(), gameName("fxl_hornInfo"), hornNote,
+                           QRect(0, 0, hornNoteWidth, height));
     hornNote_->setWordWrap(true);
     hornNote_->setFont(font);
     hornNote_->setBackgroundColour(QColor(40, 24, 16));
     hornNote_->setEdge(BevelLook::raised);
     hornNote_->hide();
     connect(hornNote_, &TextLabel::pointerEntered, hornNote_, &QWidget::hide);
+}
+
+void BetPanels::placeHornNote() {
+    RowPanel& panel = *categories_.proposition;
+    const QWidget& beside = amount_->isVisible() ? static_cast<QWidget&>(*amount_) : panel;
+    hornNote_->move(beside.geometry().right() + 1 + noteGap, rowTopInWindow(panel, hornRow));
+    hornNote_->raise();
 }
 
 QCheckBox* BetPanels::addSwitch(RowPanel& panel, const char* name, const char* caption, const char* description,
@@ -237,7 +245,9 @@ void BetPanels::pointRow(int f, int row) {
     if (!pointed.showsInfo) return;
     if (TextLabel* trueOdds = panel.trueOdds()) trueOdds->setText(shown(pointed.info.trueOdds));
     panel.edge().setText(shown(pointed.info.houseEdge));
-    if (f == family::proposition) hornNote_->setVisible(pointed.hornNote);
+    if (f != family::proposition) return;
+    if (pointed.hornNote) placeHornNote();
+    hornNote_->setVisible(pointed.hornNote);
 }
 
 void BetPanels::clickCaption(int f, int row) {
@@ -270,6 +280,7 @@ void BetPanels::openAmountPanelAt(int f, int row, bool playClick) {
     amount_->move(panel.x() + panel.width(), std::max(0, top));
     amount_->show();
     amount_->raise();
+    if (hornNote_->isVisible()) placeHornNote();
     changed();
 }
 

@@ -63,6 +63,7 @@ private:
     void connectAmountPanels();
     void addSwitches();
     void addHornNote();
+    void placeHornNote();
     void pointRow(int family, int row);
     void clickCaption(int family, int row);
     void clickCell(int family, int column, int row);

@@ -163,26 +163,34 @@ TEST_F(BetPanelsTest, HornRowShowsItsNoteAndOtherRowsHideIt) {
     EXPECT_FALSE(shows("fxl_hornInfo"));
 }
 
-// Pointing at the horn, with a bet on a row below it: the note covers no
-// row, no cell and neither information line, and shows its whole text.
-TEST_F(BetPanelsTest, HornNoteCoversNothingOfThePanel) {
+// Pointing at the horn, with a bet on a row below it: the note stands level
+// with the horn beside the panels, covering neither of them, whether the
+// amount panel is open for another row, closed, or opened for the horn.
+TEST_F(BetPanelsTest, HornNoteStandsBesideThePanelsItExplains) {
     clickOn("fxl_menu_5");
     clickOn("fxl_propBetAmnt_6");
     clickOn("fxl_betUnit_0");
     ASSERT_EQ(textOf("fxl_propBetAmnt_6"), "$ 2.00");
-    pointAt("fxl_propBet_3");
     TextLabel& note = control<TextLabel>("fxl_hornInfo");
-    ASSERT_TRUE(note.isVisible());
     QWidget& panel = control("ssp_propositonBets");
-    EXPECT_TRUE(panel.rect().contains(note.geometry()));
-    int others = 0;
-    for (QWidget* other : panel.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (other == &note || !other->isVisible()) continue;
-        ++others;
-        EXPECT_FALSE(note.geometry().intersects(other->geometry()))
-            << other->objectName().toStdString() << " at " << other->y();
-    }
-    EXPECT_GE(others, 11 * 2 + 4);  // the rows, their cells, the heads and information lines
+    QWidget& amounts = control("ssp_betAmount");
+    const auto expectClear = [&](const char* moment) {
+        SCOPED_TRACE(moment);
+        ASSERT_TRUE(note.isVisible());
+        EXPECT_FALSE(note.geometry().intersects(panel.geometry()));
+        if (amounts.isVisible()) EXPECT_FALSE(note.geometry().intersects(amounts.geometry()));
+        EXPECT_EQ(note.y(), panel.y() + control("fxl_propBet_3").y());
+        EXPECT_LT(note.x() - (amounts.isVisible() ? amounts : panel).geometry().right(), 10);
+        EXPECT_LE(note.geometry().right(), 840);  // short of the statistics column
+    };
+    pointAt("fxl_propBet_3");
+    expectClear("amounts open for the hard 8");
+    clickOn("fxl_menu_5");
+    pointAt("fxl_propBet_3");
+    expectClear("amounts closed");
+    clickOn("fxl_propBetAmnt_3");
+    expectClear("amounts opened for the horn");
+
     const QRect words = QFontMetrics(note.font()).boundingRect(QRect(0, 0, note.width() - 4, 1000),
                                                                  Qt::TextWordWrap, note.text());
     EXPECT_LE(words.height(), note.height() - 4);
