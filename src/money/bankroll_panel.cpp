@@ -2,24 +2,52 @@
 
 #include <string>
 
-#include "engine/money_limits.h"
-#include "engine/table_state.h"
-#include "engine/sound_effects.h"
 #include "base/character_voices.h"
+#include "engine/money_limits.h"
+#include "engine/sound_effects.h"
+#include "engine/table_state.h"
+#include "money/bankroll_chooser.h"
+#include "money/goal_amounts.h"
 #include "money/money_manager.h"
-#include "settings/leading_number.h"
 #include "settings/setting_values.h"
 
 namespace rollwell {
 
 namespace {
 
-// The chooser's amount, refused or not; 0 for the chooser's own "$ 0".
-Money chooserAmount(std::string_view chooserText) {
-    if (chooserText == "$ 0" || chooserText == "$  0") return Money{};
-    // Only the dollar sign is passed over: a typed "2500" keeps its first digit.
-    if (chooserText.starts_with('$')) chooserText.remove_prefix(1);
-    return leadingMoney(chooserText);
+constexpr std::string_view offeredTail = ", Click for choices >";
+
+std::string_view trimBlanks(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+struct ChooserReading {
+    std::string_view number; // the amount as written; empty when the text is none
+    bool offered = false;    // followed by the offered tail
+};
+
+ChooserReading readChooser(std::string_view text) {
+    ChooserReading reading;
+    text = trimBlanks(text);
+    if (text.ends_with(offeredTail)) {
+        text.remove_suffix(offeredTail.size());
+        reading.offered = true;
+    }
+    text = trimBlanks(text);
+    if (text.starts_with('$')) text = trimBlanks(text.substr(1));
+    if (isPlainDecimal(text)) reading.number = text;
+    return reading;
+}
+
+// The chooser's amount, refused or not; nothing when its text is no amount.
+// An amount too large for Money to hold is held at its largest, with its sign.
+std::optional<Money> chooserAmount(std::string_view chooserText) {
+    const std::string_view number = readChooser(chooserText).number;
+    if (number.empty()) return std::nullopt;
+    const Money largest = Money::fromUnits(Money::largestUnits);
+    return parseMoney(number).value_or(number.starts_with('-') ? -largest : largest);
 }
 
 }  // namespace
@@ -30,15 +58,33 @@ std::string tooLargeBankrollMessage() {
 }
 
 std::optional<std::string> bankrollRefusal(std::string_view chooserText) {
-    const Money amount = chooserAmount(chooserText);
-    if (amount <= Money{}) return chooseBankrollMessage;
-    if (amount > largestAmount) return tooLargeBankrollMessage();
+    const std::optional<Money> amount = chooserAmount(chooserText);
+    if (!amount || *amount <= Money{}) return chooseBankrollMessage;
+    if (*amount > largestAmount) return tooLargeBankrollMessage();
     return std::nullopt;
 }
 
 std::optional<Money> acceptedBankroll(std::string_view chooserText) {
     if (bankrollRefusal(chooserText)) return std::nullopt;
     return chooserAmount(chooserText);
+}
+
+std::string bankrollTypingText(std::string_view chooserText) {
+    const std::string_view number = readChooser(chooserText).number;
+    return std::string(number.empty() ? chooserText : number);
+}
+
+Money panelGoalBankroll(const TableState& state, std::string_view chooserText) {
+    return acceptedBankroll(chooserText).value_or(state.bankroll[state.currentSeat]);
+}
+
+void typeBankroll(MoneyManager& money, const TableState& state, std::string_view chooserText) {
+    recomputeGoalsExactly(money, panelGoalBankroll(state, chooserText));
+}
+
+void movePanelGoalSlider(MoneyManager& money, const TableState& state, Goal goal, int percent,
+                         std::string_view chooserText) {
+    moveGoalSlider(money, goal, percent, panelGoalBankroll(state, chooserText));
 }
 
 void fixGameBankroll(MoneyManager& money, TableState& state) {
@@ -52,17 +98,19 @@ bool pressBankrollOk(MoneyManager& money, TableState& state, std::string_view ch
     playSound(state, SoundEffect::min);
     money.speech().stopCharacter(everySlot);
     MoneyListener& events = money.events();
-    const std::optional<std::string> refusal = bankrollRefusal(chooserText);
-    const Money amount = chooserAmount(chooserText);
-    money.labels.chooserText = std::string(chooserText); // last: the text may be this very label
-    if (refusal) {
+    if (const std::optional<std::string> refusal = bankrollRefusal(chooserText)) {
         events.showMessage(*refusal);
         return false;
     }
+    const Money amount = *chooserAmount(chooserText);
+    const bool offered = readChooser(chooserText).offered;
+    // Read before it is written: the text may be this very label.
+    money.labels.chooserText = offered ? offeredBankrollText(amount) : choiceText(amount);
     money.bankrollConfirmed = true;
     money.chosenBankroll = amount;
     for (int seat = 1; seat <= seatCount; ++seat) state.bankroll[seat] = amount;
     fixGameBankroll(money, state);
+    recomputeGoalsExactly(money, amount);
     events.bankrollAccepted();
     return true;
 }

@@ -55,7 +55,11 @@ Money exactGoalAmount(int percent, Money bankroll) {
 }
 
 void moveGoalSlider(MoneyManager& money, const TableState& state, Goal goal, int percent) {
-    setGoal(money, goal, percent, sliderGoalAmount(percent, humanBankroll(state)));
+    moveGoalSlider(money, goal, percent, humanBankroll(state));
+}
+
+void moveGoalSlider(MoneyManager& money, Goal goal, int percent, Money bankroll) {
+    setGoal(money, goal, percent, sliderGoalAmount(percent, bankroll));
     if (money.settings)
         writeNumber(*money.settings, goal == Goal::win ? setting::winGoalPercent : setting::lossLimitPercent, percent);
 }

@@ -17,9 +17,11 @@ Money exactGoalAmount(int percent, Money bankroll);
 // A slider moved to a percent 1..100 (either panel): the percent is stored at
 // once and its amount follows by the slider's rule from the human's bankroll.
 void moveGoalSlider(MoneyManager& money, const TableState& state, Goal goal, int percent);
+// The same, its amount from the given bankroll (one typed but not yet taken).
+void moveGoalSlider(MoneyManager& money, Goal goal, int percent, Money bankroll);
 // The sliders set from the stored percents: both amounts by the slider's rule.
 void setSlidersFromPercents(MoneyManager& money, const TableState& state);
-// Both amounts by the exact rule, after a bankroll was chosen.
+// Both amounts by the exact rule, after a bankroll was chosen, typed or taken.
 void recomputeGoalsExactly(MoneyManager& money, Money bankroll);
 
 }  // namespace rollwell

@@ -1,7 +1,9 @@
 #include "money/qt/bankroll_controls.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -11,6 +13,7 @@
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
 #include "money/bankroll_chooser.h"
+#include "money/bankroll_panel.h"
 #include "money/money_manager.h"
 #include "money/qt/money_colours.h"
 
@@ -73,6 +76,10 @@ QComboBox* addChooser(QWidget* panel, QPoint place) {
 BankrollControls::BankrollControls(QWidget* panel, const BankrollPlaces& places) : QObject(panel) {
     chooser_ = addChooser(panel, places.chooser);
     connect(chooser_, &QComboBox::activated, this, &BankrollControls::choicePicked);
+    connect(chooser_->lineEdit(), &QLineEdit::textEdited, this, &BankrollControls::bankrollTyped);
+    // The box holds the focus for its typing field, which takes the clicks: both are watched.
+    chooser_->installEventFilter(this);
+    chooser_->lineEdit()->installEventFilter(this);
     addGoalHeading(panel, winHeadingText, places.winHeading);
     addGoalRow(panel, Goal::win, places.winRow);
     addGoalHeading(panel, lossHeadingText, places.lossHeading);
@@ -106,6 +113,43 @@ void BankrollControls::addGoalRow(QWidget* panel, Goal goal, const GoalRowPlaces
 std::string BankrollControls::chooserText() const { return chooser_->currentText().toStdString(); }
 
 void BankrollControls::showChooser(const std::string& text) { chooser_->setEditText(shown(text)); }
+
+bool BankrollControls::showsMoreThanTheAmount() const {
+    const std::string text = chooserText();
+    return bankrollTypingText(text) != text;
+}
+
+void BankrollControls::readyForTyping() {
+    if (showsMoreThanTheAmount()) chooser_->setEditText(shown(bankrollTypingText(chooserText())));
+    chooser_->lineEdit()->selectAll();
+}
+
+bool BankrollControls::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Back from the list or from another window, the text is left as it was.
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) break;
+        // A click waits for its press: on the list's arrow it only opens the list.
+        selectOnPress_ = reason == Qt::MouseFocusReason;
+        if (!selectOnPress_) readyForTyping();
+        break;
+    }
+    case QEvent::FocusOut:
+        selectOnPress_ = false;
+        break;
+    case QEvent::MouseButtonPress:
+        // The press would put the cursor inside the caption or undo the selection.
+        if (watched != chooser_->lineEdit() || static_cast<QMouseEvent*>(event)->button() != Qt::LeftButton) break;
+        if (!selectOnPress_ && !showsMoreThanTheAmount()) break;
+        selectOnPress_ = false;
+        readyForTyping();
+        return true;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
 
 void BankrollControls::showGoals(const MoneyManager& money) {
     for (Goal goal : {Goal::win, Goal::loss}) {

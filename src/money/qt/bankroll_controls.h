@@ -35,7 +35,9 @@ struct BankrollPlaces {
 // The bankroll chooser `cbo_lendAmount` with the win-goal and loss-limit
 // sliders `hsc_moneyManager_0/1` and their labels `flx_mmAmount_0..3`, as
 // both the money-manager panel and the result window's sub-panel hold them.
-// The chooser is editable: a typed amount is read by the panel's OK.
+// The chooser is editable: a typed amount is read by the panel's OK. Taking
+// the chooser to type (a click, Tab) leaves its amount alone in it, selected,
+// so what the player types replaces it rather than mixing with the caption.
 class BankrollControls : public QObject {
     Q_OBJECT
 
@@ -55,15 +57,24 @@ public:
 
 signals:
     void choicePicked(int index);
+    // The player changed the chooser's text by typing.
+    void bankrollTyped();
     void goalMoved(rollwell::Goal goal, int percent);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     static std::size_t index(Goal goal) { return goal == Goal::win ? 0 : 1; }
     void addGoalRow(QWidget* panel, Goal goal, const GoalRowPlaces& places);
+    bool showsMoreThanTheAmount() const;
+    void readyForTyping();
 
     QComboBox* chooser_;
     std::array<QScrollBar*, 2> sliders_{};
     std::array<TextLabel*, 4> labels_{};
+    // The chooser took the focus by a click whose press is still to come.
+    bool selectOnPress_ = false;
 };
 
 }  // namespace rollwell

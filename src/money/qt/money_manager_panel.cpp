@@ -59,6 +59,7 @@ MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
     connect(back_, &Button3D::clicked, this, &MoneyManagerPanel::pressBack);
     connect(information_, &Button3D::clicked, this, &MoneyManagerPanel::pressInformation);
     connect(controls_, &BankrollControls::choicePicked, this, &MoneyManagerPanel::pickChoice);
+    connect(controls_, &BankrollControls::bankrollTyped, this, &MoneyManagerPanel::typeBankroll);
     connect(controls_, &BankrollControls::goalMoved, this, &MoneyManagerPanel::moveGoal);
     connect(skip_, &QCheckBox::toggled, this, &MoneyManagerPanel::changeSkip);
     hide();
@@ -115,8 +116,15 @@ void MoneyManagerPanel::pickChoice(int index) {
     parts_.host.moneyChanged();
 }
 
+// The goals follow a typed amount at once; the bankroll waits for the OK.
+void MoneyManagerPanel::typeBankroll() {
+    rollwell::typeBankroll(parts_.game.money, parts_.game.table, controls_->chooserText());
+    controls_->showGoals(parts_.game.money);
+    parts_.host.moneyChanged();
+}
+
 void MoneyManagerPanel::moveGoal(Goal goal, int percent) {
-    moveGoalSlider(parts_.game.money, parts_.game.table, goal, percent);
+    movePanelGoalSlider(parts_.game.money, parts_.game.table, goal, percent, controls_->chooserText());
     // A typed amount stays in the chooser until the OK reads it.
     controls_->showGoals(parts_.game.money);
     parts_.host.moneyChanged();

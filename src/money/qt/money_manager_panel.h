@@ -42,6 +42,7 @@ private:
     void pressBack();
     void pressInformation();
     void pickChoice(int index);
+    void typeBankroll();
     void moveGoal(Goal goal, int percent);
     void changeSkip(bool skip);
 

@@ -1,6 +1,10 @@
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <ostream>
 
 #include "money/bankroll_chooser.h"
+#include "money/goal_amounts.h"
 #include "money/qt/bankroll_controls.h"
 #include "money/new_game.h"
 #include "money/qt/money_windows_fixture.h"
@@ -105,6 +109,11 @@ TEST_P(RefusedBankrollTest, OkRefusesWithTheMessageAndKeepsThePanel) {
     EXPECT_TRUE(moneyPanel->isVisible());
     EXPECT_TRUE(heard(std::string("message: ") + GetParam().message));
     EXPECT_FALSE(heard("bankroll accepted"));
+    // The refused text stays for the player to mend; the next opening is clean.
+    EXPECT_EQ(onTable<QComboBox>("cbo_lendAmount").currentText(), GetParam().typed);
+    click(onTable("ssc_ok_1"));
+    moneyPanel->openForNewBankroll();
+    EXPECT_EQ(onTable<QComboBox>("cbo_lendAmount").currentText(), "$  300");
 }
 
 constexpr const char* chooseMessage = "Please select a starting purse from the drop down menu.";
@@ -118,7 +127,10 @@ INSTANTIATE_TEST_SUITE_P(Refused, RefusedBankrollTest,
                                            RefusedCase{"$ 1000001", tooLargeMessage},
                                            RefusedCase{"1000000.5", tooLargeMessage},
                                            RefusedCase{"$ 99999999999999", tooLargeMessage},
-                                           RefusedCase{"$ 99999999999999999999999999999", tooLargeMessage}));
+                                           RefusedCase{"$ 99999999999999999999999999999", tooLargeMessage},
+                                           RefusedCase{"300, Cli250ck for choices >", chooseMessage},
+                                           RefusedCase{"$ 3250, Click for choices > 250", chooseMessage},
+                                           RefusedCase{"$ 2 500", chooseMessage}));
 
 TEST_F(PanelTest, TypingNeverAddsAnEntry) {
     auto& chooser = onTable<QComboBox>("cbo_lendAmount");
@@ -177,6 +189,104 @@ TEST_F(PanelTest, ASliderMoveLeavesATypedAmountForTheOk) {
     type(chooser, "$ 750");
     onTable<QScrollBar>("hsc_moneyManager_1").setValue(40);
     EXPECT_EQ(chooser.currentText(), "$ 750");
+}
+
+// The player's own hands on the chooser: the mouse and the keys through the window.
+class ChooserTypingTest : public MoneyWindowsTest {
+public:
+    QComboBox& chooser() { return onTable<QComboBox>("cbo_lendAmount"); }
+    QLineEdit& field() { return *chooser().lineEdit(); }
+
+    // The game's window as the seat leaves it: 300 offered, goals at 50 and 75 %.
+    void openOffered() {
+        confirmBankroll("$ 300");
+        setSlidersFromPercents(money, *table);
+        money.labels.chooserText = offeredBankrollText(Money::dollars(300));
+        chooser().clearFocus(); // a hidden panel on a bare surface keeps it
+        moneyPanel->openForNewBankroll();
+        QApplication::setActiveWindow(&surface);
+        ASSERT_FALSE(chooser().hasFocus());
+        ASSERT_EQ(chooser().currentText(), "$ 300, Click for choices >");
+    }
+    void clickField(int x) { QTest::mouseClick(&field(), Qt::LeftButton, {}, QPoint(x, field().height() / 2)); }
+    void typeKeys(const char* keys) { QTest::keyClicks(&chooser(), QString::fromLatin1(keys)); }
+    QString amountLabel(Goal goal) { return tableText(goal == Goal::win ? "flx_mmAmount_1" : "flx_mmAmount_3"); }
+};
+
+TEST_F(ChooserTypingTest, TakingTheChooserLeavesItsAmountSelectedSoTypingReplacesIt) {
+    const std::pair<const char*, std::function<void(ChooserTypingTest&)>> ways[] = {
+        {"a click at its left", [](ChooserTypingTest& t) { t.clickField(3); }},
+        {"a click in the caption", [](ChooserTypingTest& t) { t.clickField(t.field().width() / 2); }},
+        {"a click at its right", [](ChooserTypingTest& t) { t.clickField(t.field().width() - 3); }},
+        {"Tab", [](ChooserTypingTest& t) { t.chooser().setFocus(Qt::TabFocusReason); }},
+    };
+    for (const auto& [way, take] : ways) {
+        SCOPED_TRACE(way);
+        openOffered();
+        take(*this);
+        ASSERT_TRUE(chooser().hasFocus());
+        EXPECT_EQ(chooser().currentText(), "300");
+        EXPECT_EQ(field().selectedText(), "300");
+        typeKeys("250");
+        EXPECT_EQ(chooser().currentText(), "250");
+        click(onTable("ssc_ok_0"));
+        EXPECT_EQ(table->bankroll[1], Money::dollars(250));
+        // The next opening shows the amount taken, cleanly.
+        moneyPanel->openForNewBankroll();
+        EXPECT_EQ(chooser().currentText(), "$  250");
+        moneyPanel->hide();
+    }
+}
+
+TEST_F(ChooserTypingTest, AClickOnAPickedEntryAlsoLeavesItsAmountToTypeOver) {
+    openOffered();
+    clickField(3);
+    pickEntry(chooser(), 4);
+    ASSERT_TRUE(chooser().hasFocus());
+    ASSERT_EQ(chooser().currentText(), "$  500");
+    clickField(field().width() / 2);
+    EXPECT_EQ(field().selectedText(), "500");
+    typeKeys("7");
+    EXPECT_EQ(chooser().currentText(), "7");
+    // Once it is the amount alone, a click puts the cursor where it falls.
+    clickField(field().width() - 3);
+    typeKeys("5");
+    EXPECT_EQ(chooser().currentText(), "75");
+}
+
+// Typed 200 over 300, both sliders to 10 %: the goals are 10 % of 200, on
+// the panel, on the money display and after the OK.
+TEST_F(ChooserTypingTest, GoalsFollowTheTypedBankrollAndTheOkKeepsThem) {
+    openOffered();
+    ASSERT_EQ(amountLabel(Goal::win), "$150");
+    clickField(field().width() / 2);
+    typeKeys("200");
+    EXPECT_EQ(amountLabel(Goal::win), "$100");
+    EXPECT_EQ(amountLabel(Goal::loss), "$150");
+    EXPECT_EQ(money.labels.winGoalFigure, "$100");
+    EXPECT_EQ(table->bankroll[1], Money::dollars(300)); // until the OK
+
+    onTable<QScrollBar>("hsc_moneyManager_0").setValue(10);
+    onTable<QScrollBar>("hsc_moneyManager_1").setValue(10);
+    EXPECT_EQ(amountLabel(Goal::win), "$20");
+    EXPECT_EQ(amountLabel(Goal::loss), "$20");
+
+    click(onTable("ssc_ok_0"));
+    EXPECT_EQ(table->bankroll[1], Money::dollars(200));
+    EXPECT_EQ(money.winGoalAmount, Money::dollars(20));
+    EXPECT_EQ(money.lossLimitAmount, Money::dollars(20));
+    EXPECT_EQ(money.labels.winGoalFigure, "$20");
+    EXPECT_EQ(money.labels.lossLimitFigure, "$20");
+}
+
+// Without a slider moved, the OK still leaves the goals of the amount it took.
+TEST_F(ChooserTypingTest, TheOkSetsTheGoalsOfATypedBankrollExactly) {
+    openOffered();
+    clickField(field().width() / 2);
+    typeKeys("150");
+    click(onTable("ssc_ok_0"));
+    EXPECT_EQ(money.labels.winGoalFigure, "$75");
+    EXPECT_EQ(money.labels.lossLimitFigure, "$112.5");
 }
 
 TEST_F(PanelTest, ShowingTheStoredGoalsIsNoMoveOfThePlayer) {

@@ -67,7 +67,7 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     EXPECT_TRUE(control(*game, "ssp_signIn").isVisible());
     EXPECT_FALSE(control(*game, "ssc_rollDice").isEnabled());
 
-    // Sign in, seat 3, a typed bankroll of 750 with the win goal moved to 10 %.
+    // Sign in, seat 3, a typed bankroll of 750 with the win goal moved to 5 %.
     testing::typeInto(control(*game, "txt_playerName"), "Ann");
     click(control(*game, "ssc_inputName_0"));
     ASSERT_TRUE(control(*game, "ssp_choosePos").isVisible());
@@ -76,7 +76,7 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
         QWidget& panel = control(*game, "ssp_lendAmount");
         if (!panel.isVisible()) return;
         panel.findChild<QComboBox*>("cbo_lendAmount")->setEditText("750");
-        panel.findChild<QAbstractSlider*>("hsc_moneyManager_0")->setValue(10);
+        panel.findChild<QAbstractSlider*>("hsc_moneyManager_0")->setValue(5);
         click(*panel.findChild<QWidget*>("ssc_ok_0"));
         waiter->deleteLater();
     });
@@ -88,6 +88,7 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     EXPECT_EQ(static_cast<TurnedText&>(control(*game, "fxrt_nameTag3")).text(), "Ann");
     EXPECT_EQ(text(*game, "fxl_crapsStatasHeader"), "Stats for Ann");
     EXPECT_EQ(text(*game, "fxl_statsInfo_4"), "$750");
+    EXPECT_EQ(text(*game, "fxl_mmFigure_0"), "$37.5"); // the goal of the bankroll taken
     EXPECT_TRUE(control(*game, "ssc_rollDice").isEnabled());
     EXPECT_EQ(purseOnFile("Ann").sessionNumber, 1);  // the purse file is written at the seat
 
@@ -116,11 +117,11 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     dice.give({{3, 4}});
     click(control(*game, "ssc_rollDice"));
 
-    // The goal met was 10 % of the seat's $300 (a typed amount moves the goals only with a
-    // slider); the window sets the sliders again from the game's $750: 75 and 562.5 to the even 562.
+    // The goal met was 5 % of the typed $750, 37.5 exactly; the window sets the sliders
+    // again from the game's $750, halves to the even dollar: 38 and 562.
     EXPECT_EQ(result, (QStringList{"Congratulations, your win goal has been acheived.  Your winnings have been added "
                                    "to your Purse.",
-                                   "$50", "$75", "$750", "$562", "$50",
+                                   "$50", "$38", "$750", "$562", "$50",
                                    "A new craps game will start at a new craps table."}));
     EXPECT_EQ(text(*game, "fxl_sessions"), "Session 2");
     EXPECT_EQ(text(*game, "fxl_winLoss_0"), "Won  1");
