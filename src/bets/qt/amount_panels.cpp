@@ -6,6 +6,7 @@
 #include "bets/game_odds.h"
 #include "bets/lay_bets.h"
 #include "bets/qt/bet_panel_colours.h"
+#include "bets/qt/bet_places.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -18,7 +19,7 @@ namespace rollwell {
 
 namespace {
 
-constexpr int panelWidth = 220;
+constexpr int panelWidth = betPlaces::amountPanelWidth;
 constexpr int inner = panelWidth - 16;
 constexpr int layWinStep = 10;
 

@@ -1,6 +1,7 @@
 #include "bets/qt/bet_menu_panel.h"
 
 #include "bets/bet_menu.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/panel_looks.h"
 #include "bets/qt/bet_places.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -20,6 +21,7 @@ constexpr int rowPitch = 22;
 
 BetMenuPanel::BetMenuPanel(QWidget* parent) : Panel3D(gameName("ssp_menu"), parent) {
     setGeometry(QRect(betPlaces::menuPlace, betPlaces::menuSize));
+    keepClearOfBalloons(*this);
 
     wayButtons_[0] = addButton(this, gameName("ssc_betsRightWrong", 1), "Right Way Bets", QRect(6, 6, 81, 26));
     wayButtons_[1] = addButton(this, gameName("ssc_betsRightWrong", 2), "Wrong Way Bets", QRect(88, 6, 81, 26));

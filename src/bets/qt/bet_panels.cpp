@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QSignalBlocker>
 #include <QSlider>
+#include <initializer_list>
 
 #include "bets/bet_families.h"
 #include "bets/bet_info.h"
@@ -23,6 +24,7 @@
 #include "bets/stored_bet_choices.h"
 #include "bets/take_downs.h"
 #include "engine/table_state.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -71,6 +73,8 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
     addSwitches();
     addHornNote();
     for (TextLabel* note : {noLineBetNote_, noDontBetNote_}) note->setTextColour(QColor(255, 255, 0));
+    // The characters' words stay off the panels the player is betting in.
+    for (QWidget* panel : std::initializer_list<QWidget*>{amount_, odds_, lay_, hornNote_}) keepClearOfBalloons(*panel);
 
     // The unit and the game odds chosen in an earlier game.
     state_.savedUnitText = storedUnitText(window_.settings());

@@ -12,5 +12,9 @@ inline constexpr QSize menuSize{175, 249};
 // bottom of the money-out panel (G) that stands there.
 inline constexpr int categoryLeft = menuSize.width();
 inline constexpr int categoryTop = 63;
+// A panel of one column of cells (the proposition bets), and the amount
+// panel that opens beside a category panel.
+inline constexpr int oneColumnPanelWidth = 258;
+inline constexpr int amountPanelWidth = 220;
 
 }  // namespace rollwell::betPlaces

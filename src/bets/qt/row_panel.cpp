@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 
 #include "bets/qt/bet_panel_colours.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
@@ -117,6 +118,7 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
 
     resize(width, top + bottomMargin);
     showNormalColours();
+    keepClearOfBalloons(*this);
     hide();
 }
 

@@ -23,27 +23,48 @@ const QColor paper(255, 255, 238);
 const QColor outline(60, 60, 60);
 const QColor ink(20, 20, 30);
 
-// The left edge that keeps the balloon off the questions kept on top (a
-// question and the words that explain it must both be read), as long as the
-// tail can still reach the head; else the first place stays.
-int clearOfQuestions(const QRect& first, int headX, const QRect& room, const std::vector<QRect>& questions) {
-    const auto fits = [&](int left) {
-        const QRect place(left, first.top(), first.width(), first.height());
-        const int tail = headX - left;
-        return room.contains(place) && tail >= 12 && tail <= first.width() - 12 &&
-               std::none_of(questions.begin(), questions.end(), [&](const QRect& q) { return q.intersects(place); });
-    };
-    if (fits(first.left())) return first.left();
-    int best = first.left();
-    int shortest = std::numeric_limits<int>::max();
-    for (const QRect& q : questions) {
-        for (const int left : {q.left() - gap - first.width(), q.right() + 1 + gap}) {
-            const int shift = std::abs(left - first.left());
-            if (fits(left) && shift < shortest) {
-                best = left;
-                shortest = shift;
+// How much of `place` the questions and panels cover.
+qint64 coveredArea(const QRect& place, const std::vector<QRect>& kept) {
+    qint64 area = 0;
+    for (const QRect& k : kept) {
+        const QRect both = k.intersected(place);
+        if (!both.isEmpty()) area += qint64(both.width()) * both.height();
+    }
+    return area;
+}
+
+// Where the balloon covers least of the questions and the panels the player
+// works in (a question and the words that explain it must both be read):
+// over the head, else under the chin, first where it would stand, else moved
+// aside just clear of one of them, as long as the tail still reaches the head.
+struct BalloonPlace {
+    QRect rect;
+    bool tailBelow;
+};
+BalloonPlace clearPlace(const std::vector<BalloonPlace>& firsts, int headX, const QRect& room,
+                        const std::vector<QRect>& kept) {
+    BalloonPlace best = firsts.front();
+    qint64 leastCovered = std::numeric_limits<qint64>::max();
+    int shortestShift = std::numeric_limits<int>::max();
+    for (const BalloonPlace& first : firsts) {
+        std::vector<int> lefts{first.rect.left()};
+        for (const QRect& k : kept) {
+            lefts.push_back(k.left() - gap - first.rect.width());
+            lefts.push_back(k.right() + 1 + gap);
+        }
+        for (const int left : lefts) {
+            const QRect place(left, first.rect.top(), first.rect.width(), first.rect.height());
+            const int tail = headX - left;
+            if (!room.contains(place) || tail < 12 || tail > place.width() - 12) continue;
+            const qint64 covered = coveredArea(place, kept);
+            const int shift = std::abs(left - first.rect.left());
+            if (covered < leastCovered || (covered == leastCovered && shift < shortestShift)) {
+                best = {place, first.tailBelow};
+                leastCovered = covered;
+                shortestShift = shift;
             }
         }
+        if (leastCovered == 0) break;
     }
     return best;
 }
@@ -74,18 +95,22 @@ void CharacterBalloon::place() {
     const QRect words = fontMetrics().boundingRect(QRect(0, 0, widestText, 1000), Qt::TextWordWrap, text_);
     const QSize body(qMax(words.width(), 40) + 2 * padding, words.height() + 2 * padding);
     const QRect room = parentWidget() ? parentWidget()->rect() : QRect(QPoint(), body * 4);
-    // Over the head when there is room, else under the figure's chin.
-    tailBelow_ = headTop_.y() - gapOverHead - tailLength - body.height() >= room.top();
-    const int top = tailBelow_ ? headTop_.y() - gapOverHead - tailLength - body.height() : headTop_.y() + 40;
-    const int left = clearOfQuestions(
-        QRect(qBound(room.left(), headTop_.x() - body.width() / 3, room.right() - body.width()), top, body.width(),
-              body.height() + tailLength),
-        headTop_.x(), room, parentWidget() ? keptOnTopPlaces(*parentWidget()) : std::vector<QRect>{});
-    setGeometry(left, top, body.width(), body.height() + tailLength);
-    tailX_ = qBound(12, headTop_.x() - left, body.width() - 12);
+    const int left = qBound(room.left(), headTop_.x() - body.width() / 3, room.right() - body.width());
+    const QSize size(body.width(), body.height() + tailLength);
+    const BalloonPlace overHead{QRect(QPoint(left, headTop_.y() - gapOverHead - tailLength - body.height()), size), true};
+    const BalloonPlace underChin{QRect(QPoint(left, headTop_.y() + 40), size), false};
+    std::vector<BalloonPlace> firsts;
+    if (overHead.rect.top() >= room.top()) firsts.push_back(overHead);
+    firsts.push_back(underChin);
+    const BalloonPlace chosen = clearPlace(firsts, headTop_.x(), room,
+                                           parentWidget() ? placesBalloonsKeepClearOf(*parentWidget())
+                                                          : std::vector<QRect>{});
+    tailBelow_ = chosen.tailBelow;
+    setGeometry(chosen.rect);
+    tailX_ = qBound(12, headTop_.x() - chosen.rect.left(), body.width() - 12);
 }
 
-// A question shown after the words began: the balloon steps aside.
+// A question or a panel shown after the words began: the balloon steps aside.
 bool CharacterBalloon::event(QEvent* event) {
     if (event->type() == keptOnTopShownEvent()) {
         if (isVisible()) {

@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QSlider>
 
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -45,6 +46,8 @@ QComboBox* addChooser(QWidget* panel, const QString& name, const QString& prompt
 
 OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName("ssp_gameOptions"), parent) {
     resize(size);
+    // The lessons chosen here are said while it is open: the dealer's words stay off it.
+    keepClearOfBalloons(*this);
     addHeading(this, gameName("fxl_optionsHeader"), "Game Options", QRect(4, 4, inner - 28, 20));
     close_ = addButton(this, gameName("ssc_exit"), "X", QRect(inner - 20, 4, 24, 22));
     help_ = addButton(this, gameName("ssc_optionsHA", 0), "Help", QRect(8, 28, 96, 22));

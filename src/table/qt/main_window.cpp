@@ -121,7 +121,7 @@ void MainWindow::setBackgroundPicture(const QPixmap& picture) {
 void MainWindow::setDealerHome(QPoint home) {
     dealerHome_ = home;
     yesNo_->move(tablePlaces::yesNoPlace(home));
-    skipLesson_->move(tablePlaces::skipLessonPlace(home, skipLesson_->width()));
+    skipLesson_->move(tablePlaces::skipLessonPlace(home));
 }
 
 void MainWindow::placeSmallTableSign() {

@@ -7,6 +7,7 @@
 #include "characters/qt/character_balloon.h"
 #include "characters/qt/character_figure_widget.h"
 #include "characters/qt/character_stage.h"
+#include "kit/qt/kept_on_top.h"
 #include "kit/qt/pointer_events.h"
 
 namespace rollwell {
@@ -246,6 +247,42 @@ TEST(CharacterActor, ABalloonNearTheTopOfTheWindowHangsUnderTheHeadInstead) {
     walker.speak("Good evening");
     EXPECT_GE(walker.wordBalloon().geometry().top(), 0);
     EXPECT_GT(walker.wordBalloon().geometry().top(), walker.figure().geometry().top());
+}
+
+// The dealer stands just under the bet panels: his words find room off the
+// panels the player works in, over his head, else under his chin, moved
+// aside as far as the tail still reaches him.
+TEST(CharacterActor, AWordBalloonKeepsOffThePanelsThePlayerWorksIn) {
+    struct Case {
+        const char* name;
+        std::vector<QRect> panels;
+        bool overTheHead;
+    };
+    const Case cases[] = {
+        {"no panel", {}, true},
+        {"a panel over his head", {QRect(175, 0, 258, 340)}, false},
+        {"and one beside him", {QRect(175, 0, 258, 340), QRect(433, 178, 220, 220)}, false},
+        {"a panel on his left", {QRect(0, 249, 286, 512)}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CharacterStage stage;
+        for (const QRect& place : c.panels) {
+            auto* panel = new QWidget(&stage.window);
+            panel->setGeometry(place);
+            keepClearOfBalloons(*panel);
+        }
+        stage.window.show();
+        CharacterActor& dealer = stage.add(7, "Dealer7M");
+        dealer.moveTo({275, 320});
+        CharacterStage::finish(dealer.show());
+        CharacterStage::finish(dealer.speak("Click one of the five bet amounts now."));
+        const QRect balloon = dealer.wordBalloon().geometry();
+        for (const QRect& panel : c.panels) EXPECT_FALSE(balloon.intersects(panel));
+        EXPECT_EQ(balloon.bottom() < dealer.figure().headTop().y(), c.overTheHead);
+        EXPECT_GT(dealer.figure().headTop().x(), balloon.left());
+        EXPECT_LT(dealer.figure().headTop().x(), balloon.right());
+    }
 }
 
 TEST(CharacterActor, AThoughtIsSilentAndLastsAFewSeconds) {

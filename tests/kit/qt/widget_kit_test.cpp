@@ -8,6 +8,8 @@
 #include <QPixmap>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -53,6 +55,49 @@ TEST(KeptOnTop, AMarkedChildComesBackOverASiblingRaisedAfterIt) {
     EXPECT_EQ(stacking.back(), question);
     EXPECT_LT(stacking.indexOf(balloon), stacking.indexOf(question));
     EXPECT_LT(stacking.indexOf(hidden), stacking.indexOf(balloon));  // hidden ones stay where they were
+}
+
+// Balloons keep clear of questions and of the panels the player works in,
+// wherever those stand within the window, but only while they show.
+TEST(KeptOnTop, BalloonsKeepClearOfQuestionsAndPanelsShownAnywhereInTheWindow) {
+    QWidget window;
+    auto* question = new QWidget(&window);
+    question->setGeometry(10, 20, 30, 40);
+    auto* surface = new QWidget(&window);
+    surface->setGeometry(100, 100, 500, 500);
+    auto* menu = new QWidget(surface);
+    menu->setGeometry(5, 6, 70, 80);
+    auto* closed = new QWidget(&window);
+    auto* plain = new QWidget(&window);
+    plain->setGeometry(0, 0, 9, 9);
+    keepOnTop(*question);
+    keepClearOfBalloons(*menu);
+    keepClearOfBalloons(*closed);
+    window.show();
+    closed->hide();
+    std::vector<QRect> places = placesBalloonsKeepClearOf(window);
+    std::sort(places.begin(), places.end(), [](const QRect& a, const QRect& b) { return a.x() < b.x(); });
+    EXPECT_EQ(places, (std::vector<QRect>{QRect(10, 20, 30, 40), QRect(105, 106, 70, 80)}));
+
+    // A panel showing, or moving while shown, tells the widgets beside it.
+    int told = 0;
+    struct Listener : QWidget {
+        using QWidget::QWidget;
+        int* told = nullptr;
+        bool event(QEvent* e) override {
+            if (e->type() == keptOnTopShownEvent()) ++*told;
+            return QWidget::event(e);
+        }
+    };
+    auto* balloon = new Listener(&window);
+    balloon->told = &told;
+    closed->show();
+    EXPECT_EQ(told, 1);
+    closed->move(50, 50);
+    EXPECT_EQ(told, 2);
+    closed->hide();
+    closed->move(60, 60);
+    EXPECT_EQ(told, 2);
 }
 
 TEST(GameName, IsTheGroupNameAndTheIndexJoinedByAnUnderscore) {

@@ -53,7 +53,7 @@ const Place places[] = {
     {"ssp_periferals_0", QRect(175, 63, 99, 27)}, {"ssp_crapsStats", QRect(841, 0, 175, 249)},
     {"ssp_generic_1", QRect(648, 0, 193, 63)},    {"ssp_periferals_1", QRect(742, 63, 99, 27)},
     {"ssp_showFlags", QRect(841, 249, 175, 237)}, {"ssp_register", QRect(374, 0, 273, 63)},
-    {"ssp_yesNo", QRect(696, 306, 145, 79)},      {"ssc_skipLesson", QRect(409, 380, 121, 25)},
+    {"ssp_yesNo", QRect(696, 306, 145, 79)},      {"ssc_skipLesson", QRect(660, 380, 121, 25)},
     {"fxl_register", QRect(374, 0, 273, 63)},     {"fxl_generic_1", QRect(648, 2, 191, 25)},
     {"fxl_moneyMan_0", QRect(650, 28, 93, 33)},   {"fxl_moneyMan_1", QRect(746, 28, 93, 33)},
 };
@@ -94,7 +94,8 @@ TEST_F(MainWindowTest, TheSmallTableSignIsCentredUnderThePurse) {
 TEST_F(MainWindowTest, TheYesNoPanelAndTheLessonButtonFollowTheDealer) {
     window.setDealerHome(QPoint(620, 300));
     EXPECT_EQ(placeOf("ssp_yesNo").topLeft(), QPoint(816, 226));
-    EXPECT_EQ(placeOf("ssc_skipLesson").topLeft(), QPoint(620 - (121 - 30), 300));
+    // Level with him, right of the bet panels the first lesson points at.
+    EXPECT_EQ(placeOf("ssc_skipLesson").topLeft(), QPoint(660, 300));
 }
 
 TEST_F(MainWindowTest, TheMenuRowsStandInOrderInsideTheMenu) {

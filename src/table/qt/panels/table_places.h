@@ -48,8 +48,13 @@ inline constexpr QPoint defaultDealerHome{500, 380};
 inline constexpr QPoint yesNoPlace(QPoint dealerHome) {
     return {dealerHome.x() + 196, dealerHome.y() - 74};
 }
-inline constexpr QPoint skipLessonPlace(QPoint dealerHome, int buttonWidth) {
-    return {dealerHome.x() - (buttonWidth - 30), dealerHome.y()};
+// Level with the dealer, right of the proposition panel and the amount panel
+// beside it that the first lesson leads through, and right of the options
+// panel the other lessons are chosen in: it covers nothing a lesson speaks of.
+inline constexpr int skipLessonLeft =
+    betPlaces::categoryLeft + betPlaces::oneColumnPanelWidth + betPlaces::amountPanelWidth + 7;
+inline constexpr QPoint skipLessonPlace(QPoint dealerHome) {
+    return {skipLessonLeft, dealerHome.y()};
 }
 inline constexpr int centredLeft(int width) {
     return (tableWidth - width) / 2;
