@@ -20,6 +20,8 @@ public:
         const QEvent::Type type = event->type();
         const bool moved = (type == QEvent::Move || type == QEvent::Resize) && widget->isVisible();
         if (type != QEvent::Show && !moved) return false;
+        // The one shown last is the one being answered: it goes over the others kept on top.
+        if (type == QEvent::Show && widget->property(keptOnTopProperty).toBool()) widget->raise();
         for (QWidget* sibling : widget->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             if (sibling == widget) continue;
             QEvent shown(keptOnTopShownEvent());

@@ -47,7 +47,8 @@ QComboBox* addChooser(QWidget* panel, const QString& name, const QString& prompt
 OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName("ssp_gameOptions"), parent) {
     resize(size);
     // The lessons chosen here are said while it is open: the dealer's words stay off it.
-    keepClearOfBalloons(*this);
+    // Over the name tags and the figures, and clear of the balloons.
+    keepOnTop(*this);
     addHeading(this, gameName("fxl_optionsHeader"), "Game Options", QRect(4, 4, inner - 28, 20));
     close_ = addButton(this, gameName("ssc_exit"), "X", QRect(inner - 20, 4, 24, 22));
     help_ = addButton(this, gameName("ssc_optionsHA", 0), "Help", QRect(8, 28, 96, 22));

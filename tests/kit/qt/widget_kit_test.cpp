@@ -57,6 +57,25 @@ TEST(KeptOnTop, AMarkedChildComesBackOverASiblingRaisedAfterIt) {
     EXPECT_LT(stacking.indexOf(hidden), stacking.indexOf(balloon));  // hidden ones stay where they were
 }
 
+// A name tag kept over the figures must not stay over a panel the player
+// opens later: the one shown last goes over the others kept on top.
+TEST(KeptOnTop, TheOneShownLastStaysOverTheOthers) {
+    QWidget parent;
+    auto* panel = new QWidget(&parent);
+    auto* tag = new QWidget(&parent);
+    auto* figure = new QWidget(&parent);
+    keepOnTop(*panel);
+    keepOnTop(*tag);
+    panel->hide();
+    parent.show();
+    panel->show();
+    figure->raise();
+    raiseKeptOnTop(parent);
+    const QObjectList stacking = parent.children();  // bottom to top
+    EXPECT_EQ(stacking.back(), panel);
+    EXPECT_LT(stacking.indexOf(figure), stacking.indexOf(tag));
+}
+
 // Balloons keep clear of questions and of the panels the player works in,
 // wherever those stand within the window, but only while they show.
 TEST(KeptOnTop, BalloonsKeepClearOfQuestionsAndPanelsShownAnywhereInTheWindow) {
