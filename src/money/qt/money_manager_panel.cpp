@@ -1,6 +1,7 @@
 #include "money/qt/money_manager_panel.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QSignalBlocker>
 #include <limits>
 
@@ -9,7 +10,9 @@
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/table_font.h"
+#include "kit/qt/widgets/text_label.h"
 #include "money/bankroll_chooser.h"
 #include "money/bankroll_panel.h"
 #include "money/goal_amounts.h"
@@ -45,7 +48,7 @@ MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
     setGeometry(QRect(moneyPlaces::moneyManagerPlace, moneyPlaces::moneyManagerSize));
     back_ = addButton(this, gameName("ssc_ok", 1), "<< Back", QRect(2, 2, 87, 27));
     ok_ = addButton(this, gameName("ssc_ok", 0), "OK", QRect(88, 2, 85, 27));
-    addHeading(this, QString(), "Bank Roll", QRect(2, 30, 173, 16));
+    bankRollHeading_ = addHeading(this, QString(), "Bank Roll", QRect(2, 30, 173, 16));
     controls_ = new BankrollControls(this, panelPlaces);
     skip_ = addSkipBox(this);
     information_ = addButton(this, gameName("ssc_moneyMnager"), "Money Manager Information", QRect(4, 186, 169, 21));
@@ -82,6 +85,15 @@ void MoneyManagerPanel::waitForBankroll() {
     GameClock::waitUntil(
         [this] { return parts_.game.money.bankrollConfirmed || isHidden() || !window()->isVisible(); },
         std::numeric_limits<int>::max());
+}
+
+void MoneyManagerPanel::setRoomColour(RoomElement element, Rgb colour) {
+    if (element == RoomElement::bankRollHeading) bankRollHeading_->setBackgroundColour(shown(colour));
+    if (element != RoomElement::bankrollChooser) return;
+    QComboBox& chooser = controls_->chooser();
+    QPalette colours = chooser.palette();
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Button}) colours.setColor(role, shown(colour));
+    chooser.setPalette(colours);
 }
 
 void MoneyManagerPanel::openForNewBankroll() {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "base/colour.h"
 #include "kit/qt/widgets/panel_3d.h"
 #include "money/qt/money_window_host.h"
+#include "table/rooms_colour_table.h"
 
 class QCheckBox;
 
@@ -10,6 +12,7 @@ namespace rollwell {
 enum class Goal;
 class BankrollControls;
 class Button3D;
+class TextLabel;
 
 // The money-manager panel `ssp_lendAmount` on the table: the bankroll
 // chooser, the win-goal and loss-limit sliders, "Do not activate the  Money
@@ -36,6 +39,8 @@ public:
     // The statistics panel's "Bank Roll": the panel opens without "<< Back";
     // the next OK takes the new bankroll.
     void openForNewBankroll();
+    // A room's colour for the "Bank Roll" heading and the chooser; the other elements are not the panel's.
+    void setRoomColour(RoomElement element, Rgb colour);
 
 private:
     void pressOk();
@@ -47,6 +52,7 @@ private:
     void changeSkip(bool skip);
 
     MoneyWindowParts parts_;
+    TextLabel* bankRollHeading_;
     BankrollControls* controls_;
     QCheckBox* skip_;
     Button3D* ok_;

@@ -57,6 +57,15 @@ SignInController::SignInController(SignInHost& host)
     connect(markers_, &SeatMarkers::seatClicked, this, &SignInController::chooseSeat);
 }
 
+void SignInController::setRoomColour(RoomElement element, Rgb colour) {
+    switch (element) {
+    case RoomElement::signInNameList: signIn_->setListColour(shown(colour)); break;
+    case RoomElement::signInHeading: signIn_->setHeadingColour(shown(colour)); break;
+    case RoomElement::positionPanelText: position_->instructions().setBackgroundColour(shown(colour)); break;
+    default: break;
+    }
+}
+
 void SignInController::open() {
     SignInRecords given = records();
     openSignIn(state_, given);

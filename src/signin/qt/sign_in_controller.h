@@ -2,7 +2,9 @@
 
 #include <QObject>
 
+#include "base/colour.h"
 #include "signin/qt/name_tags.h"
+#include "table/rooms_colour_table.h"
 #include "signin/sign_in_listener.h"
 #include "signin/sign_in_records.h"
 #include "signin/sign_in_state.h"
@@ -35,6 +37,8 @@ public:
     // While either shows, the boxman stays hidden when the window is restored.
     SignInPanel& signInPanel() { return *signIn_; }
     PositionPanel& positionPanel() { return *position_; }
+    // A room's colour for the sign-in's elements; the others are not its own.
+    void setRoomColour(RoomElement element, Rgb colour);
 
 private:
     void pressOk();

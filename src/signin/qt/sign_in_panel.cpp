@@ -40,6 +40,14 @@ SignInPanel::SignInPanel(QWidget* parent) : Panel3D(gameName("ssp_signIn"), pare
     removeName_->hide();
 }
 
+void SignInPanel::setListColour(const QColor& colour) {
+    QPalette colours = names_->palette();
+    colours.setColor(QPalette::Base, colour);
+    names_->setPalette(colours);
+}
+
+void SignInPanel::setHeadingColour(const QColor& colour) { heading_->setBackgroundColour(colour); }
+
 void SignInPanel::showState(const SignInState& state) {
     if (nameBox_->text() != shown(state.nameBox)) nameBox_->setText(shown(state.nameBox));
     nameBox_->setFlashing(state.nameFlashing);

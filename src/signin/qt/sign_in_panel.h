@@ -29,6 +29,9 @@ public:
 
     // The box, the list and "Remove From List" as the sign-in has them.
     void showState(const SignInState& state);
+    // The room's colours: the name list's background and the heading's.
+    void setListColour(const QColor& colour);
+    void setHeadingColour(const QColor& colour);
 
 private:
     void showNames(const SignInState& state);

@@ -43,6 +43,10 @@ void TableGame::buildPlayerWindows() {
     previousGame_ = new PreviousGamePanel(parts);
     winGoal_ = new WinGoalWindow(parts);
     winGoalLookalike_ = new WinGoalLookalike(&window_);
+    roomSurface_->colourOthersWith([this](RoomElement element, Rgb colour) {
+        signIn_->setRoomColour(element, colour);
+        moneyPanel_->setRoomColour(element, colour);
+    });
     // Questions the player must answer: the dealer's words about them keep clear.
     keepOnTop(*moneyPanel_);
     keepOnTop(*previousGame_);

@@ -17,7 +17,6 @@ const QColor winnersText(128, 255, 128);
 
 void WindowRoomSurface::hideDiceAndPucks() { view_.hideSmallDice(); }
 
-// The sign-in and money-manager panels take their colours when they open.
 void WindowRoomSurface::setElementColour(RoomElement element, Rgb colour) {
     switch (element) {
     case RoomElement::purseLabel: window_.purse().purse().setBackgroundColour(shown(colour)); break;
@@ -25,7 +24,9 @@ void WindowRoomSurface::setElementColour(RoomElement element, Rgb colour) {
         for (int i = 0; i < 2; ++i) window_.purse().winLoss(i).setTextColour(shown(colour));
         break;
     case RoomElement::resultsWinners: window_.results().winners().setColours(winnersText, shown(colour)); break;
-    default: break;
+    default:
+        if (others_) others_(element, colour);
+        break;
     }
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "table/qt/room_surface.h"
 
 namespace rollwell {
@@ -19,8 +21,12 @@ public:
     void setBackground(const QPixmap& picture) override;
     void setTableSign(const QPixmap& picture, int left) override;
     void showPuck() override;
+    // The elements of windows the main window does not own (the sign-in's,
+    // the money manager's) go there.
+    void colourOthersWith(std::function<void(RoomElement, Rgb)> others) { others_ = std::move(others); }
 
 private:
+    std::function<void(RoomElement, Rgb)> others_;
     MainWindow& window_;
     TableView& view_;
     const TableState& table_;

@@ -257,6 +257,19 @@ TEST_F(OptionsInTheGame, ARoomChosenIsShownInItsColoursAndStored) {
     choose("cbo_gameRoomsAlias", "Purple Palace");
     EXPECT_EQ(stored("Craps Room"), "Purple Palace 1.jpg");
     EXPECT_EQ(the<TextLabel>("fxl_register").backgroundColour(), QColor(128, 0, 128));
+    // Every element of the room's scheme, the sign-in's and the money manager's too.
+    const QColor purple(128, 0, 128);
+    EXPECT_EQ(the<QWidget>("lst_names").palette().color(QPalette::Base), purple);
+    EXPECT_EQ(the<TextLabel>("fxl_signInHeader").backgroundColour(), purple);
+    EXPECT_EQ(the<TextLabel>("lbl_choosePos").backgroundColour(), purple);
+    // The table's money-manager panel (the result window has a chooser of the same name).
+    int tableChoosers = 0;
+    for (QWidget* chooser : game->window().findChildren<QWidget*>("cbo_lendAmount")) {
+        if (chooser->parentWidget()->parentWidget() != &game->window()) continue;
+        ++tableChoosers;
+        EXPECT_EQ(chooser->palette().color(QPalette::Base), purple);
+    }
+    EXPECT_EQ(tableChoosers, 1);
     choose("cbo_gameRoomsAlias", "Green Apple");
     EXPECT_EQ(the<TextLabel>("fxl_register").backgroundColour(), QColor(0, 192, 0));
 }
