@@ -11,13 +11,29 @@ class RandomSource;
 struct TableState;
 
 // The dice fly between the two walls of the table; once a die has hit the
-// far wall it bounces back between the two rails.
+// far wall it bounces back between the two rails. The places are a die's
+// top-left corner; the felt is where the rooms draw it, its right and
+// bottom edges the first pixels of the walls.
 namespace tableEdge {
 inline constexpr int leftWall = 232;
 inline constexpr int rightWall = 784;
 inline constexpr int farRail = 504;
 inline constexpr int nearRail = 636;
+inline constexpr int feltLeft = 226;
+inline constexpr int feltTop = 492;
+inline constexpr int feltRight = 806;
+inline constexpr int feltBottom = 660;
 }  // namespace tableEdge
+
+// The dice pictures are squares of these sides: the dice that come to rest
+// where they were thrown, and the big dice.
+inline constexpr int restingDieSize = 17;
+inline constexpr int bigDieSize = 38;
+
+// Once the dice are at rest the stickman has them: the big dice lie on the
+// near side of the felt beside him, clear of every bet and marker, and the
+// small ones leave the table.
+inline constexpr std::array<Point, 2> bigDicePlaces{{{380, 622}, {336, 622}}};
 
 // A die still tumbling shows a random rolling face; one that has stopped
 // shows its small face of the thrown value.

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,63 @@ TEST(DiceThrow, DiceStayBetweenTheWallsAndTheRails) {
             for (Point p : t.finalPlaces) ASSERT_TRUE(inside(p)) << "seed " << seed;
         }
     }
+}
+
+// A die's picture, by its top-left corner and side.
+struct Box {
+    int left, top, side, height;
+    bool meets(const Box& o) const {
+        return left < o.left + o.side && o.left < left + side && top < o.top + o.height && o.top < top + height;
+    }
+};
+
+bool onTheFelt(Point p, int side) {
+    return p.x >= feltLeft && p.y >= feltTop && p.x + side <= feltRight && p.y + side <= feltBottom;
+}
+
+// Where the dice come to rest from every seat, and the big dice the
+// stickman shows them as: all on the felt, none on the floor around the table.
+TEST(DiceAtRest, EveryDieComesToRestOnTheFelt) {
+    for (const SideCase& side : sides) {
+        SCOPED_TRACE(side.seat);
+        for (std::uint64_t seed = 1; seed <= throwsPerSeat; ++seed) {
+            const DiceThrow t = seededThrow(side.seat, seed);
+            for (Point p : t.finalPlaces)
+                ASSERT_TRUE(onTheFelt(p, restingDieSize)) << "seed " << seed << " at " << p.x << ", " << p.y;
+        }
+    }
+    for (Point p : bigDicePlaces) EXPECT_TRUE(onTheFelt(p, bigDieSize)) << "big die at " << p.x << ", " << p.y;
+}
+
+// The big dice stay on the table while the next bets are made.
+TEST(DiceAtRest, TheBigDiceCoverNoChipMarkerOrPuckNorEachOther) {
+    constexpr int chip = 12;
+    std::vector<std::pair<std::string, Box>> things;
+    for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int place = 0; place <= slot::field; ++place) {
+            const Point p = chipPlace(seat, place);
+            if (p.x != 0 || p.y != 0)
+                things.push_back({"seat " + std::to_string(seat) + " place " + std::to_string(place), {p.x, p.y, chip, chip}});
+        }
+        // Number rows: odds 25 above, place and buy chips 5 below, a box 20 wide.
+        const Point row = numberRow(seat);
+        for (int box = 0; box < 6; ++box)
+            things.push_back({"seat " + std::to_string(seat) + " number " + std::to_string(box),
+                              {row.x + 20 * box, row.y - 25, chip, chip + 30}});
+    }
+    const TableLayout layout;
+    for (int marker = 1; marker <= 12; ++marker)
+        for (const WinLossMarker& m : {layout.primaryMarker(marker), layout.alternateMarker(marker)})
+            things.push_back({"marker " + std::to_string(marker), {m.place.x, m.place.y, chip, 16}});
+    for (int number = -1; number < 6; ++number) {
+        const Point p = Puck{number >= 0, number}.place();
+        things.push_back({"puck " + std::to_string(number), {p.x, p.y, 16, 16}});
+    }
+    const Box first{bigDicePlaces[0].x, bigDicePlaces[0].y, bigDieSize, bigDieSize};
+    const Box second{bigDicePlaces[1].x, bigDicePlaces[1].y, bigDieSize, bigDieSize};
+    EXPECT_FALSE(first.meets(second));
+    for (const Box& die : {first, second})
+        for (const auto& [what, box] : things) EXPECT_FALSE(die.meets(box)) << what;
 }
 
 TEST(DiceThrow, RollingDiceTumbleAndStoppedDiceShowTheThrownValue) {

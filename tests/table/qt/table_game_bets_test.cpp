@@ -142,7 +142,7 @@ TEST_F(BetMenuInTheGame, ChoosingABetTakesTheLastRollsDiceBackToTheShooter) {
     click(control("fxl_betUnit_0"));
     dice.give({{2, 3}});
     click(control("ssc_rollDice"));
-    ASSERT_TRUE(shows("fxi_smallDice1"));
+    ASSERT_TRUE(shows("fxi_bigdice1_0"));
 
     click(control("fxl_menu_6"));
     EXPECT_FALSE(shows("fxi_smallDice1"));

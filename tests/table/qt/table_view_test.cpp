@@ -164,13 +164,13 @@ TEST_F(TableViewTest, ThePuckShowsOffAtRestOrOnOverThePoint) {
 TEST_F(TableViewTest, BigDiceShowTheModelsFacesInTheChosenColour) {
     state.layout.bigDiceFaces = {3, 5};
     view.refresh(state);
-    expectShows("fxi_bigdice1_0", "dice_big_blue_3.png", {512, 338});
-    expectShows("fxi_bigDice2_0", "dice_big_blue_5.png", {472, 348});
+    expectShows("fxi_bigdice1_0", "dice_big_blue_3.png", bigDicePlaces[0]);
+    expectShows("fxi_bigDice2_0", "dice_big_blue_5.png", bigDicePlaces[1]);
 
     view.setRedDice(true);
     view.refresh(state);
-    expectShows("fxi_bigdice1_0", "dice_big_red_3.png", {512, 338});
-    expectShows("fxi_bigDice2_0", "dice_big_red_5.png", {472, 348});
+    expectShows("fxi_bigdice1_0", "dice_big_red_3.png", bigDicePlaces[0]);
+    expectShows("fxi_bigDice2_0", "dice_big_red_5.png", bigDicePlaces[1]);
 
     state.layout.bigDiceFaces = {0, 0};
     view.refresh(state);
@@ -204,6 +204,32 @@ TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
     EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
     EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
     EXPECT_EQ(state.layout.bigDiceFaces, (std::array<int, 2>{0, 0}));
+}
+
+// The rules place the dice by the sides the pictures are drawn at.
+TEST_F(TableViewTest, TheDicePicturesAreAsBigAsTheRulesCountThem) {
+    const std::pair<const char*, int> sets[] = {{"medium", restingDieSize}, {"big", bigDieSize}};
+    for (const auto& [set, side] : sets)
+        for (const char* colour : {"blue", "red"})
+            for (int face = 1; face <= 6; ++face) {
+                const QString file = QStringLiteral("dice_%1_%2_%3.png").arg(set, colour).arg(face);
+                EXPECT_EQ(pictureFile(file).size(), QSize(side, side)) << file.toStdString();
+            }
+}
+
+// Once the big dice show, the dice that came to rest are the stickman's.
+TEST_F(TableViewTest, TheBigDiceTakeTheRestingDicesPlace) {
+    state.shooterSeat = 3;
+    state.dice = {0, 4, 2};
+    GameClock::VirtualTime virtualTime;
+    view.rollDiceAnimation(state);
+    ASSERT_TRUE(picture("fxi_smallDice1").isVisible());
+    state.layout.bigDiceFaces = {4, 2};
+    view.refresh(state);
+    for (const char* name : {"img_smallDice1_0", "img_smallDice2_0", "fxi_smallDice1", "fxi_smallDice2"})
+        EXPECT_FALSE(picture(name).isVisible()) << name;
+    expectShows("fxi_bigdice1_0", "dice_big_blue_4.png", bigDicePlaces[0]);
+    expectShows("fxi_bigDice2_0", "dice_big_blue_2.png", bigDicePlaces[1]);
 }
 
 // Keeps every place a picture is moved to while it shows.

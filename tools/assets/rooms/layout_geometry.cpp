@@ -5,6 +5,7 @@
 #include "common/chip_size.h"
 #include "engine/bet_slots.h"
 #include "engine/table_layout.h"
+#include "table/dice_throw.h"
 
 namespace rollwell::art {
 
@@ -176,7 +177,8 @@ LayoutCentre centreAreas(double left, double right, double top) {
 LayoutAreas computeAreas() {
     // The dice bounce off the end walls at x 232 and 784 (a die's left edge),
     // so the felt runs from the left wall to a die's width past the right one.
-    const QRectF felt(QPointF(226, 492), QPointF(806, 660));
+    const QRectF felt(QPointF(tableEdge::feltLeft, tableEdge::feltTop),
+                      QPointF(tableEdge::feltRight, tableEdge::feltBottom));
 
     // Free odds chips sit highest, above the far seats' number rows.
     double layoutTop = 1e9;

@@ -6,13 +6,6 @@
 
 namespace rollwell {
 
-namespace {
-
-// The big dice lie side by side in the middle, die 2 a little lower.
-constexpr std::array<Point, 2> bigDicePlaces{{{512, 338}, {472, 348}}};
-
-}  // namespace
-
 DicePictures::DicePictures(QWidget* parent, PictureShelf& shelf) : shelf_(shelf) {
     bigDice_ = {hiddenPicture(QStringLiteral("fxi_bigdice1_0"), parent),
                 hiddenPicture(QStringLiteral("fxi_bigDice2_0"), parent)};
@@ -35,6 +28,9 @@ void DicePictures::showBigDice(std::array<int, 2> faces) {
         }
         showPictureAt(holder, face(DiceFaceSet::big, faces[die]), bigDicePlaces[die]);
         holder.raise();
+        // The big dice are the thrown ones: the table never shows two pairs.
+        rollingDice_[die]->hide();
+        restingDice_[die]->hide();
     }
 }
 

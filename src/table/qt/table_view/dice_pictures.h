@@ -14,7 +14,7 @@ namespace rollwell {
 class PictureHolder;
 class PictureShelf;
 
-// The dice on the table: the big dice in the middle (`fxi_bigdice1_0`,
+// The dice on the table: the big dice by the stickman (`fxi_bigdice1_0`,
 // `fxi_bigDice2_0`), the two dice that roll (`img_smallDice1_0`,
 // `img_smallDice2_0`) and their resting copies (`fxi_smallDice1`,
 // `fxi_smallDice2`), all in the chosen colour.
@@ -25,7 +25,8 @@ public:
     void setRedDice(bool red) { redDice_ = red; }
     bool redDice() const { return redDice_; }
 
-    // Faces of 0 hide the big dice; shown ones come to the front.
+    // Faces of 0 hide the big dice; shown ones come to the front and take
+    // the small dice's place.
     void showBigDice(std::array<int, 2> faces);
     void showRollingDice(const DiceFrame& frame);
     // The dice come to rest: their medium faces replace the rolling dice.
