@@ -131,7 +131,11 @@ void TableGame::start() {
     setUpOptionsPanel();
 
     window_.setBackgroundPicture(QPixmap(tablePicturePath("splash.jpg")));
-    window_.show();
+    // A table the size of the screen would lose its edge to a frame.
+    if (displayGuard_->fit().fullScreen)
+        window_.showFullScreen();
+    else
+        window_.show();
     GameClock::pumpEvents();
     playOpeningTitle();
     window_.placeSmallTableSign();

@@ -147,6 +147,28 @@ TEST(DisplayModeGuard, AKeptResolutionIsNeverSwitched) {
     EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
 }
 
+// The screen's usable area is read from the platform as the guard starts.
+TEST(DisplayModeGuard, AFrameThatWouldNotFitTakesTheWindowFullScreen) {
+    const struct {
+        const char* screen;
+        DisplayMode start;
+        std::vector<DisplayMode> modes;
+        ScreenArea usable;
+        bool fullScreen;
+    } cases[] = {
+        {"1280 x 1024, room for the frame", {1280, 1024, 32}, {}, {1278, 999}, false},
+        {"1280 x 1024 under a tall panel", {1280, 1024, 32}, {}, {1278, 740}, true},
+        {"1024 x 768 under a frame", {1024, 768, 32}, {}, {1022, 743}, true},
+        {"switched to 1024 x 768", {1280, 1024, 32}, wideScreenModes, {1278, 999}, true},
+    };
+    for (const auto& c : cases) {
+        GuardedScreen screen(c.start, c.modes);
+        screen.backend.usable = c.usable;
+        screen.guard.start(1, false);
+        EXPECT_EQ(screen.guard.fit().fullScreen, c.fullScreen) << c.screen;
+    }
+}
+
 TEST(ModeChangeRefusal, OnlyASuccessGoesUntold) {
     EXPECT_EQ(refusalFor(ModeChangeResult::success), std::nullopt);
     const ModeChangeResult refused[] = {ModeChangeResult::restartNeeded, ModeChangeResult::invalidFlags,

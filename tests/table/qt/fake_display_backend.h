@@ -18,6 +18,7 @@ class FakeDisplayBackend final : public DisplayBackend {
 public:
     DisplayMode mode;
     std::vector<DisplayMode> modes;
+    ScreenArea usable;  // none: the whole screen
     std::deque<ModeChangeResult> results;
     std::vector<std::string>* log;
 
@@ -26,6 +27,7 @@ public:
 
     DisplayMode currentMode() const override { return mode; }
     std::vector<DisplayMode> displayModes() const override { return modes; }
+    ScreenArea usableArea(double) const override { return usable; }
     ModeChangeResult applyMode(std::size_t number) override {
         log->push_back("mode " + std::to_string(number) + " " + describe(modes.at(number)));
         if (results.empty()) return ModeChangeResult::success;

@@ -58,6 +58,20 @@ TEST_F(XServer, TheGuardSwitchesTheScreenAndGivesItBack) {
     EXPECT_EQ(backend->currentMode(), wide);
 }
 
+// Without a window manager a window has the whole screen; openbox frames it
+// and says how, before any window is shown.
+TEST_F(XServer, TheUsableAreaIsTheScreenLessTheWindowManagersFrame) {
+    const auto backend = RandrDisplayBackend::open(displayName.c_str());
+    ASSERT_NE(backend, nullptr);
+    EXPECT_EQ(backend->usableArea(1), (ScreenArea{1280, 1024}));
+    if (!testing::XvfbScreen::windowManagerInstalled()) GTEST_SKIP() << "no openbox";
+    ASSERT_TRUE(server.startWindowManager());
+    const ScreenArea framed = backend->usableArea(1);
+    EXPECT_LE(framed.width, 1280);
+    EXPECT_LT(framed.height, 1024 - 10);  // a title bar at least
+    EXPECT_GT(framed.height, 1024 - 100);
+}
+
 TEST(RandrDisplayBackend, NoServerNoBackend) {
     EXPECT_EQ(RandrDisplayBackend::open(":4711"), nullptr);
 }

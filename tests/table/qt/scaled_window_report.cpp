@@ -1,8 +1,9 @@
 // rollwell-scaled-window-report SETTINGS_FILE PICTURE: starts the game on the
 // X display it is given, as the program does, and reports what the player's
 // screen shows once the sign-in is up: the screen's mode, the window's place
-// and size in device pixels, its pixel ratio and whether the room's picture
-// is drawn sharp (each picture pixel a square of device pixels). It saves
+// and size in device pixels, the frame a window manager put around it, its
+// pixel ratio and whether the room's picture is drawn sharp (each picture
+// pixel a square of device pixels). It saves
 // the whole screen as PICTURE, then clicks the title through the X server,
 // as a mouse does, reports whether the click landed, closes the game and
 // reports the mode given back.
@@ -10,7 +11,9 @@
 #include <QElapsedTimer>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <array>
 #include <cstdio>
+#include <optional>
 
 #include "kit/qt/asset_folders.h"
 #include "kit/qt/game_clock.h"
@@ -21,6 +24,7 @@
 
 // Xlib's macros (Bool, Status, None) break the Qt headers: it comes last.
 // clang-format off
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 // clang-format on
@@ -44,6 +48,36 @@ QRect placeOnScreen(Display* display, const QWidget& window) {
     Window child = 0;
     XTranslateCoordinates(display, id, DefaultRootWindow(display), 0, 0, &x, &y, &child);
     return {x, y, attributes.width, attributes.height};
+}
+
+// The frame a window manager drew around the window (left, top, right,
+// bottom); none while it has not said, and none without a window manager.
+std::optional<std::array<long, 4>> frameAround(Display* display, const QWidget& window) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::optional<std::array<long, 4>> frame;
+    if (XGetWindowProperty(display, static_cast<Window>(window.winId()),
+                           XInternAtom(display, "_NET_FRAME_EXTENTS", False), 0, 4, False, XA_CARDINAL, &type,
+                           &format, &items, &after, &data) == Success &&
+        data != nullptr && items == 4) {
+        const auto* values = reinterpret_cast<const long*>(data);
+        frame = std::array<long, 4>{values[0], values[2], values[1], values[3]};
+    }
+    if (data != nullptr) XFree(data);
+    return frame;
+}
+
+bool windowManagerRuns(Display* display) {
+    Atom type = 0;
+    int format = 0;
+    unsigned long items = 0, after = 0;
+    unsigned char* data = nullptr;
+    XGetWindowProperty(display, DefaultRootWindow(display), XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False),
+                       0, 1, False, XA_WINDOW, &type, &format, &items, &after, &data);
+    if (data != nullptr) XFree(data);
+    return items == 1;
 }
 
 // A press and release at a point of the X screen, through the server.
@@ -98,10 +132,14 @@ int main(int argc, char* argv[]) {
         GameClock::waitMilliseconds(8000);  // the players and the crew come to the table
         MainWindow& window = game.window();
         waitForServer([&] { return placeOnScreen(display, window).width() > 1; });
+        const bool managed = windowManagerRuns(display);
+        if (managed) waitForServer([&] { return frameAround(display, window).has_value(); });
         reportMode("during");
         const QRect place = placeOnScreen(display, window);
         const qreal ratio = window.devicePixelRatioF();
         std::printf("window %d %d %d %d\nratio %g\n", place.x(), place.y(), place.width(), place.height(), ratio);
+        const std::array<long, 4> frame = frameAround(display, window).value_or(std::array<long, 4>{});
+        std::printf("frame %ld %ld %ld %ld\n", frame[0], frame[1], frame[2], frame[3]);
 
         const QImage shown = QGuiApplication::primaryScreen()->grabWindow(0).toImage();
         std::printf("picture %s\n", shown.save(picture) ? "saved" : "FAILED");

@@ -1,7 +1,8 @@
 // The game on a real X server (Xvfb) at a desktop's scale, one process per
-// screen: the screen's mode while it runs, where its window stands and at
-// what pixel ratio, whether its pictures stay sharp, whether a click through
-// the server lands, and the mode given back when it closes.
+// screen, some under a window manager: the screen's mode while it runs,
+// where its window stands, in what frame and at what pixel ratio, whether
+// its pictures stay sharp, whether a click through the server lands, and
+// the mode given back when it closes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -27,6 +28,7 @@ struct WindowCase {
     QSize modeDuring;
     QSize window;  // in device pixels
     double ratio;
+    bool windowManager = false;  // openbox frames the window
 };
 
 void PrintTo(const WindowCase& c, std::ostream* out) { *out << c.name; }
@@ -40,6 +42,13 @@ const WindowCase windowCases[] = {
     {"Kept4K", {3840, 2160}, {{1024, 768}}, nullptr, true, false, {3840, 2160}, {2048, 1536}, 2},
     {"KeptFullHd", {1920, 1080}, {{1024, 768}}, nullptr, true, false, {1920, 1080}, {1024, 768}, 1},
     {"XwaylandIsNeverSwitched", {1280, 1024}, {{1024, 768}}, nullptr, false, true, {1280, 1024}, {1024, 768}, 1},
+    // A frame would push the table's bottom off a screen of its size: it takes the whole screen.
+    {"FramedOn1024By768", {1024, 768}, {}, nullptr, false, false, {1024, 768}, {1024, 768}, 1, true},
+    {"FramedSwitchedTo1024By768", {1280, 1024}, {{1024, 768}}, nullptr, false, false, {1024, 768}, {1024, 768}, 1,
+     true},
+    {"FramedOn1280By1024", {1280, 1024}, {}, nullptr, false, false, {1280, 1024}, {1024, 768}, 1, true},
+    // Room for the table but not for its frame: the frame goes.
+    {"FramedOn1100By780", {1100, 780}, {}, nullptr, true, false, {1100, 780}, {1024, 768}, 1, true},
 };
 
 // The report's lines by their first word ("screen during", "screen after": by their first two).
@@ -60,9 +69,15 @@ class ScaledWindow : public ::testing::TestWithParam<WindowCase> {};
 TEST_P(ScaledWindow, ShowsTheTableWholeAndGivesTheModeBack) {
     const WindowCase& c = GetParam();
     if (!testing::XvfbScreen::installed()) GTEST_SKIP() << "no Xvfb";
+    if (c.windowManager && !testing::XvfbScreen::windowManagerInstalled()) {
+        GTEST_SKIP() << "no openbox";
+    }
     testing::XvfbScreen server;
     ASSERT_TRUE(server.start(c.screen)) << "Xvfb did not start";
     for (QSize mode : c.offered) server.offerMode(mode.width(), mode.height());
+    if (c.windowManager) {
+        ASSERT_TRUE(server.startWindowManager()) << "openbox did not start";
+    }
 
     QTemporaryDir folder;
     const QString settingsFile = folder.filePath("settings.conf");
@@ -95,8 +110,11 @@ TEST_P(ScaledWindow, ShowsTheTableWholeAndGivesTheModeBack) {
     const std::string screenDuring = report["screen during"];
     const QStringList duringSize = QString::fromStdString(screenDuring).split('x');
     ASSERT_EQ(duringSize.size(), 2);
-    EXPECT_TRUE(QRect(0, 0, duringSize[0].toInt(), duringSize[1].toInt()).contains(window))
-        << size(window.size()) << " at " << window.x() << "," << window.y() << " on " << screenDuring;
+    const QStringList frame = QString::fromStdString(report["frame"]).split(' ');
+    ASSERT_EQ(frame.size(), 4) << output.toStdString();
+    const QRect framed = window.adjusted(-frame[0].toInt(), -frame[1].toInt(), frame[2].toInt(), frame[3].toInt());
+    EXPECT_TRUE(QRect(0, 0, duringSize[0].toInt(), duringSize[1].toInt()).contains(framed))
+        << size(framed.size()) << " at " << framed.x() << "," << framed.y() << " on " << screenDuring;
     EXPECT_EQ(report["room"], "sharp");
     EXPECT_EQ(report["title"], "click landed");
     EXPECT_EQ(report["picture"], "saved");

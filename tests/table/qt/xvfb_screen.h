@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QSize>
 #include <QStandardPaths>
+#include <chrono>
+#include <poll.h>
 #include <string>
 
 // Xlib's macros (Bool, Status, None) break the Qt and gtest headers: it comes last.
@@ -32,8 +34,38 @@ public:
 
     ~XvfbScreen() {
         if (monitor_) XCloseDisplay(monitor_);
+        windowManager_.terminate();
+        windowManager_.waitForFinished(20000);
         server_.terminate();
         server_.waitForFinished(20000);
+    }
+
+    static bool windowManagerInstalled() { return !QStandardPaths::findExecutable("openbox").isEmpty(); }
+
+    // Openbox on the server, as on a plain desktop: it frames every window.
+    // False when it does not take the screen.
+    bool startWindowManager() {
+        Display* display = monitor_;
+        const Window root = DefaultRootWindow(display);
+        const Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", False);
+        XSelectInput(display, root, PropertyChangeMask);
+        XSync(display, False);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("DISPLAY", QString::fromStdString(displayName_));
+        windowManager_.setProcessEnvironment(environment);
+        windowManager_.start("openbox", {"--sm-disable"});
+        // It names its own window on the root once it manages the screen.
+        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (std::chrono::steady_clock::now() < until) {
+            while (XPending(display) > 0) {
+                XEvent event;
+                XNextEvent(display, &event);
+                if (event.type == PropertyNotify && event.xproperty.atom == check) return true;
+            }
+            pollfd connection{ConnectionNumber(display), POLLIN, 0};
+            poll(&connection, 1, 1000);
+        }
+        return false;
     }
 
     const std::string& displayName() const { return displayName_; }
@@ -58,6 +90,7 @@ public:
 
 private:
     QProcess server_;
+    QProcess windowManager_;
     std::string displayName_;
     Display* monitor_ = nullptr;
 };

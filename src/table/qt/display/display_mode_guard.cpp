@@ -15,7 +15,9 @@ DisplayModeGuard::DisplayModeGuard(DisplayBackend& backend, RefusalTeller tellRe
 void DisplayModeGuard::start(double desktopPixelRatio, bool keepResolution) {
     displayModeAtStart_ = backend_.currentMode();
     if (displayModeAtStart_.bitsPerPixel == 0) displayModeAtStart_.bitsPerPixel = assumedBitsPerPixel;
-    fit_ = fitDisplay({displayModeAtStart_, backend_.displayModes(), desktopPixelRatio}, keepResolution);
+    fit_ = fitDisplay(
+        {displayModeAtStart_, backend_.displayModes(), desktopPixelRatio, backend_.usableArea(desktopPixelRatio)},
+        keepResolution);
     displayModeChanged_ = fit_.displayModeChanged;
     if (displayModeChanged_) changeDisplayMode(fit_.gameMode);
     backend_.setTaskbarVisible(false);

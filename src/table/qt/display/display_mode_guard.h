@@ -15,7 +15,8 @@ namespace rollwell {
 // and taken again on restore. A player who keeps the screen's resolution
 // is never switched. The taskbar is hidden while the window is up. Whatever
 // the platform cannot do is simply not done; the game goes on in the mode
-// the screen is in.
+// the screen is in. The decision also tells whether the window takes the
+// whole screen without a frame, from the usable area found at start.
 class DisplayModeGuard {
 public:
     // `tellRefusal` shows the player why a mode change failed.

@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "table/qt/display/window_frame.h"
+
 namespace rollwell {
 namespace {
 
@@ -200,6 +202,25 @@ std::vector<DisplayMode> RandrDisplayBackend::displayModes() const {
         modes.push_back(size ? DisplayMode{size->first, size->second, bits} : DisplayMode{});
     }
     return modes;
+}
+
+ScreenArea RandrDisplayBackend::usableArea(double pixelRatio) const {
+    const DisplayMode mode = currentMode();
+    long left = 0, top = 0, right = mode.width, bottom = mode.height;
+    if (const std::optional<GameOutput> game = readGameOutput(display_)) {
+        left = game->crtc->x;
+        top = game->crtc->y;
+        right = left + static_cast<long>(game->crtc->width);
+        bottom = top + static_cast<long>(game->crtc->height);
+    }
+    if (const auto area = x11WorkArea(display_)) {
+        left = std::max(left, (*area)[0]);
+        top = std::max(top, (*area)[1]);
+        right = std::min(right, (*area)[0] + (*area)[2]);
+        bottom = std::min(bottom, (*area)[1] + (*area)[3]);
+    }
+    const ScreenArea free{static_cast<int>(std::max(0L, right - left)), static_cast<int>(std::max(0L, bottom - top))};
+    return lessFrame(free, x11WindowFrame(display_, pixelRatio));
 }
 
 ModeChangeResult RandrDisplayBackend::applyMode(std::size_t number) {

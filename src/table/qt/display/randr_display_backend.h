@@ -25,6 +25,9 @@ public:
 
     DisplayMode currentMode() const override;
     std::vector<DisplayMode> displayModes() const override;
+    // The game's output within the desktop's work area, less the frame the
+    // window manager tells of.
+    ScreenArea usableArea(double pixelRatio) const override;
     ModeChangeResult applyMode(std::size_t number) override;
     void setTaskbarVisible(bool) override {}
 

@@ -10,6 +10,8 @@ class ScreenDisplayBackend final : public DisplayBackend {
 public:
     DisplayMode currentMode() const override;
     std::vector<DisplayMode> displayModes() const override { return {}; }
+    // Qt's free area of the screen less the desktop's frame.
+    ScreenArea usableArea(double pixelRatio) const override;
     ModeChangeResult applyMode(std::size_t) override { return ModeChangeResult::notSupported; }
     void setTaskbarVisible(bool) override {}
 };

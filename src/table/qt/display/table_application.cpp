@@ -26,7 +26,7 @@ DisplayFit fitOfThisScreen(const QString& settingsFile) {
     const double ratio = screen != nullptr ? screen->devicePixelRatio() : 1.0;
     const std::unique_ptr<DisplayBackend> backend = platformDisplayBackend();
     const QSettingsStore store = settingsFile.isEmpty() ? QSettingsStore() : QSettingsStore(settingsFile);
-    return fitDisplay({backend->currentMode(), backend->displayModes(), ratio},
+    return fitDisplay({backend->currentMode(), backend->displayModes(), ratio, backend->usableArea(ratio)},
                       readSwitch(store, setting::keepScreenResolution));
 }
 
