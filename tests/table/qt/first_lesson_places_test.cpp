@@ -55,12 +55,14 @@ protected:
     void expectClearOf(std::initializer_list<const char*> panels) {
         for (const char* name : panels) {
             const QRect panel = placeOf(control(name));
-            if (balloon().isVisible())
+            if (balloon().isVisible()) {
                 EXPECT_FALSE(panel.intersects(balloon().geometry()))
                     << name << " balloon at " << balloon().x() << "," << balloon().y() << " " << balloon().width()
                     << "x" << balloon().height();
-            if (control("ssc_skipLesson").isVisible())
+            }
+            if (control("ssc_skipLesson").isVisible()) {
                 EXPECT_FALSE(panel.intersects(placeOf(control("ssc_skipLesson")))) << name << " skip button";
+            }
         }
     }
 

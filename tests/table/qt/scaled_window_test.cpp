@@ -5,6 +5,7 @@
 // the mode given back when it closes.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
 #include <QRect>
@@ -82,8 +83,10 @@ TEST_P(ScaledWindow, ShowsTheTableWholeAndGivesTheModeBack) {
     QTemporaryDir folder;
     const QString settingsFile = folder.filePath("settings.conf");
     if (c.keepResolution) QSettingsStore(settingsFile).writeSetting("parameters", "Keep Screen Resolution", "true");
-    QDir().mkpath("screenshots");
-    const QString picture = QDir::current().absoluteFilePath(QStringLiteral("screenshots/scaled_%1.png").arg(c.name));
+    // Beside the test program, with the other tests' pictures, wherever it is run from.
+    const QDir pictures(QCoreApplication::applicationDirPath() + QStringLiteral("/screenshots"));
+    pictures.mkpath(QStringLiteral("."));
+    const QString picture = pictures.absoluteFilePath(QStringLiteral("scaled_%1.png").arg(c.name));
 
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("DISPLAY", QString::fromStdString(server.displayName()));
