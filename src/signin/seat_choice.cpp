@@ -44,12 +44,13 @@ bool chooseSeat(SignInState& state, SignInRecords& records, int seat, const Seat
     money.labels.chooserText = offeredBankrollText(bankroll);
     // A seat chosen again after "<< Back" waits for a new OK.
     money.bankrollConfirmed = false;
-    records.window.moneyManagerOpened();
 
+    // Said while the panel waits: after its OK the figure may be another.
     DealerMessageContext context;
     context.bankroll = bankroll;
     context.skipMoneyManager = money.skipMoneyManager;
     dealerSays(records.voices, dealerMessage(DealerMessage::bankrollToStart, {}, context));
+    records.window.moneyManagerOpened();
     return true;
 }
 

@@ -1,5 +1,6 @@
 // A question to the player and the dealer's balloon that explains it can
 // both be read: neither lies over the other while the question waits.
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -61,6 +62,43 @@ protected:
     TableGame game{{.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"),
                     .seed = 3, .dice = &dice}};
 };
+
+// The dealer tells the bankroll offered while the panel waits for it, not
+// after its OK, when the player may have typed another.
+TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    testing::GameFilesBesideTheGame files;
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
+    game.start();
+    testing::DealerWords words(game);
+    bool heardWhileWaiting = false;
+    int tenthsWaited = 0;
+    auto* answer = new QTimer(&game.window());
+    QObject::connect(answer, &QTimer::timeout, answer, [&] {
+        QWidget* panel = game.window().findChild<QWidget*>("ssp_lendAmount");
+        if (panel == nullptr || !panel->isVisible()) return;
+        const auto said = [&words] {
+            for (const QString& text : words.said)
+                if (text.startsWith("Your bankroll is  300 dollars to start.")) return true;
+            return false;
+        };
+        // Ten seconds are enough for the words to begin.
+        if (!said() && ++tenthsWaited < 100) {
+            virtualTime.advance(100);
+            return;
+        }
+        heardWhileWaiting = said();
+        answer->deleteLater();
+        click(*panel->findChild<QWidget*>("ssc_ok_0"));
+    });
+    answer->start(0);
+    testing::typeInto(*game.window().findChild<QLineEdit*>("txt_playerName"), "Ann");
+    click(*game.window().findChild<QWidget*>("ssc_inputName_0"));
+    click(*game.window().findChild<QWidget*>("fxs_playerPos_2"));
+    EXPECT_TRUE(heardWhileWaiting);
+    EXPECT_EQ(game.table().humanSeat, 2);
+}
 
 TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {
     testing::DealerWords words(game);
