@@ -15,9 +15,18 @@ struct PlainFileRead {
     std::string problem;  // why it was not read, for the player ("it is not there")
 };
 
+// The system's text for an error number ("No space left on device").
+std::string systemProblem(int error);
+
+// How a file longer than the bytes asked for reads: as unreadable (a data
+// file of the game's is never that large), or as its first bytes (a record
+// file's slots past those asked for are never read).
+enum class LongerFile { unreadable, firstBytes };
+
 // Reads a whole file of at most `maxBytes`. Only a plain file is read: a
 // folder, a pipe or a device in its place is unreadable and never waited
-// on, and a file larger than `maxBytes` is unreadable too.
-PlainFileRead readPlainFile(const std::filesystem::path& file, std::size_t maxBytes);
+// on.
+PlainFileRead readPlainFile(const std::filesystem::path& file, std::size_t maxBytes,
+                            LongerFile longer = LongerFile::unreadable);
 
 }  // namespace rollwell

@@ -14,8 +14,8 @@ constexpr std::size_t purseSlots = 5;
 
 std::string storedStartDate(const std::filesystem::path& file) {
     PurseRecord stored;
-    const RecordFileRead read = readRecordFile(file, purseSlots * recordSlotSize);
-    if (read.status == RecordFileStatus::read) decodePurseRecord(read.bytes, stored);
+    const PlainFileRead read = readRecordFile(file, purseSlots * recordSlotSize);
+    if (read.status == PlainFileStatus::read) decodePurseRecord(read.bytes, stored);
     return stored.startDate;
 }
 
@@ -61,15 +61,15 @@ std::filesystem::path purseFilePath(const std::filesystem::path& dataFolder, std
 }
 
 PurseFileRead readPurseFile(const std::filesystem::path& dataFolder, std::string_view playerName, PurseRecord& record) {
-    RecordFileRead read = readRecordFile(purseFilePath(dataFolder, playerName), purseSlots * recordSlotSize);
-    if (read.status == RecordFileStatus::missing) return {read.status, std::move(read.problem), true};
-    if (read.status != RecordFileStatus::read) return {read.status, std::move(read.problem)};
-    if (read.bytes.empty()) return {RecordFileStatus::read, {}, true};
+    PlainFileRead read = readRecordFile(purseFilePath(dataFolder, playerName), purseSlots * recordSlotSize);
+    if (read.status == PlainFileStatus::missing) return {read.status, std::move(read.problem), true};
+    if (read.status != PlainFileStatus::read) return {read.status, std::move(read.problem)};
+    if (read.bytes.empty()) return {PlainFileStatus::read, {}, true};
     PurseRecord decoded = record;
     decodePurseRecord(read.bytes, decoded);
-    if (!isPlausiblePurse(decoded)) return {RecordFileStatus::unreadable, "its amounts are damaged"};
+    if (!isPlausiblePurse(decoded)) return {PlainFileStatus::unreadable, "its amounts are damaged"};
     record = decoded;
-    return {RecordFileStatus::read, {}, false};
+    return {PlainFileStatus::read, {}, false};
 }
 
 RecordFileWrite writePurseFile(const std::filesystem::path& dataFolder, std::string_view playerName,

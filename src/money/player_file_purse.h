@@ -44,7 +44,7 @@ std::filesystem::path purseFilePath(const std::filesystem::path& dataFolder, std
 // or whose amounts are damaged, leaves `record` as it was and is reported
 // `unreadable` with the reason.
 struct PurseFileRead {
-    RecordFileStatus status = RecordFileStatus::missing;
+    PlainFileStatus status = PlainFileStatus::missing;
     std::string problem;
     bool newPlayer = false; // no record was there: a player never seen in this folder
 };

@@ -58,9 +58,9 @@ std::string encodeSignInList(const SignInList& list) {
 }
 
 SignInListRead readSignInFile(const std::filesystem::path& dataFolder) {
-    RecordFileRead read = readRecordFile(dataFolder / signInFileName, maxSignInFileBytes);
+    PlainFileRead read = readRecordFile(dataFolder / signInFileName, maxSignInFileBytes);
     SignInListRead result{{}, read.status, std::move(read.problem)};
-    if (read.status == RecordFileStatus::read) result.list = decodeSignInList(read.bytes);
+    if (read.status == PlainFileStatus::read) result.list = decodeSignInList(read.bytes);
     return result;
 }
 

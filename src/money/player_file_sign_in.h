@@ -36,7 +36,7 @@ std::string encodeSignInList(const SignInList& list);
 // says why. Writing replaces it whole, creating the folder.
 struct SignInListRead {
     SignInList list;
-    RecordFileStatus status = RecordFileStatus::missing;
+    PlainFileStatus status = PlainFileStatus::missing;
     std::string problem;
 };
 SignInListRead readSignInFile(const std::filesystem::path& dataFolder);

@@ -91,44 +91,11 @@ void syncFolder(const fs::path& folder) {
 
 }  // namespace
 
-RecordFileRead readRecordFile(const fs::path& file, std::size_t maxBytes) {
-    RecordFileRead result;
-    // Non-blocking, so that a pipe in the file's place is never waited on.
-    constexpr int flags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
-    int opened = ::open(file.c_str(), O_RDWR | O_CREAT | flags, 0666);
-    if (opened < 0 && (errno == EACCES || errno == EROFS || errno == EISDIR)) {
-        opened = ::open(file.c_str(), O_RDONLY | flags);  // a read-only file still reads
-    }
-    if (opened < 0) {
-        // A folder that is not there holds no file; nothing there to keep.
-        result.status = errno == ENOENT ? RecordFileStatus::missing : RecordFileStatus::unreadable;
-        result.problem = systemProblem(errno);
-        return result;
-    }
-    FileDescriptor fd(opened);
-    struct stat info {};
-    if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        result.status = RecordFileStatus::unreadable;
-        result.problem = "it is not a plain file";
-        return result;
-    }
-    std::string bytes(maxBytes, '\0');
-    std::size_t filled = 0;
-    while (filled < maxBytes) {
-        const ssize_t got = ::read(fd.get(), bytes.data() + filled, maxBytes - filled);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) {
-            result.status = RecordFileStatus::unreadable;
-            result.problem = systemProblem(errno);
-            return result;
-        }
-        if (got == 0) break;
-        filled += static_cast<std::size_t>(got);
-    }
-    bytes.resize(filled);
-    result.status = RecordFileStatus::read;
-    result.bytes = std::move(bytes);
-    return result;
+PlainFileRead readRecordFile(const fs::path& file, std::size_t maxBytes) {
+    // Created only where nothing is: an existing file, or a pipe, is never opened to write.
+    const int created = ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (created >= 0) ::close(created);
+    return readPlainFile(file, maxBytes, LongerFile::firstBytes);
 }
 
 RecordFileWrite replaceRecordFile(const fs::path& file, std::string_view bytes) {
@@ -168,10 +135,6 @@ int removeLeftoverTemporaries(const fs::path& folder) {
         if ((writerGone || (!error && written < hourAgo)) && fs::remove(entry.path(), error)) ++removed;
     }
     return removed;
-}
-
-std::string systemProblem(int error) {
-    return std::system_category().message(error);
 }
 
 }  // namespace rollwell

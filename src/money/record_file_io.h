@@ -5,24 +5,16 @@
 #include <string>
 #include <string_view>
 
+#include "base/plain_file.h"
+
 namespace rollwell {
-
-// What reading a player file found. `unreadable` means the file is there
-// but could not be read (no permission, not a plain file, an input error):
-// its content is unknown, so it must not be written over with what the
-// game has instead.
-enum class RecordFileStatus { read, missing, unreadable };
-
-struct RecordFileRead {
-    RecordFileStatus status = RecordFileStatus::missing;
-    std::string bytes;   // what was read; empty unless `read`
-    std::string problem; // why it could not be read, for the player ("Permission denied")
-};
 
 // Reads at most `maxBytes` of a player file, first creating it empty when
 // it is missing and its folder exists. Only a plain file is read: a pipe or
-// a device in its place is unreadable and never waited on.
-RecordFileRead readRecordFile(const std::filesystem::path& file, std::size_t maxBytes);
+// a device in its place is unreadable and never waited on. `unreadable`
+// means the file is there but its content is unknown, so it must not be
+// written over with what the game has instead.
+PlainFileRead readRecordFile(const std::filesystem::path& file, std::size_t maxBytes);
 
 // Makes `bytes` the whole content of `file` without ever losing the old
 // file: a temporary in the same folder is written, flushed and then renamed
@@ -39,8 +31,5 @@ RecordFileWrite replaceRecordFile(const std::filesystem::path& file, std::string
 // game killed while writing): those of copies no longer running, and any
 // older than an hour. Returns how many went.
 int removeLeftoverTemporaries(const std::filesystem::path& folder);
-
-// The system's text for an error number ("No space left on device").
-std::string systemProblem(int error);
 
 }  // namespace rollwell

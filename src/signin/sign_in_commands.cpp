@@ -42,7 +42,7 @@ PurseRecord readPlayerPurse(SignInState& state, SignInRecords& records) {
                        records.table.sessionsLost};
     const PurseFileRead read = readPurseFile(records.dataFolder, state.playerName, record);
     state.newPlayer = read.newPlayer;
-    records.money.purseFileUnreadable = read.status == RecordFileStatus::unreadable;
+    records.money.purseFileUnreadable = read.status == PlainFileStatus::unreadable;
     if (records.money.purseFileUnreadable) {
         records.money.purseWasReset = false;
         record = PurseRecord{};
@@ -99,7 +99,7 @@ void openSignIn(SignInState& state, SignInRecords& records) {
     state.stage = SignInStage::signedOut;
     SignInListRead read = readSignInFile(records.dataFolder);
     state.names = std::move(read.list);
-    state.namesFileUnreadable = read.status == RecordFileStatus::unreadable;
+    state.namesFileUnreadable = read.status == PlainFileStatus::unreadable;
     if (state.namesFileUnreadable) {
         records.window.reportFileProblem(unreadableSignInListMessage(records.dataFolder / signInFileName, read.problem));
     }

@@ -71,30 +71,30 @@ TEST(RecordFileReplace, KeepsThePermissionsOfTheFileItReplaces) {
     EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
-TEST(RecordFileRead, ReadsAtMostTheBytesAsked) {
+TEST(PlainFileRead, ReadsAtMostTheBytesAsked) {
     TempFolder data;
     putFileBytes(data.path() / "big.dta", std::string(5000, 'x'));
-    const RecordFileRead big = readRecordFile(data.path() / "big.dta", 640);
-    EXPECT_EQ(big.status, RecordFileStatus::read);
+    const PlainFileRead big = readRecordFile(data.path() / "big.dta", 640);
+    EXPECT_EQ(big.status, PlainFileStatus::read);
     EXPECT_EQ(big.bytes, std::string(640, 'x'));
 }
 
 // What is there but cannot be read is told apart from what is not there,
 // so that it is never written over; a pipe is never waited on.
-TEST(RecordFileRead, TellsAMissingFileFromOneThatCannotBeRead) {
+TEST(PlainFileRead, TellsAMissingFileFromOneThatCannotBeRead) {
     TempFolder data;
-    EXPECT_EQ(readRecordFile(data.path() / "no folder" / "a.dta", 640).status, RecordFileStatus::missing);
+    EXPECT_EQ(readRecordFile(data.path() / "no folder" / "a.dta", 640).status, PlainFileStatus::missing);
 
-    const RecordFileRead created = readRecordFile(data.path() / "new.dta", 640);
-    EXPECT_EQ(created.status, RecordFileStatus::read);
+    const PlainFileRead created = readRecordFile(data.path() / "new.dta", 640);
+    EXPECT_EQ(created.status, PlainFileStatus::read);
     EXPECT_TRUE(created.bytes.empty());
     EXPECT_TRUE(fs::is_regular_file(data.path() / "new.dta"));
 
     ASSERT_EQ(::mkfifo((data.path() / "pipe.dta").c_str(), 0600), 0);
     fs::create_directory(data.path() / "folder.dta");
     for (const char* name : {"pipe.dta", "folder.dta"}) {
-        const RecordFileRead read = readRecordFile(data.path() / name, 640);
-        EXPECT_EQ(read.status, RecordFileStatus::unreadable) << name;
+        const PlainFileRead read = readRecordFile(data.path() / name, 640);
+        EXPECT_EQ(read.status, PlainFileStatus::unreadable) << name;
         EXPECT_EQ(read.problem, "it is not a plain file") << name;
     }
 }
