@@ -175,6 +175,8 @@ void TableGame::explainPurse() { lessons_->purseHelpClicked(); }
 
 void TableGame::waitForBankroll() {
     characters_->hideCharacter(boxmanSlot);
+    // A reset game shows its purse and counts while the bankroll is chosen.
+    showMoneyAndTable();
     moneyPanel_->waitForBankroll();
 }
 
@@ -182,6 +184,9 @@ void TableGame::waitForBankroll() {
 // the next room before the roll that ended this one goes on.
 void TableGame::gameResultOpened() {
     window_.results().hide();
+    // Behind the window the table shows the roll that ended the game: its
+    // result, and the goal or limit met in its colour.
+    showMoneyAndTable();
     winGoal_->showAndWait();
     window_.smallTableSign().update();
     GameClock::pumpEvents();

@@ -101,12 +101,17 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     EXPECT_EQ(text(*game, "fx_passComeBetAmount"), "$ 50.00");
 
     QStringList result;
+    QString gameResultShown;
+    QColor winGoalShown;
     auto* answer = new QTimer(&game->window());
     QObject::connect(answer, &QTimer::timeout, answer, [&] {
         QWidget* window = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
             if (top->objectName() == "frm_winGoal" && top->isVisible()) window = top;
         if (window == nullptr) return;
+        // The table behind the result window already shows the game's end.
+        gameResultShown = text(*game, "fxl_generic_1");
+        winGoalShown = static_cast<TextLabel&>(control(*game, "fxl_moneyMan_0")).backgroundColour();
         for (const char* name : {"lbl_progress", "lbl_winGoal_0", "lbl_winGoal_1", "lbl_winGoal_2", "lbl_winGoal_3",
                                  "lbl_winGoal_4", "lbl_move"})
             result << window->findChild<TextLabel*>(name)->text();
@@ -123,6 +128,8 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
                                    "to your Purse.",
                                    "$50", "$38", "$750", "$562", "$50",
                                    "A new craps game will start at a new craps table."}));
+    EXPECT_EQ(gameResultShown, "+ $ 50.00");
+    EXPECT_EQ(winGoalShown, QColor(0, 0, 255));
     EXPECT_EQ(text(*game, "fxl_sessions"), "Session 2");
     EXPECT_EQ(text(*game, "fxl_winLoss_0"), "Won  1");
     EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $50");

@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include "bets/bet_families.h"
+#include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
 #include "characters/qt/character_actor.h"
 #include "characters/qt/character_balloon.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/text_label.h"
 #include "support/given_dice.h"
 #include "table/qt/characters_at_table.h"
 #include "table/qt/seating.h"
@@ -113,20 +117,33 @@ TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {
 }
 
 TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
-    // A roll first: a game that has not begun has nothing to reset.
-    Seen roll;
-    readThenAnswer("ssp_yesNo", "ssc_yesNo_1", roll);
+    // A roll first, a field bet won: a game that has not begun has nothing to reset.
+    BetPanelState field;
+    field.openFamily = family::field;
+    ASSERT_EQ(placeChosenAmount(game.table(), field, "$ 5.00"), Refusal::none);
+    dice.give({{1, 1}});
     click(control("ssc_rollDice"));
     ASSERT_EQ(game.table().rollNumber, 1);
+    ASSERT_EQ(static_cast<TextLabel&>(control("fxl_register")).text(), "Your Purse $10");
 
     // The question, then the bankroll asked again while the dealer still explains the reset.
     Seen reset;
     Seen bankroll;
+    QString purseWhileChoosing;
+    auto* purseWatch = new QTimer(&game.window());
+    QObject::connect(purseWatch, &QTimer::timeout, purseWatch, [&] {
+        if (!control("ssp_lendAmount").isVisible()) return;
+        purseWhileChoosing = static_cast<TextLabel&>(control("fxl_register")).text();
+        purseWatch->deleteLater();
+    });
+    purseWatch->start(0);
     readThenAnswer("ssp_yesNo", "ssc_yesNo_1", reset);
     readThenAnswer("ssp_lendAmount", "ssc_ok_0", bankroll);
     click(control("fxs_periferals_1"));
     ASSERT_FALSE(reset.question.isNull());
     EXPECT_FALSE(reset.question.intersects(reset.balloon));
+    // The purse the reset emptied shows while the bankroll is chosen again.
+    EXPECT_EQ(purseWhileChoosing, "Your Purse $0");
     ASSERT_FALSE(bankroll.question.isNull());
     EXPECT_FALSE(bankroll.question.intersects(bankroll.balloon))
         << bankroll.question.x() << "," << bankroll.question.y() << " " << bankroll.question.width() << " balloon "
