@@ -10,26 +10,14 @@
 #include <system_error>
 #include <utility>
 
+#include "base/file_descriptor.h"
+
 namespace rollwell {
 namespace {
 
 PlainFileRead unreadable(std::string problem) {
     return {PlainFileStatus::unreadable, {}, std::move(problem)};
 }
-
-class OpenFile {
-public:
-    explicit OpenFile(int fd) : fd_(fd) {}
-    ~OpenFile() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    OpenFile(const OpenFile&) = delete;
-    OpenFile& operator=(const OpenFile&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
 
 }  // namespace
 
@@ -44,7 +32,7 @@ PlainFileRead readPlainFile(const std::filesystem::path& file, std::size_t maxBy
         if (error == ENOENT || error == ENOTDIR) return {PlainFileStatus::missing, {}, "it is not there"};
         return unreadable(systemProblem(error));
     }
-    const OpenFile fd(opened);
+    const FileDescriptor fd(opened);
     struct stat info {};
     if (::fstat(fd.get(), &info) != 0) return unreadable(systemProblem(errno));
     if (!S_ISREG(info.st_mode)) return unreadable("it is not a plain file");

@@ -37,11 +37,7 @@ int writeHolder(int fd, const fs::path& folder) {
         return errno != 0 ? errno : ENOSPC;
     }
     if (::fsync(fd) != 0) return errno;
-    const int folderFd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd >= 0) {
-        ::fsync(folderFd);
-        ::close(folderFd);
-    }
+    syncFolder(folder);
     return 0;
 }
 

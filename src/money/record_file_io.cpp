@@ -13,32 +13,12 @@
 #include <string>
 #include <system_error>
 
+#include "base/file_descriptor.h"
+
 namespace rollwell {
 namespace {
 
 namespace fs = std::filesystem;
-
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-
-    int get() const { return fd_; }
-    bool valid() const { return fd_ >= 0; }
-    // Closes now, reporting whether the close (the last chance to see a write error) worked.
-    bool close() {
-        const int fd = fd_;
-        fd_ = -1;
-        return ::close(fd) == 0;
-    }
-
-private:
-    int fd_;
-};
 
 bool writeAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -84,11 +64,6 @@ int writeTemporary(int fd, std::string_view bytes, const struct stat* keepModeOf
     return 0;
 }
 
-void syncFolder(const fs::path& folder) {
-    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.valid()) ::fsync(fd.get());
-}
-
 }  // namespace
 
 PlainFileRead readRecordFile(const fs::path& file, std::size_t maxBytes) {
@@ -118,6 +93,11 @@ RecordFileWrite replaceRecordFile(const fs::path& file, std::string_view bytes) 
     }
     syncFolder(folder);
     return {true, {}};
+}
+
+void syncFolder(const fs::path& folder) {
+    FileDescriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.valid()) ::fsync(fd.get());
 }
 
 int removeLeftoverTemporaries(const fs::path& folder) {

@@ -27,6 +27,9 @@ struct RecordFileWrite {
 };
 RecordFileWrite replaceRecordFile(const std::filesystem::path& file, std::string_view bytes);
 
+// Makes the names in `folder` (a file created or renamed there) last a power cut.
+void syncFolder(const std::filesystem::path& folder);
+
 // Takes away the temporaries of writes that never finished (a copy of the
 // game killed while writing): those of copies no longer running, and any
 // older than an hour. Returns how many went.

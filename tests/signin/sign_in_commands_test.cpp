@@ -292,7 +292,9 @@ TEST_F(SignInRules, PlayerFilesThatCannotBeReadAreToldAndKept) {
         EXPECT_NE(told.find((data / "Anna_purse.dta").string()), std::string::npos) << told;
         EXPECT_NE(told.find(c.problem), std::string::npos) << told;
         EXPECT_FALSE(purseMayBeSaved(money));
-        if (!purseBefore.empty()) EXPECT_EQ(fileBytes(data / "Anna_purse.dta"), purseBefore);
+        if (!purseBefore.empty()) {
+            EXPECT_EQ(fileBytes(data / "Anna_purse.dta"), purseBefore);
+        }
 
         // Starting the purse again is the player's choice to write over it.
         RollHistory history{table.historyCapacity};
