@@ -1,14 +1,15 @@
 #include "history/history_capacity.h"
 
 #include <string>
+#include <utility>
 
-#include "base/character_voices.h"
 #include "history/roll_history.h"
 
 namespace rollwell {
 
 void guardHistoryCapacity(RollHistory& history, TableState& state) {
     const int capacity = state.historyCapacity;
+    history.capacityNotice.clear();
     if (state.rollNumber + 5 != capacity && state.rollNumber < capacity) return;
 
     const std::string stored = std::to_string(capacity);
@@ -25,7 +26,7 @@ void guardHistoryCapacity(RollHistory& history, TableState& state) {
         text = "You have " + stored + " dice rolls in the history section.  \\pau=600\\" + limit +
                "The dice roll history is being reset .\n";
     }
-    dealerSays(history.speech(), text, true);
+    history.capacityNotice = std::move(text);
     if (state.rollNumber > capacity) clearHistory(history, state);
 }
 

@@ -40,6 +40,10 @@ public:
     // Empties every row in place, so the rows keep their text storage.
     void emptyRows();
 
+    // The dealer's notice that the history is filling up, for the roll that
+    // gave it to say before it goes on; empty on every other roll.
+    std::string capacityNotice;
+
     // Who says the history's notices; using it before it is given throws.
     CharacterVoices* voices = nullptr;
     CharacterVoices& speech() const;

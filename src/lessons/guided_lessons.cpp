@@ -30,10 +30,10 @@ GuidedLessons::GuidedLessons(LessonHost& host, CharacterVoices& voices, const Le
       firstUseGreeted_(start.firstUseGreeted),
       historyCapacity_(start.historyCapacity) {}
 
-void GuidedLessons::sayLessonStep(int step, int waitTenths) {
-    if (step < 10 && betLessonDone_) return;
+Task<> GuidedLessons::sayLessonStep(int step, int waitTenths) {
+    if (step < 10 && betLessonDone_) co_return;
     const std::string text = lessonStepText(step, !firstUseGreeted_, historyCapacity_);
-    if (text.empty()) return;
+    if (text.empty()) co_return;
     if (step == 1) firstUseGreeted_ = true;
     if (step == 5) setSkipVisible(false);
     // A step of "Placing a Bet" asks for a click the player may take a while
@@ -44,7 +44,10 @@ void GuidedLessons::sayLessonStep(int step, int waitTenths) {
     } else {
         letInstructionGo();
     }
-    voices_.sayText(text, dealerSlot, waitTenths);
+    if (waitTenths > 0)
+        co_await voices_.sayAndWait(text, dealerSlot, waitTenths);
+    else
+        voices_.sayText(text, dealerSlot);
 }
 
 void GuidedLessons::letInstructionGo() {
@@ -53,8 +56,10 @@ void GuidedLessons::letInstructionGo() {
     host_.letDealerWordsGo();
 }
 
-void GuidedLessons::runLesson(int index) {
-    if (index < lesson::placingABet || index > lesson::moneyManager) return;
+void GuidedLessons::runLesson(int index) { startFlow(lessonFlow(index)); }
+
+Task<> GuidedLessons::lessonFlow(int index) {
+    if (index < lesson::placingABet || index > lesson::moneyManager) co_return;
     const bool thoughtsWereSuspended = host_.thoughtsSuspended();
     host_.setThoughtsSuspended(true);
     host_.showLessonChooser(false);
@@ -64,16 +69,19 @@ void GuidedLessons::runLesson(int index) {
     if (index == lesson::placingABet) {
         betLessonDone_ = false;
         setSkipVisible(true);
-        sayLessonStep(1, waitToTheEnd);
+        co_await sayLessonStep(1, waitToTheEnd);
     } else if (index == lesson::moneyManager) {
         // The placeholder window goes away also when the lesson is stopped.
         host_.showMoneyManagerPlaceholder(true);
-        const bool finished = sayStepsInTurn(spokenSteps(index));
+        const bool finished = co_await sayStepsInTurn(spokenSteps(index));
         host_.showMoneyManagerPlaceholder(false);
         if (finished) setSkipVisible(false);
-    } else if (sayStepsInTurn(spokenSteps(index))) {
-        setSkipVisible(false);
-        if (index != lesson::rightAndWrongWayBets) host_.resumeBackgroundSound();
+    } else {
+        const bool finished = co_await sayStepsInTurn(spokenSteps(index));
+        if (finished) {
+            setSkipVisible(false);
+            if (index != lesson::rightAndWrongWayBets) host_.resumeBackgroundSound();
+        }
     }
     host_.setThoughtsSuspended(thoughtsWereSuspended);
 }
@@ -81,26 +89,31 @@ void GuidedLessons::runLesson(int index) {
 bool GuidedLessons::beginBetLessonIfPending() {
     if (betLessonDone_) return false;
     setSkipVisible(true);
-    sayLessonStep(1, waitToTheEnd);
+    startFlow(sayLessonStep(1, waitToTheEnd));
     return true;
 }
 
 void GuidedLessons::newPlayerSeated() { betLessonDone_ = false; }
 
-void GuidedLessons::propositionMenuOpened() { sayLessonStep(2, noWait); }
+void GuidedLessons::propositionMenuOpened() { startFlow(sayLessonStep(2, noWait)); }
 
-void GuidedLessons::propositionBoxClicked() { sayLessonStep(3, waitToTheEnd); }
+void GuidedLessons::propositionBoxClicked() { startFlow(sayLessonStep(3, waitToTheEnd)); }
 
-void GuidedLessons::betAmountClicked() {
-    sayLessonStep(4, waitToTheEnd);
+void GuidedLessons::betAmountClicked() { startFlow(lastBetSteps()); }
+
+Task<> GuidedLessons::lastBetSteps() {
+    co_await sayLessonStep(4, waitToTheEnd);
     // Says nothing when the player skipped while step 4 was said.
-    sayLessonStep(5, waitToTheEnd);
+    co_await sayLessonStep(5, waitToTheEnd);
     betLessonDone_ = true;
 }
 
-void GuidedLessons::purseHelpClicked() {
+void GuidedLessons::purseHelpClicked() { startFlow(purseHelp()); }
+
+Task<> GuidedLessons::purseHelp() {
     host_.playSoundEffect(SoundEffect::min);
-    if (sayStepsInTurn({60, 61})) setSkipVisible(false);
+    const bool finished = co_await sayStepsInTurn({60, 61});
+    if (finished) setSkipVisible(false);
 }
 
 void GuidedLessons::skipClicked() {
@@ -137,13 +150,13 @@ void GuidedLessons::setSkipVisible(bool visible) {
     host_.showSkipButton(visible);
 }
 
-bool GuidedLessons::sayStepsInTurn(LessonStepRange steps) {
+Task<bool> GuidedLessons::sayStepsInTurn(LessonStepRange steps) {
     setSkipVisible(true);
     for (int step = steps.first; step <= steps.last; ++step) {
-        sayLessonStep(step, waitToTheEnd);
-        if (!skipVisible_) return false;
+        co_await sayLessonStep(step, waitToTheEnd);
+        if (!skipVisible_) co_return false;
     }
-    return true;
+    co_return true;
 }
 
 }  // namespace rollwell

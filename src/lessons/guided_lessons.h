@@ -30,7 +30,8 @@ struct LessonStart {
 
 // The dealer's spoken lessons. A lesson runs only while the skip button is
 // visible: hiding it (the skip click, or Roll Dice) stops the lesson after the
-// step being said. "Placing a Bet" is pending while `betLessonDone` is false
+// step being said. Each step is said to its end before the next begins; the
+// game goes on meanwhile, and the player's clicks reach the lessons. "Placing a Bet" is pending while `betLessonDone` is false
 // and moves on with the player's own clicks; each of its steps stays in the
 // dealer's balloon until the next is said, the lesson is skipped or the dice
 // are rolled. The other lessons are said in one go.
@@ -42,10 +43,12 @@ public:
     bool firstUseGreeted() const { return firstUseGreeted_; }
     bool skipButtonVisible() const { return skipVisible_; }
 
-    // Says one step through the dealer. Steps below 10 belong to "Placing a
-    // Bet" and are said only while that lesson is pending.
-    void sayLessonStep(int step, int waitTenths);
-    // A click on the chooser's option button `index` (see `lesson`).
+    // Says one step through the dealer; with `waitTenths` it finishes once
+    // the step is said and that many tenths more. Steps below 10 belong to
+    // "Placing a Bet" and are said only while that lesson is pending.
+    Task<> sayLessonStep(int step, int waitTenths);
+    // A click on the chooser's option button `index` (see `lesson`): the
+    // lesson runs on while the game goes on.
     void runLesson(int index);
 
     // The human took a seat: starts the pending "Placing a Bet" lesson and
@@ -71,9 +74,12 @@ public:
 
 private:
     void setSkipVisible(bool visible);
+    Task<> lessonFlow(int index);
+    Task<> lastBetSteps();
+    Task<> purseHelp();
     // Shows the skip button and says the steps in turn while it stays
     // visible; true when every step was said.
-    bool sayStepsInTurn(LessonStepRange steps);
+    Task<bool> sayStepsInTurn(LessonStepRange steps);
     void letInstructionGo();
 
     LessonHost& host_;

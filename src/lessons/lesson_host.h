@@ -5,9 +5,7 @@
 namespace rollwell {
 
 // What the lessons need from the window around them. The dealer speaks
-// through the characters' voices; waits pump events, so the player's clicks
-// (the skip button, Roll Dice) run inside a speech and reach the lessons
-// before it returns.
+// through the characters' voices.
 class LessonHost {
 public:
     virtual ~LessonHost() = default;

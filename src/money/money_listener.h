@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "base/task.h"
+
 namespace rollwell {
 
-// What the money manager asks of the window. Each call returns at once,
-// except the two waits, which return once the player has answered (letting
-// events run meanwhile). The money manager speaks through the characters'
-// voices, not through here.
+// What the money manager asks of the window. Each call returns at once; the
+// two questions finish once the player has answered. The money manager
+// speaks through the characters' voices, not through here.
 class MoneyListener {
 public:
     virtual ~MoneyListener() = default;
@@ -18,22 +19,22 @@ public:
     // and "<< Back" is enabled.
     virtual void bankrollAccepted() = 0;
     // A new game asks for its bankroll: the boxman hides and the
-    // money-manager panel shows. Returns once `bankrollConfirmed` is set.
-    virtual void waitForBankroll() = 0;
+    // money-manager panel shows. Finishes once `bankrollConfirmed` is set.
+    virtual Task<> askForBankroll() = 0;
     // A new game cleared the table: the results panel hides and the small table sign shows.
     virtual void tableCleared() = 0;
     // A new game is ready for bets: the boxman shows, the gesture and thought
     // timers start, "Roll Dice", "Game Options", "Right Way Bets" and "Wrong
     // Way Bets" are enabled.
     virtual void newGameReady() = 0;
-    // The game-result window opens modally, above every window, and the
-    // results panel hides. A modal window returns when it closes.
+    // The game-result window opens, above every window, and the results
+    // panel hides. Its OK starts the next game (`pressGameResultOk`).
     virtual void gameResultOpened() = 0;
     virtual void gameResultClosed() = 0;
     // The table moved to this room file: its colour scheme and picture apply.
     virtual void roomChanged(const std::string& room) = 0;
-    // The previous-session panel shows. Returns once `previousGameAnswer` is set.
-    virtual void waitForPreviousSessionAnswer() = 0;
+    // The previous-session panel shows. Finishes once `previousGameAnswer` is set.
+    virtual Task<> askPreviousSessionAnswer() = 0;
 };
 
 }  // namespace rollwell

@@ -21,17 +21,17 @@ void clearPointState(TableState& state) {
     state.layout.puck = Puck{};
 }
 
-void offerBankrollAgain(MoneyManager& money, const TableState& state) {
+Task<> offerBankrollAgain(MoneyManager& money, const TableState& state) {
     const Money bankroll = state.bankroll[state.currentSeat];
     money.labels.chooserText = offeredBankrollText(bankroll);
     dealerSays(money.speech(), "Your bankroll has been reset to " + numberText(bankroll) +
                                    " dollars.  \\pau=600\\Select a different value if desired.");
-    money.events().waitForBankroll();
+    co_await money.events().askForBankroll();
 }
 
 }  // namespace
 
-void startNewGame(const GameRecords& game) {
+Task<> startNewGame(GameRecords game) {
     TableState& state = game.table;
     MoneyManager& money = game.money;
     MoneyListener& events = money.events();
@@ -53,7 +53,7 @@ void startNewGame(const GameRecords& game) {
     events.tableCleared();
 
     fixGameBankroll(money, state);
-    if (!money.resultWindowLoaded) offerBankrollAgain(money, state);
+    if (!money.resultWindowLoaded) co_await offerBankrollAgain(money, state);
 
     money.resultWindowLoaded = false;
     events.newGameReady();
@@ -76,19 +76,19 @@ bool pressGameResultOk(const GameRecords& game, GameRooms& rooms) {
     closeGameResult(game.money, rooms);
     showSessionCounts(game.money, state);
     state.keepHistory = true;
-    startNewGame(game);
+    startFlow(startNewGame(game));
     state.layout.hideMarkers();
     return true;
 }
 
-void resetMoneyEffects(const GameRecords& game) {
+Task<> resetMoneyEffects(GameRecords game) {
     TableState& state = game.table;
     MoneyManager& money = game.money;
     state.bankroll[state.currentSeat] = state.sessionBankroll[state.currentSeat];
     money.purse = Money{};
     money.purseWasReset = true;
     showPurse(money);
-    startNewGame(game);
+    co_await startNewGame(game);
     clearHistory(game.history, state);
     // The win and loss piles of the rolls before belong to the game just wiped out.
     state.layout.hideMarkers();

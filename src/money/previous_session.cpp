@@ -8,13 +8,13 @@
 
 namespace rollwell {
 
-void askPreviousSession(MoneyManager& money, const std::string& startDate) {
+Task<> askPreviousSession(MoneyManager& money, std::string startDate) {
     PreviousSessionPanel& panel = money.previousSession;
     panel.heading = "Previous Game Session.\n\nKeep Purse or Reset Purse?";
-    panel.date = startDate;
+    panel.date = std::move(startDate);
     panel.purse = money.purse.dollarText();
     dealerSays(money.speech(), "A previous game session is on record.  \\pau=800\\Click a button.");
-    money.events().waitForPreviousSessionAnswer();
+    co_await money.events().askPreviousSessionAnswer();
     if (money.previousGameAnswer != PreviousGameAnswer::keep) money.purse = Money{};
     money.previousGameAnswer = PreviousGameAnswer::none;
     showPurse(money);

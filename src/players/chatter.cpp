@@ -5,10 +5,10 @@
 
 namespace rollwell {
 
-void TableChatter::shooterChatter(int seat, int point, bool commentsOn, bool wait, ChatterVoice& voice) {
-    if (!commentsOn) return;
-    if (random_.pickRandom(4) == 1) return;
-    voice.sayText(chatterLine(pickFreshLine(), point), seat, wait ? 1 : 0);
+std::string TableChatter::shooterLine(int point, bool commentsOn) {
+    if (!commentsOn) return {};
+    if (random_.pickRandom(4) == 1) return {};
+    return chatterLine(pickFreshLine(), point);
 }
 
 int TableChatter::pickFreshLine() {

@@ -25,11 +25,12 @@ void nameSeats(SeatNames& names, int humanSeat, const std::string& playerName, c
     }
 }
 
-bool chooseSeat(SignInState& state, SignInRecords& records, int seat, const SeatNames& computerNames) {
-    if (state.stage != SignInStage::choosingSeat || seat < 1 || seat > seatCount) return false;
+Task<bool> chooseSeat(SignInState& state, SignInRecords records, int seat, SeatNames computerNames) {
+    if (state.stage != SignInStage::choosingSeat || seat < 1 || seat > seatCount) co_return false;
     TableState& table = records.table;
     MoneyManager& money = records.money;
-    records.window.waitForSoundEffect();
+    state.stage = SignInStage::takingSeat;
+    co_await records.window.soundEffectEnded();
     playSound(table, SoundEffect::min);
     takeSeat(table, seat);
     nameSeats(state.seatNames, seat, state.playerName, computerNames);
@@ -51,7 +52,7 @@ bool chooseSeat(SignInState& state, SignInRecords& records, int seat, const Seat
     context.skipMoneyManager = money.skipMoneyManager;
     dealerSays(records.voices, dealerMessage(DealerMessage::bankrollToStart, {}, context));
     records.window.moneyManagerOpened();
-    return true;
+    co_return true;
 }
 
 }  // namespace rollwell

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/task.h"
 #include "engine/money.h"
 #include "signin/sign_in_state.h"
 
@@ -20,7 +21,8 @@ void nameSeats(SeatNames& names, int humanSeat, const std::string& playerName, c
 // A click on seat marker `seat` while the seats are offered: the human sits
 // there, every seat is named, the seat's bankroll is loaded from the
 // settings and the money-manager panel opens with the dealer's announcement
-// of it. False, with nothing changed, when no seat choice is open.
-bool chooseSeat(SignInState& state, SignInRecords& records, int seat, const SeatNames& computerNames);
+// of it, once the sound effect playing has ended. False, with nothing
+// changed, when no seat choice is open (a seat already being taken included).
+Task<bool> chooseSeat(SignInState& state, SignInRecords records, int seat, SeatNames computerNames);
 
 }  // namespace rollwell

@@ -114,10 +114,11 @@ std::string playerAtTableMessage(std::string_view playerName) {
     return std::string(playerName) + " is already playing at the table in another Rollwell window.";
 }
 
-bool signInOk(SignInState& state, SignInRecords& records) {
+Task<bool> signInOk(SignInState& state, SignInRecords records) {
+    if (state.stage == SignInStage::askingPurse || state.stage == SignInStage::takingSeat) co_return false;
     const std::string name = playerNameOf(state.nameBox);
-    if (!claimName(state, name, records)) return false;
-    if (!takeNameCommand(state, records)) return false;
+    if (!claimName(state, name, records)) co_return false;
+    if (!takeNameCommand(state, records)) co_return false;
     state.seatInstructions = seatInstructionsText;
     state.nameFlashing = false;
     state.playerName = playerNameOf(state.nameBox);
@@ -133,7 +134,8 @@ bool signInOk(SignInState& state, SignInRecords& records) {
     if (record.purse.isZero()) {
         showPurse(records.money);
     } else {
-        askPreviousSession(records.money, record.startDate);
+        state.stage = SignInStage::askingPurse;
+        co_await askPreviousSession(records.money, record.startDate);
     }
     records.window.seatChoiceOffered();
     // The answer to the question may have started the counts over.
@@ -143,7 +145,7 @@ bool signInOk(SignInState& state, SignInRecords& records) {
     dealerSays(records.voices, dealerMessage(DealerMessage::chooseSeat, {}, {}));
     writeText(records.settings, setting::playerName, state.playerName);
     state.stage = SignInStage::choosingSeat;
-    return true;
+    co_return true;
 }
 
 bool signInClear(SignInState& state, SignInRecords& records) {
@@ -159,7 +161,7 @@ void backToSignIn(SignInState& state, SignInRecords& records) {
     state.nameFlashing = true;
 }
 
-bool backFromMoneyManager(SignInState& state, SignInRecords& records) {
+Task<bool> backFromMoneyManager(SignInState& state, SignInRecords records) {
     state.seatNames = {};
     return signInOk(state, records);
 }

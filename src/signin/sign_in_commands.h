@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/task.h"
+
 namespace rollwell {
 
 struct SignInRecords;
@@ -24,8 +26,9 @@ void openSignIn(SignInState& state, SignInRecords& records);
 // Name" setting written, and the position panel offers the seats. A damaged
 // or unreadable list or purse file signs in with what could be read. A
 // player another running copy of the game holds is refused with a message
-// and nothing else happens.
-bool signInOk(SignInState& state, SignInRecords& records);
+// and nothing else happens (false), as is an OK while the question waits
+// or a seat is being taken.
+Task<bool> signInOk(SignInState& state, SignInRecords records);
 // "Clear": an empty box gets the error sound (false); otherwise the name box
 // and the player's name are emptied.
 bool signInClear(SignInState& state, SignInRecords& records);
@@ -34,7 +37,7 @@ bool signInClear(SignInState& state, SignInRecords& records);
 void backToSignIn(SignInState& state, SignInRecords& records);
 // The money-manager panel's "<< Back": the name tags empty and the name
 // still in the box signs in again, so the player chooses a seat anew.
-bool backFromMoneyManager(SignInState& state, SignInRecords& records);
+Task<bool> backFromMoneyManager(SignInState& state, SignInRecords records);
 
 // The refusal of a player another copy of the game holds.
 std::string playerAtTableMessage(std::string_view playerName);

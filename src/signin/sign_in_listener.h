@@ -2,12 +2,13 @@
 
 #include <string>
 
+#include "base/task.h"
 #include "money/player_lock.h"
 
 namespace rollwell {
 
 // What the sign-in asks of the window around it. Every call returns at once
-// except the wait for the sound effect, which lets events run meanwhile.
+// except the wait for the sound effect, a step its flows await.
 // Sounds go through the table (`playSound`), speech through the voices.
 class SignInListener {
 public:
@@ -27,12 +28,12 @@ public:
     virtual void nameBoxDarkened() = 0;
     // The purse panel shows the money manager's purse and session labels again.
     virtual void purseLabelsChanged() = 0;
-    // The six seat markers show one after another, letting events run after
-    // each, and the six seat chips hide.
+    // The six seat markers show one after another, and the six seat chips hide.
     virtual void seatChoiceOffered() = 0;
     // Back to the sign-in: the seat markers and the seat chips hide.
     virtual void seatChoiceWithdrawn() = 0;
-    virtual void waitForSoundEffect() = 0;
+    // Finishes when the sound effect playing has ended.
+    virtual Task<> soundEffectEnded() = 0;
     // The human took this seat and every seat has its name: the name tags
     // and legend labels show them, each seat chip moves beside its tag, the
     // human's chip on the bet-amount panel takes the seat's picture, and the

@@ -13,7 +13,9 @@ namespace rollwell {
 // Which of the sign-in's panels shows: the sign-in panel with the flashing
 // name box, the position panel with the seat markers, or neither once the
 // seat is taken.
-enum class SignInStage { signedOut, choosingSeat, seated };
+// `takingSeat`: a seat was clicked and is being taken; `askingPurse`: the
+// name is in and the previous-session question waits for its answer.
+enum class SignInStage { signedOut, askingPurse, choosingSeat, takingSeat, seated };
 
 // A name per seat 1..6; index 0 holds nothing.
 using SeatNames = std::array<std::string, seatCount + 1>;

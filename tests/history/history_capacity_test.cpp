@@ -40,32 +40,10 @@ TEST_F(HistoryCapacity, TheDealerWarnsFiveRollsAheadAndAtTheLastRollThenTheHisto
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.rollNumber);
-        heard.said.clear();
         table.rollNumber = c.rollNumber;
         recordBetsInPlay(history, table);
-        EXPECT_EQ(heard.said, c.said ? std::vector<std::string>{c.said} : std::vector<std::string>{});
+        EXPECT_EQ(history.capacityNotice, c.said ? c.said : "");
         EXPECT_EQ(table.rollNumber, c.rollNumberAfter);
-    }
-}
-
-// Who said what, and whether the roll waited for it.
-struct WaitedVoices final : CharacterVoices {
-    std::vector<std::pair<int, int>> slotAndWait;
-    void sayText(const std::string&, int slot, int waitTenths) override { slotAndWait.emplace_back(slot, waitTenths); }
-    void stopCharacter(int) override {}
-};
-
-TEST_F(HistoryCapacity, TheDealerSaysEachNoticeToItsEndBeforeTheRollGoesOn) {
-    WaitedVoices voices;
-    history.voices = &voices;
-    for (int rollNumber : {995, 1000, 1001}) {
-        table.rollNumber = rollNumber;
-        recordBetsInPlay(history, table);
-    }
-    ASSERT_EQ(voices.slotAndWait.size(), 3u);
-    for (const auto& [slot, waitTenths] : voices.slotAndWait) {
-        EXPECT_EQ(slot, dealerSlot);
-        EXPECT_GT(waitTenths, 0);
     }
 }
 

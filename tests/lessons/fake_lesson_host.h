@@ -11,8 +11,8 @@
 namespace rollwell {
 
 // Records what the lessons ask of the window and the dealer, one line per
-// request, with the lesson steps named by number. `whileSaying` runs inside a
-// speech, as the player's clicks do in the game.
+// request, with the lesson steps named by number. `whileSaying` runs while a
+// step is said, as the player's clicks may in the game.
 class FakeLessonHost final : public LessonHost, public CharacterVoices {
 public:
     std::vector<std::string> log;
@@ -24,7 +24,13 @@ public:
     int keptStep = 0;
     bool keepsNextWords = false;
 
-    void sayText(const std::string& text, int slot, int waitTenths) override {
+    void sayText(const std::string& text, int slot) override { say(text, slot, 0); }
+    // Said at once: the step's end comes before the call returns.
+    Task<> sayAndWait(const std::string& text, int slot, int waitTenths) override {
+        say(text, slot, waitTenths);
+        co_return;
+    }
+    void say(const std::string& text, int slot, int waitTenths) {
         if (slot != dealerSlot) log.push_back("say by slot " + std::to_string(slot));
         const int step = stepOf(text);
         if (slot == dealerSlot && keepsNextWords) keptStep = step;

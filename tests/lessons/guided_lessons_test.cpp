@@ -37,7 +37,7 @@ TEST_F(GuidedLessonsTest, ReturningPlayerNeverHearsTheBetLessonUnlessHeChoosesIt
     lessons.propositionMenuOpened();
     lessons.propositionBoxClicked();
     lessons.betAmountClicked();
-    for (int step = 1; step <= 5; ++step) lessons.sayLessonStep(step, 1);
+    for (int step = 1; step <= 5; ++step) startFlow(lessons.sayLessonStep(step, 1));
     EXPECT_EQ(host.log, Log{});
 
     lessons.runLesson(lesson::placingABet);
@@ -116,7 +116,7 @@ TEST_F(GuidedLessonsTest, SpokenLessonsAndNoticesComeAndGoAsTheyAreSaid) {
     host.whileSaying = [this](int step) { EXPECT_EQ(host.keptStep, 0) << "step " << step; };
     lessons.runLesson(lesson::gameStats);
     lessons.purseHelpClicked();
-    for (int step : {40, 41, 42}) lessons.sayLessonStep(step, 1);
+    for (int step : {40, 41, 42}) startFlow(lessons.sayLessonStep(step, 1));
     EXPECT_EQ(host.keptStep, 0);
 }
 
@@ -241,13 +241,13 @@ TEST_F(GuidedLessonsTest, PurseHelpExplainsThePurseUnlessSkipped) {
 
 TEST_F(GuidedLessonsTest, HistoryNoticesAreSaidOutsideAnyLesson) {
     GuidedLessons& lessons = start({.usedOnce = true, .firstUseGreeted = true, .historyCapacity = 1000});
-    for (int step : {40, 41, 42}) lessons.sayLessonStep(step, 1);
+    for (int step : {40, 41, 42}) startFlow(lessons.sayLessonStep(step, 1));
     EXPECT_EQ(host.log, (Log{"say 40 wait 1", "say 41 wait 1", "say 42 wait 1"}));
 }
 
 TEST_F(GuidedLessonsTest, UnknownStepsAndLessonsDoNothing) {
     GuidedLessons& lessons = newPlayer();
-    for (int step : {0, 6, 19, 99}) lessons.sayLessonStep(step, 1);
+    for (int step : {0, 6, 19, 99}) startFlow(lessons.sayLessonStep(step, 1));
     lessons.runLesson(-1);
     lessons.runLesson(5);
     EXPECT_EQ(host.log, Log{});

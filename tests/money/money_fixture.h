@@ -38,20 +38,28 @@ struct HeardEvents final : MoneyListener, CharacterVoices {
     std::function<void()> answerBankrollWait = [] {};
     std::function<void()> answerPreviousSession = [] {};
 
-    void sayText(const std::string& text, int, int) override { said.push_back(text); }
+    void sayText(const std::string& text, int) override { said.push_back(text); }
+    Task<> sayAndWait(const std::string& text, int slot, int) override {
+        sayText(text, slot);
+        co_return;
+    }
     void stopCharacter(int) override {}
     void showMessage(const std::string& text) override { messages.push_back(text); }
     void bankrollAccepted() override { ++bankrollsAccepted; }
-    void waitForBankroll() override {
+    Task<> askForBankroll() override {
         ++bankrollWaits;
         answerBankrollWait();
+        co_return;
     }
     void tableCleared() override {}
     void newGameReady() override {}
     void gameResultOpened() override { ++resultWindowsOpened; }
     void gameResultClosed() override {}
     void roomChanged(const std::string& room) override { rooms.push_back(room); }
-    void waitForPreviousSessionAnswer() override { answerPreviousSession(); }
+    Task<> askPreviousSessionAnswer() override {
+        answerPreviousSession();
+        co_return;
+    }
 };
 
 // The human at seat 1 of a fresh table, with a money manager and a roll

@@ -5,6 +5,7 @@
 #include "engine/bet_slots.h"
 #include "money/money_status.h"
 #include "money_fixture.h"
+#include "support/finish_now.h"
 
 namespace rollwell {
 namespace {
@@ -79,7 +80,7 @@ TEST_F(NewGame, TheResultWindowsOkCountsTheSessionAndPlaysOnAtTheNextRoomKeeping
 TEST_F(NewGame, ANewGameOutsideTheResultWindowStartsTheHistoryOver) {
     playSomeRolls();
     heard.answerBankrollWait = [&] { pressBankrollOk(money, table, money.labels.chooserText); };
-    startNewGame(game);
+    testing::finishNow(startNewGame(game));
     EXPECT_EQ(heard.bankrollWaits, 1);
     EXPECT_TRUE(money.bankrollConfirmed);
     EXPECT_EQ(table.rollNumber, 0);
@@ -106,7 +107,7 @@ TEST_F(NewGame, TheResetStartsThePurseTheCountsAndTheHistoryOverAndAsksForTheBan
         pressBankrollOk(money, table, "$ 500");
     };
 
-    resetMoneyEffects(game);
+    testing::finishNow(resetMoneyEffects(game));
 
     EXPECT_EQ(heard.bankrollWaits, 1);
     EXPECT_EQ(offered, "$ 1000, Click for choices >");
@@ -136,14 +137,14 @@ TEST_F(NewGame, TheResetTakesTheWinAndLossPilesOfEarlierRollsOffTheTable) {
     };
     ASSERT_TRUE(anyMarkerShown());
     heard.answerBankrollWait = [&] { pressBankrollOk(money, table, "$ 500"); };
-    resetMoneyEffects(game);
+    testing::finishNow(resetMoneyEffects(game));
     EXPECT_FALSE(anyMarkerShown());
 }
 
 TEST_F(NewGame, AResetThatIsNotAnsweredPlaysOnWithTheGamesBankroll) {
     playSomeRolls();
     table.bankroll[human] = dollars(3000); // picked, never confirmed
-    resetMoneyEffects(game);
+    testing::finishNow(resetMoneyEffects(game));
     EXPECT_EQ(table.bankroll[human], dollars(1000));
     EXPECT_FALSE(money.bankrollConfirmed);
     expectTableCleared();

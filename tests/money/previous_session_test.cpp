@@ -1,6 +1,7 @@
 #include "money/previous_session.h"
 
 #include "money_fixture.h"
+#include "support/finish_now.h"
 
 namespace rollwell {
 namespace {
@@ -18,7 +19,7 @@ protected:
 TEST_F(PreviousSession, KeepPurseKeepsThePurseAndTheCounts) {
     heard.answerPreviousSession = [&] { pressKeepPurse(money, table); };
     money.purseWasReset = true;
-    askPreviousSession(money, "12/31/2025");
+    testing::finishNow(askPreviousSession(money, "12/31/2025"));
 
     EXPECT_EQ(money.previousSession.heading, "Previous Game Session.\n\nKeep Purse or Reset Purse?");
     EXPECT_EQ(money.previousSession.date, "12/31/2025");
@@ -33,7 +34,7 @@ TEST_F(PreviousSession, KeepPurseKeepsThePurseAndTheCounts) {
 
 TEST_F(PreviousSession, ResetPurseStartsThePurseAndTheCountsOver) {
     heard.answerPreviousSession = [&] { pressResetPurse(money, table); };
-    askPreviousSession(money, "12/31/2025");
+    testing::finishNow(askPreviousSession(money, "12/31/2025"));
 
     EXPECT_EQ(money.purse, Money{});
     EXPECT_TRUE(money.purseWasReset);

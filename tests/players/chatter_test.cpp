@@ -12,20 +12,6 @@
 namespace rollwell {
 namespace {
 
-struct Said {
-    std::string text;
-    int slot;
-    int waitTenths;
-};
-
-class RecordingVoice final : public ChatterVoice {
-public:
-    void sayText(const std::string& text, int slot, int waitTenths) override {
-        said.push_back({text, slot, waitTenths});
-    }
-    std::vector<Said> said;
-};
-
 int lineNumberOf(const std::string& text, int point) {
     for (int line = 1; line <= chatterLineCount; ++line) {
         if (chatterLine(line, point) == text) return line;
@@ -58,63 +44,33 @@ TEST(ChatterLines, PointIsSpokenWithABlankAndTheRightArticle) {
 TEST(ShooterChatter, QuietWithCommentsOff) {
     SeededRandom random(7);
     TableChatter chatter(random);
-    RecordingVoice voice;
-    for (int roll = 0; roll < 200; ++roll) chatter.shooterChatter(3, 0, false, true, voice);
-    EXPECT_TRUE(voice.said.empty());
+    for (int roll = 0; roll < 200; ++roll) EXPECT_EQ(chatter.shooterLine(0, false), "");
 }
 
-TEST(ShooterChatter, ShooterSpeaksThreeRollsInFourAndTheRollWaitsForHim) {
+TEST(ShooterChatter, ShooterSpeaksThreeRollsInFour) {
     for (const std::uint64_t seed : {1u, 2u, 3u}) {
         SeededRandom random(seed);
         TableChatter chatter(random);
-        RecordingVoice voice;
         constexpr int rolls = 40000;
-        for (int roll = 0; roll < rolls; ++roll) chatter.shooterChatter(2, 5, true, true, voice);
-
+        int said = 0;
+        for (int roll = 0; roll < rolls; ++roll) said += chatter.shooterLine(5, true).empty() ? 0 : 1;
         // Three standard deviations of the share are about 0.0065.
-        EXPECT_NEAR(static_cast<double>(voice.said.size()) / rolls, 0.75, 0.01) << "seed " << seed;
-        for (const Said& s : voice.said) {
-            ASSERT_EQ(s.slot, 2);
-            ASSERT_EQ(s.waitTenths, 1);
-        }
-    }
-}
-
-// Quick rolls: the same lines from the same chances, and nobody waits for them.
-TEST(ShooterChatter, WithoutWaitingTheSameLinesAreSaidAndTheRollGoesOn) {
-    SeededRandom waitedChances(5);
-    SeededRandom quickChances(5);
-    TableChatter waited(waitedChances);
-    TableChatter quick(quickChances);
-    RecordingVoice waitedVoice;
-    RecordingVoice quickVoice;
-    for (int roll = 0; roll < 200; ++roll) {
-        waited.shooterChatter(4, 6, true, true, waitedVoice);
-        quick.shooterChatter(4, 6, true, false, quickVoice);
-    }
-    ASSERT_EQ(quickVoice.said.size(), waitedVoice.said.size());
-    ASSERT_FALSE(quickVoice.said.empty());
-    for (std::size_t i = 0; i < quickVoice.said.size(); ++i) {
-        EXPECT_EQ(quickVoice.said[i].text, waitedVoice.said[i].text);
-        EXPECT_EQ(quickVoice.said[i].waitTenths, 0);
+        EXPECT_NEAR(static_cast<double>(said) / rolls, 0.75, 0.01) << "seed " << seed;
     }
 }
 
 TEST(ShooterChatter, NoLineRepeatsEitherOfTheTableLastTwo) {
     SeededRandom random(11);
     TableChatter chatter(random);
-    RecordingVoice voice;
     std::vector<int> lines;
     std::map<int, int> count;
     for (int roll = 0; roll < 26000; ++roll) {
-        // Shooters and states change; the memory belongs to the table.
-        const int seat = roll % 6 + 1;
+        // The states change; the memory belongs to the table.
         const int point = std::array{0, 4, 6, 8, 10}[static_cast<std::size_t>(roll % 5)];
-        const std::size_t before = voice.said.size();
-        chatter.shooterChatter(seat, point, true, true, voice);
-        if (voice.said.size() == before) continue;
-        const int line = lineNumberOf(voice.said.back().text, point);
-        ASSERT_NE(line, 0) << voice.said.back().text;
+        const std::string said = chatter.shooterLine(point, true);
+        if (said.empty()) continue;
+        const int line = lineNumberOf(said, point);
+        ASSERT_NE(line, 0) << said;
         lines.push_back(line);
         ++count[line];
     }

@@ -16,7 +16,12 @@ namespace {
 class DealerLog final : public CharacterVoices {
 public:
     std::vector<std::string> log;
-    void sayText(const std::string& text, int slot, int waitTenths) override {
+    void sayText(const std::string& text, int slot) override { say(text, slot, 0); }
+    Task<> sayAndWait(const std::string& text, int slot, int waitTenths) override {
+        say(text, slot, waitTenths);
+        co_return;
+    }
+    void say(const std::string& text, int slot, int waitTenths) {
         log.push_back("slot " + std::to_string(slot) + " wait " + std::to_string(waitTenths) + ": " + text);
     }
     void stopCharacter(int slot) override { log.push_back("stop " + std::to_string(slot)); }

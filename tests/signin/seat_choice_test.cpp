@@ -3,6 +3,7 @@
 #include "money/bankroll_chooser.h"
 #include "signin/sign_in_commands.h"
 #include "sign_in_fixture.h"
+#include "support/finish_now.h"
 
 namespace rollwell::testing {
 namespace {
@@ -11,10 +12,10 @@ class SeatChoiceRules : public SignInTest {
 protected:
     SeatChoiceRules() {
         state.nameBox = "Anna";
-        signInOk(state, records);
+        testing::finishNow(signInOk(state, records));
         clearHeard();
     }
-    bool choose(int seat) { return chooseSeat(state, records, seat, computerNames); }
+    bool choose(int seat) { return testing::finishNow(chooseSeat(state, records, seat, computerNames)); }
 };
 
 TEST_F(SeatChoiceRules, ThePlayerTakesTheSeatAndTheComputerPlayersTheOthers) {

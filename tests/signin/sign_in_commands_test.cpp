@@ -8,6 +8,7 @@
 #include "money/purse_record.h"
 #include "money/record_slots.h"
 #include "sign_in_fixture.h"
+#include "support/finish_now.h"
 
 namespace rollwell::testing {
 namespace {
@@ -19,7 +20,7 @@ class SignInRules : public SignInTest {
 protected:
     bool ok(const std::string& box) {
         state.nameBox = box;
-        return signInOk(state, records);
+        return testing::finishNow(signInOk(state, records));
     }
 };
 
@@ -44,7 +45,7 @@ TEST_F(SignInRules, AnEmptyNameBoxOnlySoundsTheError) {
     for (bool isOk : {true, false}) {
         clearHeard();
         const SignInState before = state;
-        EXPECT_FALSE(isOk ? signInOk(state, records) : signInClear(state, records)) << isOk;
+        EXPECT_FALSE(isOk ? testing::finishNow(signInOk(state, records)) : signInClear(state, records)) << isOk;
         EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::error});
         EXPECT_TRUE(window.steps.empty());
         EXPECT_TRUE(heard.said.empty());
@@ -299,7 +300,7 @@ TEST_F(SignInRules, PlayerFilesThatCannotBeReadAreToldAndKept) {
         // Starting the purse again is the player's choice to write over it.
         RollHistory history{table.historyCapacity};
         SeededRandom rules(3);
-        resetMoneyEffects(GameRecords{table, money, history, rules});
+        testing::finishNow(resetMoneyEffects(GameRecords{table, money, history, rules}));
         EXPECT_TRUE(purseMayBeSaved(money));
     }
 }
@@ -382,7 +383,7 @@ TEST_F(SignInRules, BackFromTheMoneyManagerEmptiesTheTagsAndSignsInTheBoxAgain) 
     state.stage = SignInStage::seated;
     state.nameBox = "Bob";
     clearHeard();
-    ASSERT_TRUE(backFromMoneyManager(state, records));
+    ASSERT_TRUE(testing::finishNow(backFromMoneyManager(state, records)));
     EXPECT_EQ(state.seatNames, SeatNames{});
     EXPECT_EQ(state.playerName, "Bob");
     EXPECT_EQ(state.stage, SignInStage::choosingSeat);

@@ -46,7 +46,10 @@ struct WindowSteps final : SignInListener {
     void purseLabelsChanged() override { steps.push_back("purse labels"); }
     void seatChoiceOffered() override { steps.push_back("seats offered"); }
     void seatChoiceWithdrawn() override { steps.push_back("seats withdrawn"); }
-    void waitForSoundEffect() override { steps.push_back("sound waited"); }
+    Task<> soundEffectEnded() override {
+        steps.push_back("sound waited");
+        co_return;
+    }
     void seatsNamed(int humanSeat) override { steps.push_back("seats named " + std::to_string(humanSeat)); }
     void moneyManagerOpened() override { steps.push_back("money manager"); }
 };

@@ -5,11 +5,12 @@
 #include <QMouseEvent>
 #include <QWidget>
 
-#include "kit/qt/game_clock.h"
+#include "common/game_run.h"
 
 namespace rollwell::tools {
 
-// A left click as the mouse gives it, then the events it set off.
+// A left click as the mouse gives it, then what it set going, run until it
+// waits for the player.
 inline void click(QWidget& widget) {
     const QPointF at = QRectF(widget.rect()).center();
     QMouseEvent press(QEvent::MouseButtonPress, at, widget.mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
@@ -18,7 +19,7 @@ inline void click(QWidget& widget) {
                         Qt::NoModifier);
     QApplication::sendEvent(&widget, &press);
     QApplication::sendEvent(&widget, &release);
-    GameClock::pumpEvents();
+    GameRun::settle();
 }
 
 // Each character as a key press, as typing it would.

@@ -10,7 +10,7 @@
 // dice rolling, the crew talking) and times the characters' gestures by
 // their frames on game time, so a roll's game time is what the player
 // waits. Real time a wait still spends with nothing to do is left out of
-// the work (GameClock::idleNanoseconds), and printed. scripts/measure runs
+// the work (GameRun::idleNanoseconds), and printed. scripts/measure runs
 // it in a Release tree.
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +29,7 @@
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
 #include "common/window_clicks.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "sim/resident_memory.h"
 #include "table/qt/table_game.h"
@@ -47,7 +48,7 @@ double millisecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-double idleMilliseconds() { return static_cast<double>(GameClock::idleNanoseconds()) / 1e6; }
+double idleMilliseconds() { return static_cast<double>(GameRun::idleNanoseconds()) / 1e6; }
 
 // The caller's note of when it started the program, else main's entry.
 Clock::time_point programStart(int argc, char* argv[]) {
@@ -138,7 +139,7 @@ std::vector<double> clickToReadyMilliseconds(TableGame& game, int rolls) {
         placeBets(game.table());
         const qint64 clicked = GameClock::now();
         tools::click(rollDice);
-        if (!rollDice.isEnabled()) GameClock::waitUntil([&rollDice] { return rollDice.isEnabled(); }, 60'000);
+        if (!rollDice.isEnabled()) GameRun::until([&rollDice] { return rollDice.isEnabled(); }, 60'000);
         gameMilliseconds.push_back(static_cast<double>(GameClock::now() - clicked));
     }
     return gameMilliseconds;
@@ -169,7 +170,7 @@ int main(int argc, char* argv[]) {
 
     game.start();
     QWidget& nameBox = control(game, "txt_playerName");
-    GameClock::waitUntil([&] { return nameBox.isVisible() && nameBox.isEnabled(); }, 60'000);
+    GameRun::until([&] { return nameBox.isVisible() && nameBox.isEnabled(); }, 60'000);
     const double startIdle = idleMilliseconds();
     const double signInReady = millisecondsSince(start) - startIdle;
     game.window().removeEventFilter(&firstPaint);
@@ -183,6 +184,7 @@ int main(int argc, char* argv[]) {
         const double idleBefore = idleMilliseconds();
         const Clock::time_point rollStart = Clock::now();
         game.roll().rollDice();
+        GameRun::settle();
         const double idle = idleMilliseconds() - idleBefore;
         rollMilliseconds.push_back(millisecondsSince(rollStart) - idle);
         rollIdle += idle;

@@ -13,18 +13,19 @@ namespace rollwell {
 // (`bankroll A` confirms a bankroll, the game result's OK is given at once).
 class ScriptWindow final : public MoneyListener, public CharacterVoices {
 public:
-    void sayText(const std::string&, int, int) override {}
+    void sayText(const std::string&, int) override {}
+    Task<> sayAndWait(const std::string&, int, int) override { co_return; }
     void stopCharacter(int) override {}
 
     void showMessage(const std::string&) override {}
     void bankrollAccepted() override {}
-    void waitForBankroll() override {}
+    Task<> askForBankroll() override { co_return; }
     void tableCleared() override {}
     void newGameReady() override {}
     void gameResultOpened() override {}
     void gameResultClosed() override {}
     void roomChanged(const std::string&) override {}
-    void waitForPreviousSessionAnswer() override {}
+    Task<> askPreviousSessionAnswer() override { co_return; }
 };
 
 }  // namespace rollwell

@@ -25,6 +25,7 @@
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "help/qt/about_box.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
@@ -78,7 +79,7 @@ void whenShown(QWidget& window, const char* control, std::function<void()> step)
 }
 
 bool save(QWidget& window, const QDir& folder, const char* name) {
-    GameClock::pumpEvents();
+    GameRun::events();
     const QString path = folder.filePath(name);
     const bool saved = window.grab().save(path);
     std::printf("%s %s\n", saved ? "saved" : "FAILED", qPrintable(path));
@@ -108,7 +109,7 @@ int main(int argc, char* argv[]) {
     MainWindow& window = game.window();
     TableState& table = game.table();
     std::printf("window %dx%d at ratio %g\n", window.width(), window.height(), window.devicePixelRatioF());
-    GameClock::waitMilliseconds(1500);  // the players come to the table
+    GameRun::forTime(1500);  // the players come to the table
     bool ok = save(window, out, "sign_in.png");
     window.takeTitleAway();
 
@@ -146,6 +147,7 @@ int main(int argc, char* argv[]) {
         placeAmount(table, family::field, 0, 5);
         placeAmount(table, family::proposition, 6, 5);
         game.roll().rollDice();
+        GameRun::settle();
     };
     // Point six, then rolls that leave it on.
     dice.next = {{2, 4}, {2, 3}, {5, 5}, {4, 4}, {1, 2}};
@@ -162,9 +164,9 @@ int main(int argc, char* argv[]) {
 
     // The dealer calls a roll while a player thinks.
     betAndRoll();
-    GameClock::waitMilliseconds(900);
+    GameRun::forTime(900);
     game.characters().character(4)->think(QStringLiteral("Come on, shooter, one more hard eight and I buy the round!"));
-    GameClock::waitMilliseconds(700);
+    GameRun::forTime(700);
     ok = save(window, out, "characters_speaking_and_thinking.png") && ok;
 
     // The player bets the place 6 through the menu and the amount panel.
@@ -178,6 +180,7 @@ int main(int argc, char* argv[]) {
     placeAmount(table, family::place, 2, 120);
     dice.next = {{3, 3}};
     game.roll().rollDice();
+    GameRun::settle();
     if (!resultSaved) std::printf("FAILED no game result\n");
 
     // The options panel, then a lesson from its chooser while the dealer says it.
@@ -185,7 +188,7 @@ int main(int argc, char* argv[]) {
     ok = save(window, out, "options.png") && ok;
     click(window, "ssc_gameLessons");
     whenShown(window, "ssc_skipLesson", [&] {
-        GameClock::waitMilliseconds(2500);
+        GameRun::forTime(2500);
         ok = save(window, out, "lesson.png") && ok;
         click(window, "ssc_skipLesson");
     });

@@ -36,7 +36,8 @@ private:
     // Nobody speaks in a simulation: the history's notices go unsaid.
     class SilentVoices final : public CharacterVoices {
     public:
-        void sayText(const std::string&, int, int) override {}
+        void sayText(const std::string&, int) override {}
+        Task<> sayAndWait(const std::string&, int, int) override { co_return; }
         void stopCharacter(int) override {}
     };
 

@@ -5,7 +5,6 @@
 #include "bets/qt/bet_menu_panel.h"
 #include "bets/qt/bet_window.h"
 #include "engine/table_state.h"
-#include "kit/qt/game_clock.h"
 #include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/text_label.h"
@@ -41,7 +40,7 @@ void BetMenuController::chooseCategory(int row) {
     closeBetPanels();
     if (choice.family == family::buy) {
         window_.voices().stopCharacter(everySlot);
-        window_.voices().sayText(std::string(minimumBuyBetSpeech), stickmanSlot, 0);
+        window_.voices().sayText(std::string(minimumBuyBetSpeech), stickmanSlot);
     }
     if (choice.family != 0) panels_.open(choice.family);
     // The question and "Skip this lesson" stay over the panel just opened.
@@ -92,11 +91,12 @@ void BetMenuController::pointAtMenu() {
 }
 
 // A roll closes the panels and clears the chosen row, and the menu follows the point.
-void BetMenuController::rollFromTable() {
+void BetMenuController::rollFromTable() { startFlow(rollAndFollow()); }
+
+Task<> BetMenuController::rollAndFollow() {
     menu_.panelOpen = false;
     closeBetPanels();
-    GameClock::pumpEvents();
-    window_.rollDice();
+    co_await window_.rollDice();
     panels_.relabelLinePanels();
     resetMenuAfterRoll(menu_, table_, panels_.state().rightWay);
     showMenu();

@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "base/task.h"
 #include "bets/bet_menu.h"
 #include "bets/qt/bet_panels.h"
 
@@ -43,6 +44,7 @@ private:
     // Roll Dice from the menu or a panel: the panels close first, so nothing
     // covers the roll's question or the dice.
     void rollFromTable();
+    Task<> rollAndFollow();
     void showMenu();
 
     BetWindow& window_;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/task.h"
+
 class QWidget;
 
 namespace rollwell {
@@ -21,8 +23,8 @@ public:
     virtual void showTable() = 0;
     // A bet changed: the chips on the table follow.
     virtual void tableChanged() = 0;
-    // A whole roll, as the menu's Roll Dice gives it.
-    virtual void rollDice() = 0;
+    // A whole roll, as the menu's Roll Dice gives it; finishes once Roll Dice is ready again.
+    virtual Task<> rollDice() = 0;
     virtual CharacterVoices& voices() = 0;
     // A question lent the yes/no panel (the help pause) counts as answered
     // No and the panel takes its own form back.

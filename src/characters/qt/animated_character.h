@@ -2,7 +2,9 @@
 
 #include <QPoint>
 #include <QString>
+#include <functional>
 #include <memory>
+#include <utility>
 
 namespace rollwell {
 
@@ -14,11 +16,19 @@ enum class RequestStatus { done = 0, failed = 1, pending = 2, interrupted = 3, i
 class CharacterRequest {
 public:
     RequestStatus status() const { return status_; }
-    void setStatus(RequestStatus status) { status_ = status; }
+    void setStatus(RequestStatus status) {
+        status_ = status;
+        if (finished() && whenFinished_) std::exchange(whenFinished_, {})();
+    }
     bool finished() const { return status_ != RequestStatus::pending && status_ != RequestStatus::inProgress; }
+    // Called once, when the request finishes however it does.
+    void whenFinished(std::function<void()> call) { whenFinished_ = std::move(call); }
+    // The character is gone: nobody is told any more.
+    void forgetWaiter() { whenFinished_ = {}; }
 
 private:
     RequestStatus status_ = RequestStatus::pending;
+    std::function<void()> whenFinished_;
 };
 using RequestHandle = std::shared_ptr<CharacterRequest>;
 

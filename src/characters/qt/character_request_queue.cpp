@@ -2,6 +2,11 @@
 
 namespace rollwell {
 
+CharacterRequestQueue::~CharacterRequestQueue() {
+    if (running_) running_->handle->forgetWaiter();
+    for (Entry& entry : waiting_) entry.handle->forgetWaiter();
+}
+
 RequestHandle CharacterRequestQueue::add(CharacterJob job) {
     auto handle = std::make_shared<CharacterRequest>();
     waiting_.push_back({std::move(job), handle});

@@ -23,6 +23,11 @@ struct CharacterJob {
 // A character's requests, run one after another in the order given.
 class CharacterRequestQueue {
 public:
+    CharacterRequestQueue() = default;
+    // Requests left unfinished never finish: their waiters are let go.
+    ~CharacterRequestQueue();
+    CharacterRequestQueue(const CharacterRequestQueue&) = delete;
+    CharacterRequestQueue& operator=(const CharacterRequestQueue&) = delete;
     RequestHandle add(CharacterJob job);
     // Runs the queue up to `now`: finishes what is due and starts what follows.
     void advance(qint64 now);

@@ -6,7 +6,9 @@
 #include <utility>
 
 #include "engine/table_state.h"
-#include "kit/qt/game_clock.h"
+#include "characters/qt/request_wait.h"
+#include "kit/qt/flow_waits.h"
+#include "kit/qt/sound/sound_effect_end.h"
 #include "kit/qt/sound/sound_service.h"
 
 namespace rollwell {
@@ -15,7 +17,6 @@ namespace {
 constexpr int idleGestureMilliseconds = 4000;
 constexpr int thoughtMilliseconds = 10000;
 constexpr int defaultSpeechRate = 180;
-constexpr int noTimeLimit = 24 * 60 * 60 * 1000;
 
 std::string trimmed(const std::string& text) {
     const std::size_t first = text.find_first_not_of(' ');
@@ -66,15 +67,15 @@ std::vector<UnloadedCharacter> TableCharacters::load(const QString& playersFolde
     return unloaded;
 }
 
-void TableCharacters::walkIn() {
+Task<> TableCharacters::walkIn() {
     if (AnimatedCharacter* walker = character(walkingDealerSlot)) {
-        GameClock::pumpEvents();
         // Walking is a move: the walk animation plays while he crosses to the dealer's place.
         const SlotHome& dealerHome = slotHome(dealerSlot);
-        const RequestHandle walk = walker->moveTo(QPoint(dealerHome.x, dealerHome.y));
-        waitFor(walk);
-        walker->hide(true);
-        characters_[walkingDealerSlot].reset();
+        co_await requestFinished(*this, walker->moveTo(QPoint(dealerHome.x, dealerHome.y)));
+        if (AnimatedCharacter* arrived = character(walkingDealerSlot)) {
+            arrived->hide(true);
+            characters_[walkingDealerSlot].reset();
+        }
     }
     if (AnimatedCharacter* dealer = character(dealerSlot)) dealer->show();
 }
@@ -101,38 +102,32 @@ const std::string& TableCharacters::displayName(int slot) const {
     return displayNames_[static_cast<std::size_t>(slot)];
 }
 
-void TableCharacters::waitFor(const RequestHandle& request) {
-    if (request) GameClock::waitUntil([&request] { return request->finished(); }, noTimeLimit);
+void TableCharacters::sayText(const std::string& text, int slot) { startFlow(speak(text, slot, 0)); }
+
+Task<> TableCharacters::sayAndWait(const std::string& text, int slot, int pauseTenths) {
+    return speak(text, slot, pauseTenths);
 }
 
-void TableCharacters::sayText(const std::string& text, int slot, int waitTenths) {
-    // Taken before any event runs: a speech asked for meanwhile is not the instruction.
-    const bool keepWords =
-        slot >= 1 && slot <= characterSlotCount && std::exchange(keepNextWords_[static_cast<std::size_t>(slot)], false);
-    sound_.waitForSoundEffect();
+Task<> TableCharacters::speak(std::string text, int slot, int pauseTenths) {
+    const bool known = slot >= 1 && slot <= characterSlotCount;
+    const auto index = static_cast<std::size_t>(known ? slot : 0);
+    // Taken at once: a speech asked for meanwhile is not the instruction.
+    const bool keepWords = known && std::exchange(keepNextWords_[index], false);
+    const int stopsBefore = stops_[index];
+    co_await soundEffectEnd(sound_, *this);
+    if (stops_[index] != stopsBefore) co_return;
     AnimatedCharacter* speaker = character(slot);
-    if (text.empty() || speaker == nullptr) {
-        GameClock::pumpEvents();
-        return;
-    }
+    if (text.empty() || speaker == nullptr) co_return;
     speaker->show();
-    int& rate = speechRate_[static_cast<std::size_t>(slot)];
+    int& rate = speechRate_[index];
     if (rate < 1) rate = speaker->speed() > 0 ? speaker->speed() : defaultSpeechRate;
-    const std::string tagged = trimmed("\\spd=" + std::to_string(rate) + "\\" + text);
-    speech_.reset();
-    GameClock::pumpEvents();
-    const QString words = QString::fromStdString(tagged);
+    const QString words = QString::fromStdString(trimmed("\\spd=" + std::to_string(rate) + "\\" + text));
     speech_ = keepWords ? speaker->speakAndKeepWords(words) : speaker->speak(words);
-    if (waitTenths > 0) {
-        // A nested utterance replaces the request this wait follows.
-        GameClock::waitUntil([this] { return !speech_ || speech_->finished(); }, noTimeLimit);
-        if (speech_ && speech_->status() == RequestStatus::interrupted) {
-            GameClock::pumpEvents();
-            return;
-        }
-        GameClock::waitMilliseconds(waitTenths * 100);
-    }
-    GameClock::pumpEvents();
+    if (pauseTenths <= 0) co_return;
+    // A speech asked for meanwhile replaces the one this wait follows.
+    while (speech_ && !speech_->finished()) co_await requestFinished(*this, speech_);
+    if (speech_ && speech_->status() == RequestStatus::interrupted) co_return;
+    co_await gameDelay(*this, pauseTenths * 100);
 }
 
 void TableCharacters::keepNextWords(int slot) {
@@ -173,8 +168,8 @@ void TableCharacters::stopCharacter(int slot) {
         for (int s = firstSeatSlot; s <= stickmanSlot; ++s) stopCharacter(s);
         return;
     }
+    if (slot >= 1 && slot <= characterSlotCount) ++stops_[static_cast<std::size_t>(slot)];
     if (AnimatedCharacter* c = character(slot)) c->stopAll();
-    GameClock::pumpEvents();
 }
 
 namespace {
@@ -199,18 +194,20 @@ void TableCharacters::playBetGesture(int seat) {
     }
 }
 
-void TableCharacters::playDiceGesture(int seat, const std::string& animation, bool wait) {
-    diceRequest_.reset();
-    GameClock::pumpEvents();
+Task<> TableCharacters::playDiceGesture(int seat, const std::string& animation, bool wait) {
     AnimatedCharacter* shooter = character(seat);
-    if (shooter == nullptr) return;
-    diceRequest_ = shooter->play(QString::fromStdString(animation));
-    GameClock::pumpEvents();
-    if (wait) waitFor(diceRequest_);
+    if (shooter == nullptr) co_return;
+    const RequestHandle gesture = shooter->play(QString::fromStdString(animation));
+    if (wait) co_await requestFinished(*this, gesture);
 }
 
-void TableCharacters::shooterChatter(int seat, int point, bool wait) {
-    chatter_.shooterChatter(seat, point, options_.characterComments, wait, *this);
+Task<> TableCharacters::shooterChatter(int seat, int point, bool wait) {
+    const std::string line = chatter_.shooterLine(point, options_.characterComments);
+    if (line.empty()) co_return;
+    if (wait)
+        co_await speak(line, seat, 1);
+    else
+        sayText(line, seat);
 }
 
 void TableCharacters::suspendThoughts(bool suspended) {

@@ -42,10 +42,7 @@ struct LoadedCharacter {
 // them: speech through `sayText`, the dealer's stock messages, showing with
 // the start-up hold and the sign-in rule, the bet and dice gestures, the
 // idle gestures on three timers, chatter and thoughts.
-class TableCharacters final : public QObject,
-                              public CharacterService,
-                              private ChatterVoice,
-                              private ThoughtStage {
+class TableCharacters final : public QObject, public CharacterService, private ThoughtStage {
     Q_OBJECT
 
 public:
@@ -60,15 +57,17 @@ public:
     // figure's file may be left out of the folder without a word.
     std::vector<UnloadedCharacter> load(const QString& playersFolder, std::string_view roster,
                                         const CharacterOptions& options);
-    // The walking dealer walks in and the standing dealer takes over.
-    void walkIn();
+    // The walking dealer walks in and the standing dealer takes over; finishes once he stands.
+    Task<> walkIn();
     // The idle gestures begin (a seat is taken, a new game starts).
     void startIdleGestures();
     // The thoughts timer and where the thought files lie; `playerName` fills "xxx".
     void startThoughts(const QString& thoughtsFolder, std::string playerName);
 
-    // CharacterVoices
-    void sayText(const std::string& text, int slot, int waitTenths) override;
+    // CharacterVoices. A speech waits for the sound effect playing to end
+    // (when one plays, it begins after it, unless the character is stopped first).
+    void sayText(const std::string& text, int slot) override;
+    Task<> sayAndWait(const std::string& text, int slot, int pauseTenths) override;
     void stopCharacter(int slot) override;
     // What the character says next is an instruction: its words stay in his
     // balloon, through other speech, until `letWordsGo`.
@@ -92,8 +91,8 @@ public:
 
     // CharacterService
     void playBetGesture(int seat) override;
-    void playDiceGesture(int seat, const std::string& animation, bool wait) override;
-    void shooterChatter(int seat, int point, bool wait) override;
+    Task<> playDiceGesture(int seat, const std::string& animation, bool wait) override;
+    Task<> shooterChatter(int seat, int point, bool wait) override;
     void showCharacter(int slot) override;
     void suspendThoughts(bool suspended) override;
 
@@ -104,7 +103,9 @@ private:
     void think(int seat, const std::string& text) override;
 
     void playIdle(const IdleGesture& gesture);
-    void waitFor(const RequestHandle& request);
+    // Says the text once the sound effect has ended; with a pause, finishes
+    // once it is said and the pause has passed.
+    Task<> speak(std::string text, int slot, int pauseTenths);
 
     const TableState& table_;
     SoundService& sound_;
@@ -114,8 +115,10 @@ private:
     std::array<std::string, characterSlotCount + 1> displayNames_;
     std::array<int, characterSlotCount + 1> speechRate_{};
     std::array<bool, characterSlotCount + 1> keepNextWords_{};
+    // Counts the stops of each character: a speech still waiting for the
+    // sound effect is dropped when its character was stopped meanwhile.
+    std::array<int, characterSlotCount + 1> stops_{};
     RequestHandle speech_;
-    RequestHandle diceRequest_;
     CharacterOptions options_;
     bool startUpHold_ = true;
     bool signInShowing_ = false;

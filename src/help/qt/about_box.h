@@ -5,8 +5,8 @@
 namespace rollwell {
 
 // The About box `frm_about`: the program's title, maker, version and
-// description, the licence of the game's own code and the credits. Opened
-// with exec(), it holds the caller until "OK" (Enter) or Escape closes it.
+// description, the licence of the game's own code and the credits. It opens
+// window-modal, without holding the game, until "OK" (Enter) or Escape closes it.
 class AboutBox : public QDialog {
     Q_OBJECT
 

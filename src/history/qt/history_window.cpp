@@ -12,7 +12,6 @@
 #include "history/qt/bankroll_chart.h"
 #include "history/qt/history_window_host.h"
 #include "history/running_results.h"
-#include "kit/qt/game_clock.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/model_texts.h"
@@ -46,7 +45,7 @@ HistoryWindow::HistoryWindow(const RollHistory& history, const TableState& table
     connect(&ok(), &Button3D::clicked, this, &QWidget::close);
 }
 
-void HistoryWindow::showAndWait() {
+void HistoryWindow::open() {
     if (isVisible()) return;
     nameSeats();
     {
@@ -60,12 +59,12 @@ void HistoryWindow::showAndWait() {
     }
     showAtTop();
     slider().setFocus(Qt::ActiveWindowFocusReason);
-    GameClock::waitUntil([this] { return !isVisible(); }, std::numeric_limits<int>::max());
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {
     host_.soundEffects().playSoundEffect(SoundEffect::min);
     event->accept();
+    emit closed();
 }
 
 void HistoryWindow::keyPressEvent(QKeyEvent* event) {

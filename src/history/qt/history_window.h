@@ -19,10 +19,13 @@ class HistoryWindow : public HistoryForm {
 public:
     HistoryWindow(const RollHistory& history, const TableState& table, HistoryWindowHost& host);
 
-    // Waits, letting events run, until the window is closed. The running
-    // results must have been worked out (`openHistory`).
-    void showAndWait();
+    // Shows the window at the last roll, the human's seat chosen. The
+    // running results must have been worked out (`openHistory`).
+    void open();
     int shownSeat() const { return seat_; }
+
+signals:
+    void closed();
 
 protected:
     // Closing, by "OK" or by the window's own button, clicks.

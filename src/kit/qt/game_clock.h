@@ -2,45 +2,45 @@
 
 #include <QtGlobal>
 
-#include <functional>
-
 namespace rollwell {
 
-// The game's time and its one way of waiting. Every wait runs the event loop,
-// so clicks and timers keep working inside a roll. Everything that "finishes"
-// (a sound, a speech, a balloon) is timed on this clock, so a test that puts
-// the clock on virtual time sees every wait finish at once.
+// The game's time. Everything that "finishes" (a sound, a speech, a balloon,
+// a pause in a flow) is timed on this clock, so a test that puts the clock on
+// virtual time decides when time passes, and the flows move on as it does.
 class GameClock {
 public:
     // Milliseconds since the clock started.
     static qint64 now();
     // True while a VirtualTime lives.
     static bool isVirtual();
-    // Waits at least `milliseconds`, pumping events.
-    static void waitMilliseconds(int milliseconds);
-    // Pumps events until `done` holds or `limitMilliseconds` pass; returns done().
-    static bool waitUntil(const std::function<bool()>& done, int limitMilliseconds);
-    // Lets pending events run once.
-    static void pumpEvents();
-    // While the game closes, every wait returns at once, so a roll or a
-    // speech in progress runs out without delay and the program ends promptly.
-    static void setClosing(bool closing);
+    // Moves virtual time on; nothing on real time.
+    static void advanceVirtualTime(qint64 milliseconds);
 
-    // Real time that waits on virtual time spent with no event to handle,
-    // only letting real-time timers come due: what a measurement of the
-    // game's own work leaves out.
-    static qint64 idleNanoseconds();
-
-    // While alive, time is virtual: each pass of a wait advances it 10 ms at
-    // once instead of sleeping, fires the game timers due, then runs events.
+    // While alive, time is virtual: it stands still until advanced, and the
+    // game timers fire as it passes their time (GameTimer::fireDueTimers).
     class VirtualTime {
     public:
         VirtualTime();
         ~VirtualTime();
         VirtualTime(const VirtualTime&) = delete;
         VirtualTime& operator=(const VirtualTime&) = delete;
-        void advance(qint64 milliseconds);
+        void advance(qint64 milliseconds) { advanceVirtualTime(milliseconds); }
     };
+};
+
+// A flow waiting on the game's own work (a pause, a speech, a gesture, a
+// sound), not on the player: while one lives, the game is busy. Whoever runs
+// the game from outside (the tests, the tools) runs time on until none is.
+class GameWork {
+public:
+    GameWork() { ++underWay_; }
+    ~GameWork() { --underWay_; }
+    GameWork(const GameWork&) = delete;
+    GameWork& operator=(const GameWork&) = delete;
+    static int underWay() { return underWay_; }
+
+private:
+    static inline int underWay_ = 0;
 };
 
 }  // namespace rollwell

@@ -81,6 +81,14 @@ void GameTimer::fireDueTimers() {
         if (timer && timer->active_ && !timer->firing_ && timer->dueAt_ <= now) timer->fire();
 }
 
+std::optional<qint64> GameTimer::nextDueTime() {
+    const qint64 now = GameClock::now();
+    std::optional<qint64> next;
+    for (const GameTimer* timer : runningTimers())
+        if (timer->dueAt_ > now && (!next || timer->dueAt_ < *next)) next = timer->dueAt_;
+    return next;
+}
+
 void GameTimer::clockChanged() {
     for (GameTimer* timer : runningTimers()) timer->arm();
 }

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QTimer>
 
+#include <optional>
+
 namespace rollwell {
 
 // A repeating timer on the game clock. On real time it is a precise QTimer;
@@ -28,6 +30,9 @@ public:
     // The clock's side. Fires every running timer whose time has come on
     // virtual time; called at each pass of a wait.
     static void fireDueTimers();
+    // The game time at which the next running timer comes due after now;
+    // none when no timer is set for a later time.
+    static std::optional<qint64> nextDueTime();
     // Moves the running timers onto the clock's new kind of time.
     static void clockChanged();
 

@@ -5,7 +5,7 @@
 #include <QSignalBlocker>
 #include <limits>
 
-#include "kit/qt/game_clock.h"
+#include "kit/qt/flow_waits.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -77,14 +77,11 @@ void MoneyManagerPanel::showModel() {
     skip_->setChecked(money.skipMoneyManager);
 }
 
-void MoneyManagerPanel::waitForBankroll() {
+Task<> MoneyManagerPanel::askForBankroll() {
     showModel();
     show();
     raise();
-    // "<< Back" hides the panel: the player goes back to the seats instead.
-    GameClock::waitUntil(
-        [this] { return parts_.game.money.bankrollConfirmed || isHidden() || !window()->isVisible(); },
-        std::numeric_limits<int>::max());
+    co_await nextSignal(*this, &MoneyManagerPanel::answered);
 }
 
 void MoneyManagerPanel::setRoomColour(RoomElement element, Rgb colour) {
@@ -110,10 +107,12 @@ void MoneyManagerPanel::pressOk() {
         back_->setEnabled(true);
     }
     parts_.host.moneyChanged();
+    if (accepted) emit answered();
 }
 
 void MoneyManagerPanel::pressBack() {
     hide();
+    emit answered();
     parts_.host.backToSignIn();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/task.h"
+
 #include "base/colour.h"
 #include "kit/qt/widgets/panel_3d.h"
 #include "money/qt/money_window_host.h"
@@ -33,14 +35,17 @@ public:
 
     // The chooser, the goals and the check box as the money manager has them.
     void showModel();
-    // Shows the panel and waits, letting events run, until a bankroll is
-    // confirmed, "<< Back" is pressed or the table's window is gone.
-    void waitForBankroll();
+    // Shows the panel; finishes once a bankroll is confirmed or "<< Back" is pressed.
+    Task<> askForBankroll();
     // The statistics panel's "Bank Roll": the panel opens without "<< Back";
     // the next OK takes the new bankroll.
     void openForNewBankroll();
     // A room's colour for the "Bank Roll" heading and the chooser; the other elements are not the panel's.
     void setRoomColour(RoomElement element, Rgb colour);
+
+signals:
+    // The OK took a bankroll, or "<< Back" was pressed.
+    void answered();
 
 private:
     void pressOk();

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "kit/qt/game_clock.h"
+#include "kit/qt/flow_waits.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -44,22 +44,26 @@ PreviousGamePanel::PreviousGamePanel(const MoneyWindowParts& parts)
     keep_ = addButton(this, gameName("ssc__previousGame", 0), "Keep Purse", QRect(8, 126, 83, 31));
     reset_ = addButton(this, gameName("ssc__previousGame", 1), "Reset Purse", QRect(90, 126, 81, 31));
 
-    connect(keep_, &Button3D::clicked, this, [this] { pressKeepPurse(parts_.game.money, parts_.game.table); });
-    connect(reset_, &Button3D::clicked, this, [this] { pressResetPurse(parts_.game.money, parts_.game.table); });
+    connect(keep_, &Button3D::clicked, this, [this] {
+        pressKeepPurse(parts_.game.money, parts_.game.table);
+        emit answered();
+    });
+    connect(reset_, &Button3D::clicked, this, [this] {
+        pressResetPurse(parts_.game.money, parts_.game.table);
+        emit answered();
+    });
     connect(purseHelp_, &Button3D::clicked, this, [this] { parts_.host.explainPurse(); });
     hide();
 }
 
-void PreviousGamePanel::waitForAnswer() {
+Task<> PreviousGamePanel::askForAnswer() {
     const PreviousSessionPanel& prompt = parts_.game.money.previousSession;
     heading_->setText(shown(prompt.heading));
     date_->setText(shown(prompt.date));
     purse_->setText(shown(prompt.purse));
     show();
     raise();
-    GameClock::waitUntil(
-        [this] { return parts_.game.money.previousGameAnswer != PreviousGameAnswer::none || !window()->isVisible(); },
-        std::numeric_limits<int>::max());
+    co_await nextSignal(*this, &PreviousGamePanel::answered);
     hide();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/task.h"
+
 #include "kit/qt/widgets/panel_3d.h"
 #include "money/qt/money_window_host.h"
 
@@ -24,9 +26,11 @@ public:
     Button3D& reset() { return *reset_; }
     Button3D& purseHelp() { return *purseHelp_; }
 
-    // Shows the money manager's prompt and waits, letting events run, until
-    // it is answered (or the table's window is gone); then it hides.
-    void waitForAnswer();
+    // Shows the money manager's prompt; finishes once it is answered, and hides.
+    Task<> askForAnswer();
+
+signals:
+    void answered();
 
 private:
     MoneyWindowParts parts_;

@@ -3,7 +3,6 @@
 #include <QCloseEvent>
 #include <limits>
 
-#include "kit/qt/game_clock.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -52,17 +51,13 @@ WinGoalWindow::WinGoalWindow(const MoneyWindowParts& parts)
     connect(controls_, &BankrollControls::goalMoved, this, &WinGoalWindow::moveGoal);
 }
 
-void WinGoalWindow::showAndWait() {
-    if (isVisible()) {
-        hide();
-        GameClock::pumpEvents();
-    }
+void WinGoalWindow::open() {
+    hide();
     showModel();
     bankrollPanel_->hide();
     showAtTop();
     // Enter or Space at once counts the game and goes on, as the OK does.
     ok().setFocus(Qt::ActiveWindowFocusReason);
-    GameClock::waitUntil([this] { return !isVisible(); }, std::numeric_limits<int>::max());
 }
 
 void WinGoalWindow::closeEvent(QCloseEvent* event) {
@@ -94,6 +89,7 @@ void WinGoalWindow::pressOk() {
     hide();
     pressGameResultOk(parts_.game, parts_.rooms);
     parts_.host.moneyChanged();
+    emit gameCounted();
 }
 
 void WinGoalWindow::openBankrollPanel() {

@@ -22,9 +22,12 @@ public:
     BankrollControls& controls() { return *controls_; }
     Button3D& hideBankroll() { return *hideBankroll_; }
 
-    // Opens the window and waits, letting events run, until its OK has
-    // counted the game and started the next one.
-    void showAndWait();
+    // Opens the window; its OK counts the game and starts the next one.
+    void open();
+
+signals:
+    // The OK has counted the game and started the next one.
+    void gameCounted();
 
 protected:
     // Closing the window is taken as its OK: the game that ended is counted either way.

@@ -1,6 +1,5 @@
 #include "signin/qt/seat_markers.h"
 
-#include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "signin/qt/sign_in_places.h"
@@ -23,11 +22,10 @@ SeatMarkers::SeatMarkers(QWidget& table) : QObject(&table) {
     }
 }
 
-void SeatMarkers::showOneByOne() {
+void SeatMarkers::showAll() {
     for (int seat = 1; seat <= seatCount; ++seat) {
         marker(seat).show();
         marker(seat).raise();
-        GameClock::pumpEvents();
     }
 }
 

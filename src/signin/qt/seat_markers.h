@@ -20,8 +20,7 @@ public:
     explicit SeatMarkers(QWidget& table);
 
     ShapeButton& marker(int seat) { return *markers_.at(static_cast<std::size_t>(seat)); }
-    // One after another, letting events run after each.
-    void showOneByOne();
+    void showAll();
     void hideAll();
 
 signals:

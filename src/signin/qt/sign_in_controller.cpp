@@ -2,7 +2,7 @@
 
 #include <QListWidget>
 
-#include "kit/qt/game_clock.h"
+#include "kit/qt/sound/sound_effect_end.h"
 #include "kit/qt/sound/sound_service.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/model_texts.h"
@@ -72,17 +72,9 @@ void SignInController::open() {
     showState();
 }
 
-void SignInController::backFromMoneyManager() {
-    SignInRecords given = records();
-    rollwell::backFromMoneyManager(state_, given);
-    showState();
-}
+void SignInController::backFromMoneyManager() { startFlow(showStateAfter(rollwell::backFromMoneyManager(state_, records()))); }
 
-void SignInController::pressOk() {
-    SignInRecords given = records();
-    signInOk(state_, given);
-    showState();
-}
+void SignInController::pressOk() { startFlow(showStateAfter(signInOk(state_, records()))); }
 
 void SignInController::pressClear() {
     SignInRecords given = records();
@@ -104,8 +96,11 @@ void SignInController::pickName(int row) {
 void SignInController::chooseSeat(int seat) {
     SeatNames computerNames;
     for (int i = 1; i <= seatCount; ++i) computerNames[static_cast<std::size_t>(i)] = host_.computerPlayerName(i);
-    SignInRecords given = records();
-    rollwell::chooseSeat(state_, given, seat, computerNames);
+    startFlow(showStateAfter(rollwell::chooseSeat(state_, records(), seat, computerNames)));
+}
+
+Task<> SignInController::showStateAfter(Task<bool> step) {
+    co_await step;
     showState();
 }
 
@@ -119,10 +114,11 @@ void SignInController::showState() {
     const bool signInWasShown = signIn_->isVisible();
     signIn_->showState(state_);
     position_->instructions().setText(shown(state_.seatInstructions));
-    signIn_->setVisible(state_.stage == SignInStage::signedOut);
+    // The sign-in stays up behind the previous-session question.
+    signIn_->setVisible(state_.stage == SignInStage::signedOut || state_.stage == SignInStage::askingPurse);
     // A name can be typed at once, without a click.
     if (!signInWasShown && signIn_->isVisible()) signIn_->nameBox().setFocus(Qt::OtherFocusReason);
-    position_->setVisible(state_.stage == SignInStage::choosingSeat);
+    position_->setVisible(state_.stage == SignInStage::choosingSeat || state_.stage == SignInStage::takingSeat);
     if (state_.stage != SignInStage::seated) position_->raise();
     signIn_->raise();
     tags_.showNames(state_.seatNames);
@@ -145,7 +141,7 @@ void SignInController::nameBoxDarkened() { signIn_->nameBox().darken(); }
 void SignInController::purseLabelsChanged() { host_.showPurseLabels(); }
 
 void SignInController::seatChoiceOffered() {
-    markers_->showOneByOne();
+    markers_->showAll();
     host_.hideSeatChips();
 }
 
@@ -154,7 +150,7 @@ void SignInController::seatChoiceWithdrawn() {
     host_.hideSeatChips();
 }
 
-void SignInController::waitForSoundEffect() { host_.sound().waitForSoundEffect(); }
+Task<> SignInController::soundEffectEnded() { return soundEffectEnd(host_.sound(), *this); }
 
 void SignInController::seatsNamed(int humanSeat) {
     tags_.showNames(state_.seatNames);
@@ -162,7 +158,6 @@ void SignInController::seatsNamed(int humanSeat) {
     for (int seat = 1; seat <= seatCount; ++seat) {
         markers_->marker(seat).hide();
         host_.setLegendName(seat, state_.seatNames[static_cast<std::size_t>(seat)]);
-        GameClock::pumpEvents();
         host_.showSeatChip(seat, tags_.chipPlace(seat));
     }
     host_.setStatisticsHeading(state_.statsHeading);

@@ -48,6 +48,8 @@ private:
     void chooseSeat(int seat);
     void backToSignIn();
     void showState();
+    // A step of the sign-in, and the panels shown as it leaves them.
+    Task<> showStateAfter(Task<bool> step);
     SignInRecords records();
 
     // SignInListener
@@ -59,7 +61,7 @@ private:
     void purseLabelsChanged() override;
     void seatChoiceOffered() override;
     void seatChoiceWithdrawn() override;
-    void waitForSoundEffect() override;
+    Task<> soundEffectEnded() override;
     void seatsNamed(int humanSeat) override;
     void moneyManagerOpened() override;
 

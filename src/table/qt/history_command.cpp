@@ -21,6 +21,7 @@ constexpr int historyButton = 0;
 HistoryCommand::HistoryCommand(const HistoryCommandParts& parts)
     : parts_(parts), window_(new HistoryWindow(parts.history, parts.table, *this)) {
     connect(&parts_.window.periphery(historyButton).button(), &ShapeButton::clicked, this, &HistoryCommand::press);
+    connect(window_, &HistoryWindow::closed, this, [this] { parts_.characters.showCharacter(dealerSlot); });
 }
 
 void HistoryCommand::press() {
@@ -28,8 +29,7 @@ void HistoryCommand::press() {
     parts_.window.periphery(historyButton).button().setPressedLook(true);
     if (window_->isVisible() || !openHistory(parts_.history, parts_.table)) return;
     parts_.characters.hideCharacter(dealerSlot);
-    window_->showAndWait();
-    parts_.characters.showCharacter(dealerSlot);
+    window_->open();
 }
 
 QWidget& HistoryCommand::historyOwner() { return parts_.window; }

@@ -10,7 +10,7 @@
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 #include "money/money_labels.h"
-#include "kit/qt/game_clock.h"
+#include "kit/qt/flow_waits.h"
 #include "kit/qt/kept_on_top.h"
 #include "kit/qt/program_icon.h"
 #include "kit/qt/program_identity.h"
@@ -161,10 +161,9 @@ void MainWindow::askYesNo(const QString& question, int panelHeight) {
     yesNo_->ask(question, panelHeight);
 }
 
-YesNoAnswer MainWindow::waitForYesNoAnswer() {
-    GameClock::waitUntil([this] { return yesNoAnswer_ != YesNoAnswer::none || closing_; },
-                         std::numeric_limits<int>::max());
-    return yesNoAnswer_;
+Task<YesNoAnswer> MainWindow::yesNoAnswered() {
+    if (yesNoAnswer_ == YesNoAnswer::none) co_await nextSignal(*this, &MainWindow::yesNoAnswerGiven);
+    co_return yesNoAnswer_;
 }
 
 void MainWindow::lendYesNo(const QString& text) {
@@ -179,13 +178,14 @@ void MainWindow::takeBackYesNo() {
     endYesNoLoan();
 }
 
-void MainWindow::waitWhileYesNoLent() {
-    GameClock::waitUntil([this] { return !yesNoLent_ || closing_; }, std::numeric_limits<int>::max());
+Task<> MainWindow::yesNoGivenBack() {
+    if (yesNoLent_) co_await nextSignal(*this, &MainWindow::yesNoCameHome);
 }
 
 void MainWindow::endYesNoLoan() {
     yesNoLent_ = false;
     yesNo_->takeBackOwnForm(tablePlaces::yesNoPlace(dealerHome_));
+    emit yesNoCameHome();
 }
 
 void MainWindow::pressEnd() {
@@ -205,9 +205,14 @@ void MainWindow::pressReset() {
     }
     dealerSays(p.voices, resetSpeech);
     askYesNo(QString::fromLatin1(resetQuestion), tablePlaces::yesNoShortHeight);
-    const YesNoAnswer answer = waitForYesNoAnswer();
+    startFlow(resetAfterYes());
+}
+
+Task<> MainWindow::resetAfterYes() {
+    const YesNoAnswer answer = co_await yesNoAnswered();
     clearYesNoAnswer();
-    if (answer != YesNoAnswer::yes) return;
+    if (answer != YesNoAnswer::yes || !parts_) co_return;
+    MainWindowParts& p = *parts_;
     yesNo_->hide();
     yesNo_->resize(tablePlaces::yesNoSize);
     p.services.closeBetPanels();
@@ -225,6 +230,7 @@ void MainWindow::answerYesNo(int index) {
     yesNo_->hide();
     if (yesNoLent_) endYesNoLoan();
     else if (yesNoAnswer_ == YesNoAnswer::no) abandonRoll(p.table);
+    emit yesNoAnswerGiven();
 }
 
 void MainWindow::changeNoBetWarning(bool checked) {
@@ -234,7 +240,6 @@ void MainWindow::changeNoBetWarning(bool checked) {
 void MainWindow::hideResults() {
     if (parts_) parts_->sound.playSoundEffect(SoundEffect::min);
     results_->hide();
-    GameClock::pumpEvents();
     smallTableSign_->show();
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 
+#include "base/task.h"
 #include "table/qt/panels/table_titles.h"
 #include "table/qt/panels/yes_no_panel.h"
 #include "table/qt/table_window_services.h"
@@ -77,17 +78,16 @@ public:
     void askYesNo(const QString& question, int panelHeight);
     YesNoAnswer yesNoAnswer() const { return yesNoAnswer_; }
     void clearYesNoAnswer() { yesNoAnswer_ = YesNoAnswer::none; }
-    // Lets events run until the question is answered or the window closes; the answer.
-    YesNoAnswer waitForYesNoAnswer();
+    // Finishes with the answer to the question asked, once it is given.
+    Task<YesNoAnswer> yesNoAnswered();
 
     // The help pause lends the question panel: one "OK" under `text`.
     void lendYesNo(const QString& text);
-    bool yesNoLent() const { return yesNoLent_; }
     // Ends a loan from elsewhere (Roll Dice, a menu row, "Game Options"):
     // the lent question counts as answered No and the panel goes home.
     void takeBackYesNo();
-    // Lets events run while the panel is lent and the window open.
-    void waitWhileYesNoLent();
+    // Finishes once the lent panel is back home (at once when it is not lent).
+    Task<> yesNoGivenBack();
 
     // Size events seen: the start-up's three, then 3 to 10 round and round.
     int sizeEventCount() const { return sizeEvents_; }
@@ -115,6 +115,10 @@ public slots:
     void hideLegend();
     void takeTitleAway();
 
+signals:
+    void yesNoAnswerGiven();
+    void yesNoCameHome();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
@@ -126,6 +130,7 @@ private:
     void connectPeripheryLooks();
     void noteSizeEvent();
     void endYesNoLoan();
+    Task<> resetAfterYes();
 
     std::optional<MainWindowParts> parts_;
 

@@ -4,7 +4,6 @@
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QMessageBox>
 #include <algorithm>
 
 #include "base/character_voices.h"
@@ -26,7 +25,8 @@
 #include "table/qt/display/mode_change_refusal_box.h"
 #include "table/qt/display/platform_display_backend.h"
 #include "table/qt/history_command.h"
-#include "kit/qt/game_clock.h"
+#include "kit/qt/flow_waits.h"
+#include "kit/qt/message_box.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/legend_panel.h"
@@ -87,7 +87,7 @@ TableGame::TableGame(const GameSetup& setup)
     new TableKeys(window_, *this);  // the window owns it
     enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
-    roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, window_, *view_,
+    roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, history_, window_, *view_,
                                                        sound_, *characters_, *this, settings_});
     buildPlayerWindows();
     buildOptionsPanel();
@@ -96,18 +96,14 @@ TableGame::TableGame(const GameSetup& setup)
         HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, signIn_->state()});
 }
 
-TableGame::~TableGame() {
-    closeProgram();
-    GameClock::setClosing(false);
-}
+TableGame::~TableGame() { closeProgram(); }
 
 void TableGame::start() {
     displayBackend_ = platformDisplayBackend();
     displayGuard_ = std::make_unique<DisplayModeGuard>(
         *displayBackend_, [this](const ModeChangeRefusal& refusal) {
             characters_->hideCentreCharacters();
-            showModeChangeRefusal(refusal, &window_);
-            characters_->showCentreCharacters();
+            showModeChangeRefusal(refusal, window_, [this] { characters_->showCentreCharacters(); });
         });
     // The guard decides as the application did before it scaled its drawing.
     const QScreen* screen = QGuiApplication::primaryScreen();
@@ -136,17 +132,21 @@ void TableGame::start() {
         window_.showFullScreen();
     else
         window_.show();
-    GameClock::pumpEvents();
-    playOpeningTitle();
+    startFlow(openTheTable());
+}
+
+// The title, the players and the crew coming in, then the sign-in.
+Task<> TableGame::openTheTable() {
+    co_await playOpeningTitle();
     window_.placeSmallTableSign();
     view_->refresh(*table_);
     loadCharacters();
     const SlotHome& dealerHome = slotHome(dealerSlot);
     window_.setDealerHome(QPoint(dealerHome.x, dealerHome.y));
-    GameClock::waitMilliseconds(1000);
+    co_await gameDelay(*this, 1000);
     showRoom();
     characters_->setSignInShowing(true);
-    characters_->walkIn();
+    co_await characters_->walkIn();
     showTableCharacters();
     showEverything();
     // The big title would stand over the money panels the sign-in shows.
@@ -196,17 +196,17 @@ void TableGame::readSettings() {
 }
 
 // The sign shows the big title over a dark green table while the title tune plays.
-void TableGame::playOpeningTitle() {
+Task<> TableGame::playOpeningTitle() {
     PictureHolder& sign = window_.smallTableSign();
     sign.setPicture(roomPictures_.tableSign(0));
     sound_.playSoundEffect(SoundEffect::title);
-    GameClock::waitMilliseconds(500);
+    co_await gameDelay(*this, 500);
     window_.setBackgroundPicture(QPixmap());
     sign.setPicture(QPixmap(tablePicturePath("title_large.png")));
     sign.move((MainWindow::tableWidth - sign.pictureWidth()) / 2, titleTop);
     sign.show();
     sign.raise();
-    GameClock::waitMilliseconds(3000);
+    co_await gameDelay(*this, 3000);
     sign.hide();
     sign.setPicture(roomPictures_.tableSign(tableSignScheme(roomColourScheme(rooms_.current))));
     window_.titles().gameName[1]->show();
@@ -247,8 +247,10 @@ void TableGame::noBetWarningChanged(bool checked) {
     writeSwitch(*settingsStore_, setting::noBetWarning, checked);
 }
 
-void TableGame::resetGame() {
-    resetMoneyEffects(GameRecords{*table_, money_, history_, rules_});
+void TableGame::resetGame() { startFlow(resetFlow()); }
+
+Task<> TableGame::resetFlow() {
+    co_await resetMoneyEffects(GameRecords{*table_, money_, history_, rules_});
     betMenu_->relabelBetMenu();
     betMenu_->panels().showModel();
     showMoneyAndTable();
@@ -279,7 +281,6 @@ void TableGame::windowRestored() {
 void TableGame::closeProgram() {
     if (closed_) return;
     closed_ = true;
-    GameClock::setClosing(true);
     characters_->hideCharacter(everySlot);
     settings_.gameVolume = sound_.outputVolume();
     writeExitSettings(*settingsStore_, settings_);
@@ -297,7 +298,7 @@ void TableGame::bankrollWarning() {
 void TableGame::soundEffect(SoundEffect effect) { sound_.playSoundEffect(effect); }
 
 void TableGame::showMessage(const std::string& text) {
-    QMessageBox::information(&window_, QStringLiteral("1 Rollwell Game"), shown(text));
+    openMessageBox(QMessageBox::Information, QStringLiteral("1 Rollwell Game"), shown(text), window_, [] {});
 }
 
 void TableGame::bankrollAccepted() {
@@ -354,6 +355,6 @@ void TableGame::tableChanged() {
     if (betsDown && !table_->rollInProgress && money_.bankrollConfirmed) window_.betMenu().rollDice().setEnabled(true);
 }
 
-void TableGame::rollDice() { roll_->rollDice(); }
+Task<> TableGame::rollDice() { return roll_->roll(); }
 
 }  // namespace rollwell

@@ -101,7 +101,11 @@ public:
 
 private:
     void readSettings();
-    void playOpeningTitle();
+    Task<> openTheTable();
+    Task<> playOpeningTitle();
+    Task<> resetFlow();
+    Task<> chooseSeatBankroll();
+    void showNextGame();
     void showRoom();
     void showEverything();
     void loadCharacters();
@@ -136,6 +140,7 @@ private:
     void chooseBackgroundIntensity(int index);
     void chooseRoomAt(int position);
     void pauseForHelp();
+    Task<> helpPause();
     void showAbout();
 
     // TableWindowServices
@@ -145,6 +150,7 @@ private:
     void closeOptionsPanel() override;
     void endLessonForRoll() override;
     bool rollUnderWay() const override;
+    Task<> gameResultAnswered() override;
     void resetGame() override;
     void turnLegendOptionOff() override;
     void windowMinimised() override;
@@ -161,13 +167,13 @@ private:
     // MoneyListener
     void showMessage(const std::string& text) override;
     void bankrollAccepted() override;
-    void waitForBankroll() override;
+    Task<> askForBankroll() override;
     void tableCleared() override;
     void newGameReady() override;
     void gameResultOpened() override;
     void gameResultClosed() override;
     void roomChanged(const std::string& room) override;
-    void waitForPreviousSessionAnswer() override;
+    Task<> askPreviousSessionAnswer() override;
 
     // BetWindow
     QWidget& panelParent() override { return window_; }
@@ -175,7 +181,7 @@ private:
     void hideRollResults() override;
     void showTable() override;
     void tableChanged() override;
-    void rollDice() override;
+    Task<> rollDice() override;
     CharacterVoices& voices() override { return *characters_; }
     // The bet menu's questions and the lesson's clicks (table_game_bets.cpp).
     bool moneyManagerOpen() const override;

@@ -13,7 +13,6 @@
 #include "help/qt/about_box.h"
 #include "help/qt/help_window.h"
 #include "kit/qt/asset_folders.h"
-#include "kit/qt/game_clock.h"
 #include "kit/qt/sound/game_volume.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/picture_holder.h"
@@ -162,11 +161,9 @@ void TableGame::closeOptionsPanel() {
 void TableGame::pressOptionsClose() {
     characters_->showCharacter(firstSeatSlot);
     sound_.playSoundEffect(SoundEffect::min);
-    GameClock::pumpEvents();
     options_->hide();
     table_->layout.bigDiceFaces = {0, 0};
     view_->refresh(*table_);
-    GameClock::pumpEvents();
 }
 
 void TableGame::switchSpoken(SpokenOption option, bool checked) {
@@ -198,7 +195,6 @@ void TableGame::switchQuickRolls(bool quick) {
 
 void TableGame::chooseDiceColour(int index) {
     sound_.playSoundEffect(SoundEffect::select);
-    GameClock::pumpEvents();
     view_->setRedDice(index == 1);
     recorder_.redDice = index == 1;
 }
@@ -243,7 +239,9 @@ void TableGame::chooseRoomAt(int position) {
 
 // The help opens beside the table, which waits under "Click OK to resume
 // the game." until that OK, Roll Dice, a menu row or "Game Options" ends the pause.
-void TableGame::pauseForHelp() {
+void TableGame::pauseForHelp() { startFlow(helpPause()); }
+
+Task<> TableGame::helpPause() {
     window_.clearYesNoAnswer();
     const std::array<Button3D*, 6> paused{&options_->gameLessons(), &window_.statistics().bankRoll(),
                                           &window_.betMenu().rollDice(), &window_.betMenu().options(),
@@ -253,15 +251,16 @@ void TableGame::pauseForHelp() {
     if (help_ == nullptr) help_ = new HelpWindow(&window_);
     help_->showHowToPlay();
     window_.lendYesNo(QString::fromLatin1(helpPauseText));
-    window_.waitWhileYesNoLent();
+    co_await window_.yesNoGivenBack();
     for (Button3D* button : paused) button->setEnabled(true);
     window_.clearYesNoAnswer();
     for (int slot = firstSeatSlot; slot <= stickmanSlot; ++slot) characters_->showCharacter(slot);
 }
 
 void TableGame::showAbout() {
-    AboutBox about(&window_);
-    about.exec();
+    auto* about = new AboutBox(&window_);
+    about->setAttribute(Qt::WA_DeleteOnClose);
+    about->open();
 }
 
 // LessonHost: the chooser stands in the options panel.

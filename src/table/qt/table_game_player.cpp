@@ -3,13 +3,13 @@
 #include "table/qt/table_game.h"
 
 #include <QDateTime>
-#include <QMessageBox>
 
 #include "base/character_voices.h"
 #include "bets/qt/amount_panels.h"
 #include "characters/dealer_messages.h"
 #include "kit/qt/asset_folders.h"
-#include "kit/qt/game_clock.h"
+#include "kit/qt/flow_waits.h"
+#include "kit/qt/message_box.h"
 #include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -63,6 +63,7 @@ void TableGame::buildPlayerWindows() {
         moneyPanel_->openForNewBankroll();
     });
     connect(&window_.skipLesson(), &Button3D::clicked, this, [this] { lessons_->skipClicked(); });
+    connect(winGoal_, &WinGoalWindow::gameCounted, this, &TableGame::showNextGame);
 }
 
 // The seated player's bankroll is confirmed: the table opens for bets.
@@ -113,8 +114,8 @@ void TableGame::reportFileProblem(const std::string& text) { fileProblems_.tell(
 
 void TableGame::showErrorMessage(const std::string& text) {
     characters_->hideCentreCharacters();
-    QMessageBox::critical(&window_, QStringLiteral("1 Rollwell Game"), shown(text));
-    characters_->showCentreCharacters();
+    openMessageBox(QMessageBox::Critical, QStringLiteral("1 Rollwell Game"), shown(text), window_,
+                   [this] { characters_->showCentreCharacters(); });
 }
 
 void TableGame::showMoneyPanels() {
@@ -149,10 +150,12 @@ void TableGame::setLegendName(int seat, const std::string& name) {
 
 void TableGame::setStatisticsHeading(const std::string& text) { window_.statistics().heading().setText(shown(text)); }
 
-// Waits for the panel's OK; "<< Back" returns to the seats instead.
-void TableGame::openMoneyManager() {
+void TableGame::openMoneyManager() { startFlow(chooseSeatBankroll()); }
+
+// Play starts at the panel's OK; "<< Back" returns to the seats instead.
+Task<> TableGame::chooseSeatBankroll() {
     showMoneyAndTable();
-    moneyPanel_->waitForBankroll();
+    co_await moneyPanel_->askForBankroll();
     if (money_.bankrollConfirmed) startPlay();
 }
 
@@ -171,13 +174,13 @@ void TableGame::explainMoneyManager() { lessons_->runLesson(lesson::moneyManager
 
 void TableGame::explainPurse() { lessons_->purseHelpClicked(); }
 
-// MoneyListener: the waits and the game's end
+// MoneyListener: the questions and the game's end
 
-void TableGame::waitForBankroll() {
+Task<> TableGame::askForBankroll() {
     characters_->hideCharacter(boxmanSlot);
     // A reset game shows its purse and counts while the bankroll is chosen.
     showMoneyAndTable();
-    moneyPanel_->waitForBankroll();
+    co_await moneyPanel_->askForBankroll();
 }
 
 // The result window is modal: its OK counts the game and starts the next in
@@ -187,9 +190,15 @@ void TableGame::gameResultOpened() {
     // Behind the window the table shows the roll that ended the game: its
     // result, and the goal or limit met in its colour.
     showMoneyAndTable();
-    winGoal_->showAndWait();
-    window_.smallTableSign().update();
-    GameClock::pumpEvents();
+    winGoal_->open();
+}
+
+Task<> TableGame::gameResultAnswered() {
+    if (winGoal_->isVisible()) co_await nextSignal(*winGoal_, &WinGoalWindow::gameCounted);
+}
+
+// The result window's OK started the next game.
+void TableGame::showNextGame() {
     betMenu_->relabelBetMenu();
     betMenu_->panels().showModel();
     showMoneyAndTable();
@@ -199,9 +208,9 @@ void TableGame::gameResultOpened() {
 // The window has hidden itself by the time the rules count the game.
 void TableGame::gameResultClosed() {}
 
-void TableGame::waitForPreviousSessionAnswer() {
+Task<> TableGame::askPreviousSessionAnswer() {
     characters_->hideCharacter(boxmanSlot);
-    previousGame_->waitForAnswer();
+    co_await previousGame_->askForAnswer();
 }
 
 // LessonHost

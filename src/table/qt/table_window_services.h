@@ -1,9 +1,12 @@
 #pragma once
 
+#include "base/task.h"
+
 namespace rollwell {
 
 // What the main window's own commands need from the game around it: the
-// bet menu, the money manager and the shut-down. Every call returns at once.
+// bet menu, the money manager and the shut-down. Every call returns at once
+// but the one wait for the game-result window.
 // Sounds and speech go through the sound service and the characters' voices.
 class TableWindowServices {
 public:
@@ -24,6 +27,9 @@ public:
     virtual void endLessonForRoll() = 0;
     // A roll is under way: from Roll Dice to the end of its call.
     virtual bool rollUnderWay() const = 0;
+    // The roll that ended a game goes on once the game-result window's OK
+    // has started the next game; finishes at once when the window is not up.
+    virtual Task<> gameResultAnswered() = 0;
 
     // Reset answered Yes: the bankroll back to the game's, the purse to zero,
     // a new game, the roll history emptied, session 1 with no games won or

@@ -70,7 +70,10 @@ protected:
     }
     void showTable() override { window.showTable(*table); }
     void tableChanged() override { ++tableRefreshes; }
-    void rollDice() override { playRoll(*table, nextRoll.first, nextRoll.second); }
+    Task<> rollDice() override {
+        playRoll(*table, nextRoll.first, nextRoll.second);
+        co_return;
+    }
     CharacterVoices& voices() override { return services; }
     SettingsStore& settings() override { return store; }
     bool moneyManagerOpen() const override { return moneyManagerShowing; }

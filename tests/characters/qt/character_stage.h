@@ -7,6 +7,7 @@
 #include "characters/character_file.h"
 #include "characters/qt/character_actor.h"
 #include "characters/qt/character_fake_speech.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 
 namespace rollwell::testing {
@@ -54,9 +55,9 @@ struct CharacterStage {
 
     // Lets the game clock run until `handle` has finished; false if it never does.
     static bool finish(const RequestHandle& handle, int limitMilliseconds = 30000) {
-        return GameClock::waitUntil([&] { return handle->finished(); }, limitMilliseconds);
+        return GameRun::until([&] { return handle->finished(); }, limitMilliseconds);
     }
-    static void run(int milliseconds) { GameClock::waitMilliseconds(milliseconds); }
+    static void run(int milliseconds) { GameRun::forTime(milliseconds); }
 };
 
 }  // namespace rollwell::testing

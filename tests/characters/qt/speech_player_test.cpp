@@ -4,6 +4,7 @@
 
 #include "characters/qt/speech_synthesis.h"
 #include "players/thought_fixtures.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 
 namespace rollwell {
@@ -39,7 +40,7 @@ TEST_F(SpeechPlayerTest, AWaitOnTheGameClockEndsWithTheSpeech) {
     const SpeechClip clip = clipOf("Seven out, \\pau=600\\new shooter.");
     const qint64 start = GameClock::now();
     player.play(clip);
-    EXPECT_TRUE(GameClock::waitUntil([&] { return player.finished(); }, 30'000));
+    EXPECT_TRUE(GameRun::until([&] { return player.finished(); }, 30'000));
     const qint64 waited = GameClock::now() - start;
     EXPECT_GE(waited, clip.durationMilliseconds());
     EXPECT_LT(waited, clip.durationMilliseconds() + 20);

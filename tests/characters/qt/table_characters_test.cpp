@@ -9,6 +9,7 @@
 
 #include <map>
 
+#include "common/game_run.h"
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "kit/qt/fake_sound_service.h"
@@ -162,12 +163,12 @@ TEST_F(CharactersAtTheTable, EveryRequestToAnEmptySlotIsLetPass) {
         failing[name] = "it is not there";
     }
     EXPECT_EQ(load().size(), 10u);
-    characters.walkIn();
+    startFlow(characters.walkIn());
     characters.setSignInShowing(false);
     for (int slot = 1; slot <= characterSlotCount; ++slot) {
         characters.showCharacter(slot);
         characters.keepNextWords(slot);
-        characters.sayText("Seven.", slot, 5);
+        startFlow(characters.sayAndWait("Seven.", slot, 5));
         characters.letWordsGo(slot);
         characters.moveCharacterHome(slot);
         characters.stopCharacter(slot);
@@ -175,8 +176,8 @@ TEST_F(CharactersAtTheTable, EveryRequestToAnEmptySlotIsLetPass) {
     }
     for (int seat = 1; seat <= 6; ++seat) {
         characters.playBetGesture(seat);
-        characters.playDiceGesture(seat, "throw", true);
-        characters.shooterChatter(seat, 6, true);
+        startFlow(characters.playDiceGesture(seat, "throw", true));
+        startFlow(characters.shooterChatter(seat, 6, true));
     }
     characters.hideCentreCharacters();
     characters.showCentreCharacters();
@@ -187,7 +188,8 @@ TEST_F(CharactersAtTheTable, EveryRequestToAnEmptySlotIsLetPass) {
 
 TEST_F(CharactersAtTheTable, TheWalkInHandsOverToTheStandingDealer) {
     ASSERT_TRUE(load().empty());
-    characters.walkIn();
+    startFlow(characters.walkIn());
+    GameRun::settle();
     const auto& walker = logs[walkingDealerSlot];
     // He crosses from his home at the wall to the dealer's place (moving plays his walk).
     const QString toDealer = QStringLiteral("move %1,%2").arg(slotHome(dealerSlot).x).arg(slotHome(dealerSlot).y);
@@ -215,12 +217,12 @@ TEST_F(CharactersAtTheTable, TheStartUpHoldKeepsDealerAndBoxmanAwayUntilTheBoxma
 TEST_F(CharactersAtTheTable, SpeechCarriesTheCharactersRateOr180) {
     ASSERT_TRUE(load().empty());
     at(9).speed_ = 150;
-    characters.sayText("The minimum buy bet is 20 dollars.", 9, 0);
-    characters.sayText("  Seven.  ", dealerSlot, 0);
+    characters.sayText("The minimum buy bet is 20 dollars.", 9);
+    characters.sayText("  Seven.  ", dealerSlot);
     EXPECT_EQ(at(9).log.back(), "speak \\spd=150\\The minimum buy bet is 20 dollars.");
     EXPECT_EQ(at(dealerSlot).log.back(), "speak \\spd=180\\  Seven.");
     const std::size_t before = at(dealerSlot).log.size();
-    characters.sayText("", dealerSlot, 5);
+    startFlow(characters.sayAndWait("", dealerSlot, 5));
     EXPECT_EQ(at(dealerSlot).log.size(), before); // an empty text says nothing
 }
 
@@ -228,9 +230,9 @@ TEST_F(CharactersAtTheTable, SpeechCarriesTheCharactersRateOr180) {
 TEST_F(CharactersAtTheTable, KeptWordsAreTheNextSpeechOfThatCharacterAlone) {
     ASSERT_TRUE(load().empty());
     characters.keepNextWords(dealerSlot);
-    characters.sayText("Click one.", 9, 0);
-    characters.sayText("Click one.", dealerSlot, 0);
-    characters.sayText("Seven.", dealerSlot, 0);
+    characters.sayText("Click one.", 9);
+    characters.sayText("Click one.", dealerSlot);
+    characters.sayText("Seven.", dealerSlot);
     characters.letWordsGo(dealerSlot);
     EXPECT_EQ(at(9).log.back(), "speak \\spd=180\\Click one.");
     std::vector<QString> dealer;
@@ -238,18 +240,20 @@ TEST_F(CharactersAtTheTable, KeptWordsAreTheNextSpeechOfThatCharacterAlone) {
         if (asked.startsWith("speak") || asked.startsWith("let")) dealer.push_back(asked);
     EXPECT_EQ(dealer, (std::vector<QString>{"speak and keep \\spd=180\\Click one.", "speak \\spd=180\\Seven.",
                                              "let words go"}));
-    characters.sayText("Seven.", dealerSlot, 0);
+    characters.sayText("Seven.", dealerSlot);
     EXPECT_EQ(at(dealerSlot).log.back(), "speak \\spd=180\\Seven.");
 }
 
 TEST_F(CharactersAtTheTable, AWaitedSpeechPausesAfterwardsUnlessItWasInterrupted) {
     ASSERT_TRUE(load().empty());
     qint64 start = GameClock::now();
-    characters.sayText("Nine.", dealerSlot, 5);
+    startFlow(characters.sayAndWait("Nine.", dealerSlot, 5));
+    GameRun::settle();
     EXPECT_GE(GameClock::now() - start, 500);
     at(dealerSlot).endsAs = RequestStatus::interrupted;
     start = GameClock::now();
-    characters.sayText("Nine.", dealerSlot, 5);
+    startFlow(characters.sayAndWait("Nine.", dealerSlot, 5));
+    GameRun::settle();
     EXPECT_LT(GameClock::now() - start, 500);
 }
 
@@ -262,7 +266,7 @@ TEST_F(CharactersAtTheTable, HidingNinetyNineHidesEveryoneAtTheTable) {
 
 TEST_F(CharactersAtTheTable, TheShootersGesturesGoToItsCharacter) {
     ASSERT_TRUE(load().empty());
-    characters.playDiceGesture(3, "getDice", true);
+    startFlow(characters.playDiceGesture(3, "getDice", true));
     characters.playBetGesture(5);
     EXPECT_EQ(at(3).log.back(), "play getDice");
     EXPECT_EQ(at(5).log.back(), "play bet");

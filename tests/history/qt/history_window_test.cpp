@@ -53,15 +53,13 @@ protected:
     SoundEffectPlayer& soundEffects() override { return *this; }
     void playSoundEffect(SoundEffect effect) override { sounds.push_back(effect); }
 
-    // Opens the window as the "History" button does; `whileOpen` runs in its
-    // wait, then OK closes it unless `whileOpen` did.
+    // Opens the window as the "History" button does; `whileOpen` runs while
+    // it is up, then OK closes it unless `whileOpen` did.
     void openWindow(const std::function<void()>& whileOpen) {
         ASSERT_TRUE(openHistory(history, table));
-        QTimer::singleShot(0, &owner, [this, whileOpen] {
-            whileOpen();
-            if (window->isVisible()) click(window->ok());
-        });
-        window->showAndWait();
+        window->open();
+        whileOpen();
+        if (window->isVisible()) click(window->ok());
         EXPECT_FALSE(window->isVisible());
     }
 

@@ -10,12 +10,12 @@
 namespace rollwell::testing {
 
 // Keeps what the game asked of the sound, for tests of the code that calls
-// it. An effect plays until it is waited for; the volume can be set unless
-// a test says otherwise.
+// it. An effect plays until its end is asked for, which it then has reached;
+// the volume can be set unless a test says otherwise.
 class FakeSoundService final : public SoundService {
 public:
     std::vector<SoundEffect> effectsPlayed;
-    int effectWaits = 0;
+    mutable int effectWaits = 0;
     std::vector<BackgroundLoop> backgroundStarts;
     int backgroundStops = 0;
     bool canSetVolume = true;
@@ -27,10 +27,12 @@ public:
         effectPlaying_ = !soundEffectFile(effect).empty();
     }
     bool soundEffectPlaying() const override { return effectPlaying_; }
-    void waitForSoundEffect() override {
+    int soundEffectMillisecondsLeft() const override {
         ++effectWaits;
         effectPlaying_ = false;
+        return 0;
     }
+    void stopSoundEffect() override { effectPlaying_ = false; }
 
     void startBackgroundSound(BackgroundLoop loop) override {
         backgroundStarts.push_back(loop);
@@ -54,7 +56,7 @@ private:
         return sliderPositionForVolume(value);
     }
 
-    bool effectPlaying_ = false;
+    mutable bool effectPlaying_ = false;
     bool backgroundPlaying_ = false;
 };
 

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 
 namespace rollwell {
@@ -28,7 +29,7 @@ TEST(GameTimer, OnVirtualTimeFiresAsGameTimeGoesByKeepingToItsBeat) {
     Beats beats(33);
     const qint64 start = GameClock::now();
     beats.timer.start();
-    GameClock::waitMilliseconds(1000);
+    GameRun::forTime(1000);
     ASSERT_EQ(beats.at.size(), 30u);  // due at 33, 66, ... 990 ms
     for (std::size_t i = 0; i < beats.at.size(); ++i) {
         const qint64 due = start + 33 * static_cast<qint64>(i + 1);
@@ -42,7 +43,7 @@ TEST(GameTimer, AWaitForWhatTheTimerDoesTakesTheTimersGameTime) {
     Beats beats(100);
     const qint64 start = GameClock::now();
     beats.timer.start();
-    ASSERT_TRUE(GameClock::waitUntil([&] { return beats.at.size() == 5; }, 60'000));
+    ASSERT_TRUE(GameRun::until([&] { return beats.at.size() == 5; }, 60'000));
     EXPECT_EQ(GameClock::now() - start, 500);
 }
 
@@ -50,10 +51,10 @@ TEST(GameTimer, WithNoIntervalFiresAtEveryPassOfTheClockPumpsIncluded) {
     GameClock::VirtualTime virtualTime;
     Beats beats(0);
     beats.timer.start();
-    GameClock::pumpEvents();
-    GameClock::pumpEvents();
+    GameRun::events();
+    GameRun::events();
     EXPECT_EQ(beats.at.size(), 2u);
-    GameClock::waitMilliseconds(50);  // five passes of 10 ms
+    GameRun::forTime(50);  // five passes of 10 ms
     EXPECT_EQ(beats.at.size(), 7u);
 }
 
@@ -62,10 +63,10 @@ TEST(GameTimer, StoppedOrNotStartedNeverFires) {
     Beats idle(10);
     Beats stopped(10);
     stopped.timer.start();
-    GameClock::waitMilliseconds(30);
+    GameRun::forTime(30);
     stopped.timer.stop();
     const std::size_t before = stopped.at.size();
-    GameClock::waitMilliseconds(100);
+    GameRun::forTime(100);
     EXPECT_TRUE(idle.at.empty());
     EXPECT_EQ(stopped.at.size(), before);
     EXPECT_FALSE(stopped.timer.isActive());
@@ -79,13 +80,13 @@ TEST(GameTimer, RunningTimersFollowTheClockBetweenRealAndVirtualTime) {
     {
         GameClock::VirtualTime virtualTime;
         const qint64 start = GameClock::now();
-        GameClock::waitMilliseconds(200);
+        GameRun::forTime(200);
         ASSERT_EQ(beats.at.size(), 5u);
         EXPECT_EQ(beats.at.front(), start + 40);
     }
     beats.at.clear();
     beats.timer.setInterval(0);
-    ASSERT_TRUE(GameClock::waitUntil([&] { return !beats.at.empty(); }, 60'000));
+    ASSERT_TRUE(GameRun::until([&] { return !beats.at.empty(); }, 60'000));
 }
 
 // A timeout may wait on the clock (the timer is not fired again inside that
@@ -97,7 +98,7 @@ TEST(GameTimer, ATimeoutCanWaitOnTheClockOrDeleteAnotherTimer) {
     int waits = 0;
     QObject::connect(&waiting, &GameTimer::timeout, [&] {
         ++waits;
-        GameClock::waitMilliseconds(50);
+        GameRun::forTime(50);
     });
     auto doomed = std::make_unique<GameTimer>();
     doomed->setInterval(10);
@@ -109,7 +110,7 @@ TEST(GameTimer, ATimeoutCanWaitOnTheClockOrDeleteAnotherTimer) {
     killer.start();
     doomed->start();
     waiting.start();
-    GameClock::waitMilliseconds(10);
+    GameRun::forTime(10);
     EXPECT_EQ(doomed, nullptr);
     EXPECT_EQ(doomedFired, 0);
     EXPECT_EQ(waits, 1);

@@ -6,11 +6,14 @@
 #include <QMouseEvent>
 #include <QWidget>
 
+#include "common/game_run.h"
+
 namespace rollwell::testing {
 
 // What the mouse does, sent straight to a widget. Like a real mouse it does
 // nothing to a disabled widget; unlike one it also reaches a hidden widget,
-// so tests check visibility themselves.
+// so tests check visibility themselves. A click, like a player's, is
+// followed by what it set going, up to the next answer the game waits for.
 inline void sendMouse(QWidget& widget, QEvent::Type type, QPointF at, Qt::MouseButton button, Qt::MouseButtons held) {
     QMouseEvent event(type, at, widget.mapToGlobal(at), button, held, Qt::NoModifier);
     QApplication::sendEvent(&widget, &event);
@@ -29,6 +32,7 @@ inline void release(QWidget& widget, QPointF at) {
 inline void click(QWidget& widget) {
     press(widget, middleOf(widget));
     release(widget, middleOf(widget));
+    GameRun::settle();
 }
 inline void movePointer(QWidget& widget) {
     sendMouse(widget, QEvent::MouseMove, middleOf(widget), Qt::NoButton, Qt::NoButton);

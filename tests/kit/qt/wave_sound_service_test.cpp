@@ -8,8 +8,10 @@
 #include <QTemporaryDir>
 
 #include "assets/qt/asset_folders.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/game_volume.h"
+#include "kit/qt/sound/sound_effect_end.h"
 #include "kit/qt/sound/sound_files.h"
 #include "kit/qt/wave_bytes.h"
 
@@ -23,6 +25,13 @@ constexpr SoundEffect chosen = SoundEffect::chosen, error = SoundEffect::error, 
                       roll = SoundEffect::diceRoll, title = SoundEffect::title;
 
 // A Wave folder whose files last as long as the test needs.
+// Waits for the effect's end as a flow of the game does.
+void waitForTheEffectsEnd(SoundService& sound) {
+    QObject context;
+    startFlow(soundEffectEnd(sound, context));
+    GameRun::settle();
+}
+
 class SilentSounds : public ::testing::Test {
 protected:
     SilentSounds() {
@@ -41,7 +50,7 @@ protected:
     qint64 millisecondsUntilQuiet(SoundEffect effect) {
         const qint64 start = GameClock::now();
         sound.playSoundEffect(effect);
-        GameClock::waitUntil([&] { return !sound.soundEffectPlaying(); }, 60000);
+        GameRun::until([&] { return !sound.soundEffectPlaying(); }, 60000);
         return GameClock::now() - start;
     }
 
@@ -81,7 +90,7 @@ TEST_F(SilentSounds, ANumberOutsideTheTableLeavesThePlayingEffectAlone) {
 TEST_F(SilentSounds, WaitingEndsWithTheEffectAndStopsThePlayer) {
     sound.playSoundEffect(chosen);
     const qint64 start = GameClock::now();
-    sound.waitForSoundEffect();
+    waitForTheEffectsEnd(sound);
     EXPECT_GE(GameClock::now() - start, 800);
     EXPECT_LE(GameClock::now() - start, 810);
     EXPECT_FALSE(sound.soundEffectPlaying());
@@ -90,14 +99,14 @@ TEST_F(SilentSounds, WaitingEndsWithTheEffectAndStopsThePlayer) {
 TEST_F(SilentSounds, WaitingForAnEffectTooLongStopsItAtTheLimit) {
     sound.playSoundEffect(title);
     const qint64 start = GameClock::now();
-    sound.waitForSoundEffect();
+    waitForTheEffectsEnd(sound);
     EXPECT_EQ(GameClock::now() - start, WaveSoundService::effectWaitLimitMilliseconds);
     EXPECT_FALSE(sound.soundEffectPlaying());
 }
 
 TEST_F(SilentSounds, WaitingWithNothingPlayingReturnsAtOnce) {
     const qint64 start = GameClock::now();
-    sound.waitForSoundEffect();
+    waitForTheEffectsEnd(sound);
     EXPECT_EQ(GameClock::now(), start);
 }
 
@@ -113,7 +122,7 @@ TEST_F(SilentSounds, EffectsAndTheBackgroundPlayTogether) {
     sound.startBackgroundSound(BackgroundLoop::louder);
     sound.playSoundEffect(chosen);
     EXPECT_TRUE(sound.backgroundSoundPlaying());
-    sound.waitForSoundEffect();
+    waitForTheEffectsEnd(sound);
     EXPECT_TRUE(sound.backgroundSoundPlaying());
 }
 

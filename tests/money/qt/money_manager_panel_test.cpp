@@ -351,7 +351,8 @@ TEST_F(PanelTest, ANewGameWaitsForTheBankrollOnThePanel) {
         type(chooser, "$ 750");
         click(onTable("ssc_ok_0"));
     });
-    resetMoneyEffects(parts.game);
+    startFlow(resetMoneyEffects(parts.game));
+    GameRun::settle();
     EXPECT_TRUE(shownWhileWaiting);
     EXPECT_EQ(offered, "$ 300, Click for choices >");
     EXPECT_TRUE(money.bankrollConfirmed);

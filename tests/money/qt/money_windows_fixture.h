@@ -86,16 +86,20 @@ protected:
     // MoneyListener
     void showMessage(const std::string& text) override { calls.push_back("message: " + text); }
     void bankrollAccepted() override { calls.push_back("bankroll accepted"); }
-    void waitForBankroll() override { moneyPanel->waitForBankroll(); }
+    Task<> askForBankroll() override { return moneyPanel->askForBankroll(); }
     void tableCleared() override { calls.push_back("table cleared"); }
     void newGameReady() override { calls.push_back("new game ready"); }
-    void gameResultOpened() override { resultWindow->showAndWait(); }
+    void gameResultOpened() override { resultWindow->open(); }
     void gameResultClosed() override { calls.push_back("result closed"); }
     void roomChanged(const std::string& room) override { calls.push_back("room " + room); }
-    void waitForPreviousSessionAnswer() override { previousPanel->waitForAnswer(); }
+    Task<> askPreviousSessionAnswer() override { return previousPanel->askForAnswer(); }
 
     // CharacterVoices, SoundEffectPlayer and the table's sounds
-    void sayText(const std::string& text, int, int) override { calls.push_back("say: " + text); }
+    void sayText(const std::string& text, int) override { calls.push_back("say: " + text); }
+    Task<> sayAndWait(const std::string& text, int slot, int) override {
+        sayText(text, slot);
+        co_return;
+    }
     void stopCharacter(int) override {}
     void playSoundEffect(SoundEffect effect) override {
         calls.push_back("sound " + std::to_string(static_cast<int>(effect)));
@@ -128,7 +132,7 @@ protected:
     }
     static void type(QComboBox& chooser, const QString& text) { chooser.setEditText(text); }
 
-    // Runs `step` once the next wait lets events run: how a test answers a window that waits.
+    // Runs `step` once events next run: how a test answers a window a flow waits on.
     void whenWaiting(std::function<void()> step) { QTimer::singleShot(0, &surface, std::move(step)); }
 
     void confirmBankroll(const std::string& text) { ASSERT_TRUE(pressBankrollOk(money, *table, text)); }

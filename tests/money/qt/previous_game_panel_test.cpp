@@ -30,7 +30,8 @@ TEST_P(PreviousGameAnswerTest, TheAnswerEndsTheWaitAndDecidesThePurse) {
         purse = tableText("lbl_purse");
         click(onTable(c.button));
     });
-    askPreviousSession(money, "3/14/2024");
+    startFlow(askPreviousSession(money, "3/14/2024"));
+    GameRun::settle();
     EXPECT_TRUE(shownWhileWaiting);
     EXPECT_EQ(heading, "Previous Game Session.\n\nKeep Purse or Reset Purse?");
     EXPECT_EQ(date, "3/14/2024");

@@ -27,11 +27,9 @@ protected:
     // which the test's OK then closes unless `whileOpen` closed it.
     void endGame(std::int64_t result, const std::function<void()>& whileOpen) {
         money.gameResult = Money::dollars(result);
-        whenWaiting([this, whileOpen] {
-            whileOpen();
-            if (resultWindow->isVisible()) click(inResult("ssc_winGoalOK"));
-        });
         showGameResult(money, *table, result > 0);
+        whileOpen();
+        if (resultWindow->isVisible()) click(inResult("ssc_winGoalOK"));
     }
     QString resultText(const QString& name) { return textOf(*resultWindow, name); }
 };
@@ -113,18 +111,17 @@ TEST_F(WinGoalTest, WindowGrowsBy55WhenMoneyIsOnTheTable) {
     }
 }
 
-TEST_F(WinGoalTest, TheRollWaitsUntilOkStartsTheNextGame) {
-    bool returned = false;
-    bool shownWhileWaiting = false;
-    whenWaiting([&] {
-        shownWhileWaiting = resultWindow->isVisible();
-        EXPECT_FALSE(returned);
-        click(inResult("ssc_winGoalOK"));
-    });
+TEST_F(WinGoalTest, TheWindowStaysUntilOkCountsTheGameAndStartsTheNext) {
+    int counted = 0;
+    QObject::connect(resultWindow, &WinGoalWindow::gameCounted, [&counted] { ++counted; });
     money.gameResult = Money::dollars(520);
     showGameResult(money, *table, true);
-    returned = true;
-    EXPECT_TRUE(shownWhileWaiting);
+    GameRun::settle();
+    EXPECT_TRUE(resultWindow->isVisible());
+    EXPECT_EQ(table->sessionNumber, 1);
+    EXPECT_EQ(counted, 0);
+    click(inResult("ssc_winGoalOK"));
+    EXPECT_EQ(counted, 1);
     EXPECT_FALSE(resultWindow->isVisible());
     EXPECT_EQ(table->sessionNumber, 2);
     EXPECT_EQ(table->sessionsWon, 1);

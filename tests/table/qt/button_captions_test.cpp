@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QTemporaryDir>
 
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "support/given_dice.h"
@@ -22,6 +23,7 @@ TEST(ButtonCaptions, EveryCaptionFitsItsButton) {
                              .seed = 9,
                              .dice = &dice});
     game.start();
+    GameRun::settle();
     const QList<Button3D*> buttons = game.window().findChildren<Button3D*>();
     ASSERT_GT(buttons.size(), 20);
     for (const Button3D* button : buttons) {

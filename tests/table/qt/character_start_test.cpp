@@ -13,6 +13,7 @@
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
 #include "kit/qt/asset_folders.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "signin/qt/sign_in_panel.h"
 #include "support/given_dice.h"
@@ -47,6 +48,7 @@ protected:
                                                      .seed = 7,
                                                      .dice = &dice});
         game->start();
+        GameRun::settle();
     }
     // Every message box that shows, answered as it shows, so none can hold the test.
     void answerMessageBoxes() {

@@ -7,6 +7,7 @@
 #include "characters/qt/character_actor.h"
 #include "characters/qt/character_balloon.h"
 #include "kit/qt/asset_folders.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "table/qt/table_game.h"
 
@@ -16,7 +17,8 @@ namespace rollwell::testing {
 // players come from the folder beside the game and walk in.
 inline void bringCharactersIn(TableGame& game) {
     game.characters().load(besideTheGame("players"), "", {});
-    game.characters().walkIn();
+    startFlow(game.characters().walkIn());
+    GameRun::settle();
 }
 
 // While it lives, the game reads every folder (rooms, pictures, players)
@@ -44,7 +46,7 @@ public:
     bool saidInFull(const QString& words) const { return said.contains(words); }
     // Lets the game run until the dealer has said `words`, or a minute has gone.
     bool waitFor(const QString& words) {
-        return GameClock::waitUntil([this, &words] { return saidInFull(words); }, 60'000);
+        return GameRun::until([this, &words] { return saidInFull(words); }, 60'000);
     }
 
     QStringList said;

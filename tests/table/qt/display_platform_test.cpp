@@ -13,6 +13,7 @@
 #include "table/qt/display/platform_display_backend.h"
 #include "table/qt/display/screen_display_backend.h"
 #include "table/qt/fake_display_backend.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 
 namespace rollwell {
@@ -65,7 +66,7 @@ TEST(DisplayPlatform, TerminationGivesTheModeBackAtOnce) {
     steps.clear();
     GameClock::VirtualTime virtualTime;
     std::raise(SIGTERM);
-    EXPECT_TRUE(GameClock::waitUntil([&] { return !steps.empty(); }, 1000));
+    EXPECT_TRUE(GameRun::until([&] { return !steps.empty(); }, 1000));
     EXPECT_EQ(steps, (std::vector<std::string>{"mode 0 1280x1024x32", "taskbar shown"}));
 }
 

@@ -28,7 +28,12 @@ public:
     void playSoundEffect(SoundEffect effect) override {
         calls.push_back("sound " + std::to_string(static_cast<int>(effect)));
     }
-    void sayText(const std::string& text, int slot, int waitTenths) override {
+    void sayText(const std::string& text, int slot) override { say(text, slot, 0); }
+    Task<> sayAndWait(const std::string& text, int slot, int waitTenths) override {
+        say(text, slot, waitTenths);
+        co_return;
+    }
+    void say(const std::string& text, int slot, int waitTenths) {
         const std::string speaker = slot == dealerSlot ? "" : "slot " + std::to_string(slot) + " ";
         calls.push_back(speaker + (waitTenths > 0 ? "say and wait: " : "say: ") + text);
         if (whileSaying) whileSaying();
@@ -44,6 +49,7 @@ public:
     void closeOptionsPanel() override { calls.push_back("close options"); }
     void endLessonForRoll() override { calls.push_back("end lesson"); }
     bool rollUnderWay() const override { return false; }
+    Task<> gameResultAnswered() override { co_return; }
     void resetGame() override { calls.push_back("reset game"); }
     void turnLegendOptionOff() override { calls.push_back("legend option off"); }
     void windowMinimised() override { calls.push_back("minimised"); }

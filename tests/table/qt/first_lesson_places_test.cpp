@@ -10,6 +10,7 @@
 
 #include "characters/qt/character_actor.h"
 #include "characters/qt/character_balloon.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/text_label.h"
@@ -30,6 +31,7 @@ class LessonsOnTheTable : public ::testing::Test {
 protected:
     LessonsOnTheTable() {
         game.start();
+        GameRun::settle();
         testing::signInAndSit(game, "Newcomer", 2);
     }
     QWidget& control(const QString& name) {
@@ -44,7 +46,7 @@ protected:
     }
     // What the dealer's balloon shows once the player has looked a while.
     QString wordsAfterLooking() {
-        GameClock::waitMilliseconds(lookingMilliseconds);
+        GameRun::forTime(lookingMilliseconds);
         return balloon().isVisible() ? balloon().shownText() : QString();
     }
     // Where `widget` stands in the window.
@@ -119,6 +121,7 @@ TEST_F(LessonsOnTheTable, ALessonChosenInTheOptionsLeavesThePanelInSight) {
     });
     watcher->start(0);
     static_cast<QRadioButton&>(control("opt_whichLesson_2")).click();  // "Game Basics"
+    GameRun::settle();
     watcher->deleteLater();
     EXPECT_GT(looks, 0);
 }

@@ -15,6 +15,7 @@
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
 #include "history/qt/history_window.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/shape_button.h"
@@ -40,6 +41,7 @@ protected:
                 .seed = 7,
                 .dice = &dice}) {
         game.start();
+        GameRun::settle();
         testing::bringCharactersIn(game);
         testing::signInAndSit(game, "Tester", 1);
     }
@@ -101,7 +103,7 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
                            shown("fxl_historyName")};
     };
     pressHistory([&] {
-        dealerAway = GameClock::waitUntil([this] { return !dealer().visible(); }, speechLimit);
+        dealerAway = GameRun::until([this] { return !dealer().visible(); }, speechLimit);
         for (int seat = 1; seat <= seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
         lastRoll = values();
         historyWindow().slider().setValue(1);
@@ -115,7 +117,7 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     EXPECT_FALSE(players.contains(""));
     EXPECT_EQ(lastRoll, (QStringList{"3", "$25", "11", "$20", "Tester"}));
     EXPECT_EQ(firstRoll, (QStringList{"1", "$10", "7", "$10", "Tester"}));
-    EXPECT_TRUE(GameClock::waitUntil([this] { return dealer().visible(); }, speechLimit));
+    EXPECT_TRUE(GameRun::until([this] { return dealer().visible(); }, speechLimit));
 }
 
 // Opened, the slider has the keys: Left steps back a roll, Tab reaches the

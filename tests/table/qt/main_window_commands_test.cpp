@@ -8,6 +8,8 @@
 #include <QResizeEvent>
 #include <QTimer>
 
+#include <optional>
+
 #include "kit/qt/game_clock.h"
 #include "table/qt/main_window.h"
 #include "table/qt/main_window_fixture.h"
@@ -145,23 +147,36 @@ TEST_F(ResetTest, LettingGoOfTheButtonRaisesIt) {
     EXPECT_FALSE(reset().hasPressedLook());
 }
 
-class YesNoTest : public WindowCommandsTest {};
+class YesNoTest : public WindowCommandsTest {
+protected:
+    // A flow that waits for the answer, as the roll does.
+    static Task<> awaitAnswer(MainWindow& window, std::optional<YesNoAnswer>& answer) {
+        answer = co_await window.yesNoAnswered();
+    }
+};
 
 TEST_F(YesNoTest, TheWaitEndsWithTheAnswer) {
     window.askYesNo("No bets, roll the dice anyway?", 79);
     ASSERT_TRUE(yesNo().isVisible());
     EXPECT_EQ(window.yesNoAnswer(), YesNoAnswer::none);
+    std::optional<YesNoAnswer> answer;
+    startFlow(awaitAnswer(window, answer));
+    GameRun::settle();
+    EXPECT_FALSE(answer.has_value());
     clickWhenAsked("ssc_yesNo_1");
-    EXPECT_EQ(window.waitForYesNoAnswer(), YesNoAnswer::yes);
+    GameRun::settle();
+    EXPECT_EQ(answer, YesNoAnswer::yes);
     EXPECT_EQ(askedHeight, 79);
     EXPECT_TRUE(warningBoxInSight);
     EXPECT_FALSE(yesNo().isVisible());
 }
 
-TEST_F(YesNoTest, TheWaitEndsUnansweredWhenTheWindowCloses) {
+TEST_F(YesNoTest, AnAnswerAlreadyGivenIsTakenAtOnce) {
     window.askYesNo("No bets, roll the dice anyway?", 79);
-    QTimer::singleShot(0, &window, [this] { window.close(); });
-    EXPECT_EQ(window.waitForYesNoAnswer(), YesNoAnswer::none);
+    click(control("ssc_yesNo_2"));
+    std::optional<YesNoAnswer> answer;
+    startFlow(awaitAnswer(window, answer));
+    EXPECT_EQ(answer, YesNoAnswer::no);
 }
 
 struct Answer {

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/text_label.h"
@@ -30,6 +31,7 @@ protected:
         game = std::make_unique<TableGame>(GameSetup{.settingsFile = settingsFile(), .dataFolder = folder.filePath("Data"),
                                                      .seed = 3, .dice = &dice});
         game->start();
+        GameRun::settle();
         dealerWords = std::make_unique<testing::DealerWords>(*game);
         testing::signInAndSit(*game, "Tester", 2);
         // Only "Proposition Bet" opens while the first lesson is pending.
@@ -73,7 +75,7 @@ TEST_F(OptionsInTheGame, OpeningTheBoxesFromTheStoredSwitchesSaysAndWritesNothin
     const QStringList saidBefore = dealerWords->said;
 
     openOptions();
-    GameClock::waitMilliseconds(3000);
+    GameRun::forTime(3000);
 
     EXPECT_TRUE(control("ssp_gameOptions").isVisible());
     EXPECT_EQ(control("ssp_gameOptions").geometry().topLeft(), QPoint(0, control("ssp_menu").geometry().bottom() + 1));
@@ -140,7 +142,7 @@ TEST_F(OptionsInTheGame, ClearingVerbalRollResultsSilencesTheRollsCall) {
     dice.give({{2, 2}});
     click(control("ssc_rollDice"));
     EXPECT_FALSE(control("ssp_gameOptions").isVisible());  // a roll closes the panel
-    GameClock::waitMilliseconds(5000);
+    GameRun::forTime(5000);
     for (const QString& words : dealerWords->said) EXPECT_FALSE(words.contains("four")) << words.toStdString();
 }
 
@@ -182,7 +184,7 @@ TEST_F(OptionsInTheGame, KeepMyScreensResolutionIsStoredSilentlyForTheNextStart)
     EXPECT_TRUE(the<QCheckBox>("chk_keepResolution").isChecked());
     the<QCheckBox>("chk_keepResolution").click();
     EXPECT_EQ(stored("Keep Screen Resolution"), "false");
-    GameClock::waitMilliseconds(3000);
+    GameRun::forTime(3000);
     EXPECT_EQ(dealerWords->said, saidBefore);
 }
 
@@ -204,7 +206,7 @@ TEST_F(OptionsInTheGame, QuickRollsIsOffByDefaultAndStoredSilently) {
     EXPECT_TRUE(the<QCheckBox>("chk_quickRolls").isChecked());
     the<QCheckBox>("chk_quickRolls").click();
     EXPECT_EQ(stored("Quick Rolls"), "false");
-    GameClock::waitMilliseconds(3000);
+    GameRun::forTime(3000);
     EXPECT_EQ(dealerWords->said, saidBefore);
 }
 
@@ -303,6 +305,7 @@ TEST_F(OptionsInTheGame, ALessonFromTheChooserIsSaidInOrderAndCanBeChosenAgain) 
     click(control("ssc_gameLessons"));
     ASSERT_TRUE(control("ssp_whichLesson").isVisible());
     the<QRadioButton>("opt_whichLesson_3").click();  // "Right and Wrong Way Bets": steps 30 to 32
+    GameRun::settle();
 
     EXPECT_FALSE(control("ssp_whichLesson").isVisible());
     EXPECT_FALSE(the<QRadioButton>("opt_whichLesson_3").isChecked());
@@ -322,6 +325,7 @@ TEST_F(OptionsInTheGame, ALessonFromTheChooserIsSaidInOrderAndCanBeChosenAgain) 
     dealerWords->said.clear();
     click(control("ssc_gameLessons"));
     the<QRadioButton>("opt_whichLesson_3").click();
+    GameRun::settle();
     EXPECT_GE(said("When the game starts, right way bets are selected."), 0);
 }
 
@@ -340,6 +344,7 @@ TEST_F(OptionsInTheGame, RollDiceDuringALessonEndsIt) {
     });
     roller->start(0);
     the<QRadioButton>("opt_whichLesson_1").click();  // "Game Stats ": steps 10 to 18
+    GameRun::settle();
 
     EXPECT_TRUE(dice.allThrown());
     EXPECT_FALSE(control("ssc_skipLesson").isVisible());

@@ -38,6 +38,7 @@ protected:
                                                           .seed = 5,
                                                           .dice = &dice});
         game->start();
+        GameRun::settle();
         return game;
     }
     static QWidget& control(TableGame& game, const QString& name) {
@@ -208,6 +209,7 @@ TEST_F(PlayerGame, ASecondCopyCannotSignInThePlayerTheFirstHolds) {
                                                         .dataFolder = folder.filePath("Data"),
                                                         .seed = 6});
     second->start();
+    GameRun::settle();
     auto* dismiss = new QTimer(&second->window());
     QObject::connect(dismiss, &QTimer::timeout, dismiss, [&] {
         if (QWidget* box = QApplication::activeModalWidget()) {

@@ -28,6 +28,7 @@ class QuestionsInSight : public ::testing::Test {
 protected:
     QuestionsInSight() {
         game.start();
+        GameRun::settle();
         testing::signInAndSit(game, "Tester", 2);
         if (control("ssc_skipLesson").isVisible()) click(control("ssc_skipLesson"));
     }
@@ -75,32 +76,23 @@ TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
     testing::GameFilesBesideTheGame files;
     TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
     game.start();
+    GameRun::settle();
     testing::DealerWords words(game);
-    bool heardWhileWaiting = false;
-    int tenthsWaited = 0;
-    auto* answer = new QTimer(&game.window());
-    QObject::connect(answer, &QTimer::timeout, answer, [&] {
-        QWidget* panel = game.window().findChild<QWidget*>("ssp_lendAmount");
-        if (panel == nullptr || !panel->isVisible()) return;
-        const auto said = [&words] {
-            for (const QString& text : words.said)
-                if (text.startsWith("Your bankroll is  300 dollars to start.")) return true;
-            return false;
-        };
-        // Ten seconds are enough for the words to begin.
-        if (!said() && ++tenthsWaited < 100) {
-            virtualTime.advance(100);
-            return;
-        }
-        heardWhileWaiting = said();
-        answer->deleteLater();
-        click(*panel->findChild<QWidget*>("ssc_ok_0"));
-    });
-    answer->start(0);
     testing::typeInto(*game.window().findChild<QLineEdit*>("txt_playerName"), "Ann");
     click(*game.window().findChild<QWidget*>("ssc_inputName_0"));
     click(*game.window().findChild<QWidget*>("fxs_playerPos_2"));
-    EXPECT_TRUE(heardWhileWaiting);
+    QWidget& panel = *game.window().findChild<QWidget*>("ssp_lendAmount");
+    ASSERT_TRUE(panel.isVisible());
+    const auto said = [&words] {
+        for (const QString& text : words.said)
+            if (text.startsWith("Your bankroll is  300 dollars to start.")) return true;
+        return false;
+    };
+    // Ten seconds are enough for the words to begin.
+    EXPECT_TRUE(GameRun::until(said, 10'000));
+    EXPECT_TRUE(panel.isVisible());
+    click(*panel.findChild<QWidget*>("ssc_ok_0"));
+    EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(game.table().humanSeat, 2);
 }
 

@@ -53,6 +53,7 @@ protected:
         for (const ThrownDice& thrown : diceThrown) dice.give({thrown});
         TableGame game({.settingsFile = settingsFile, .dataFolder = folder.filePath("Data"), .seed = 5, .dice = &dice});
         game.start();
+        GameRun::settle();
         testing::signInAndSit(game, "Tester", 2);
         QWidget* skipLesson = game.window().findChild<QWidget*>("ssc_skipLesson");
         if (skipLesson != nullptr && skipLesson->isVisible()) click(*skipLesson);

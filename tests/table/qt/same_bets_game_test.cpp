@@ -12,6 +12,7 @@
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
 #include "engine/table_state.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/widgets/text_box.h"
@@ -30,6 +31,7 @@ protected:
         : game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 9,
                 .dice = &dice}) {
         game.start();
+        GameRun::settle();
         // No character files lie beside the test program: the game says so in a
         // box, which holds the main window's keys until the player closes it.
         for (QMessageBox* box : game.window().findChildren<QMessageBox*>()) box->accept();
@@ -72,7 +74,7 @@ TEST_F(SameBetsInTheGame, TheButtonAndTheKeyPutBackWhatTheRollTook) {
     roll(2, 2);  // the point is 4; the field wins and is gone, the pass line moves onto the 4
     // Keys reach the shortcuts of the active window, as the player's would.
     game.window().activateWindow();
-    ASSERT_TRUE(GameClock::waitUntil([this] { return QApplication::activeWindow() == &game.window(); }, 1000));
+    ASSERT_TRUE(GameRun::until([this] { return QApplication::activeWindow() == &game.window(); }, 1000));
     QTest::keyClick(&game.window(), Qt::Key_A);
     EXPECT_EQ(humanBet(slot::field), Money::dollars(5));
     EXPECT_TRUE(humanBet(slot::comeBox).isZero());  // on the 4 now, not placed twice

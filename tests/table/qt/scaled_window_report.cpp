@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "kit/qt/asset_folders.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/widgets/text_label.h"
 #include "table/qt/display/randr_display_backend.h"
@@ -129,7 +130,8 @@ int main(int argc, char* argv[]) {
                         .seed = 12,
                         .scaleOverDesktop = application.scaleOverDesktop()});
         game.start();
-        GameClock::waitMilliseconds(8000);  // the players and the crew come to the table
+        GameRun::settle();
+        GameRun::forTime(8000);  // the players and the crew come to the table
         MainWindow& window = game.window();
         waitForServer([&] { return placeOnScreen(display, window).width() > 1; });
         const bool managed = windowManagerRuns(display);

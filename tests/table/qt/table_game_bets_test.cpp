@@ -36,6 +36,7 @@ protected:
         game = std::make_unique<TableGame>(
             GameSetup{.settingsFile = settingsFile(), .dataFolder = folder.filePath("Data"), .seed = 9, .dice = &dice});
         game->start();
+        GameRun::settle();
         game->table().listeners.add(sounds);
     }
     void sitDown(int seat = 2) {

@@ -32,6 +32,7 @@ protected:
                 .seed = 7,
                 .dice = &dice}) {
         game.start();
+        GameRun::settle();
         testing::signInAndSit(game, "Tester", 1);
         // A new player's first lesson would keep the menu to the proposition bets.
         click(control("ssc_skipLesson"));
@@ -109,6 +110,7 @@ TEST(GameStartUp, TheTitleGivesWayWhenTheSignInOpens) {
     QTemporaryDir folder;
     TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
     game.start();
+    GameRun::settle();
     ASSERT_TRUE(game.window().findChild<QWidget*>("ssp_signIn")->isVisible());
     for (const char* title : {"fxl_gameName_0", "fxl_gameName_1"}) {
         EXPECT_FALSE(game.window().findChild<QWidget*>(title)->isVisible()) << title;
@@ -160,6 +162,7 @@ TEST_F(GameOnTheTable, ASecondRollDiceDuringARollChangesNothing) {
     // Pressed again while the dice are in the air.
     QTimer::singleShot(0, [this] { click(control("ssc_rollDice")); });
     game.roll().rollDice();
+    GameRun::settle();
     EXPECT_EQ(game.table().rollNumber, 1);
     EXPECT_FALSE(game.table().rollInProgress);
 }
@@ -211,6 +214,7 @@ TEST_F(GameOnTheTable, TheLegendsPlaceLineTellsTheRollToCome) {
                              Step{{2, 2}, "Place Bets Off on come out"}}) {  // the point made
         dice.give({step.dice});
         game.roll().rollDice();
+        GameRun::settle();
         EXPECT_EQ(placeLine(), step.line) << step.dice.die1 << step.dice.die2;
         if (game.table().moneyOnTable[1].isZero()) placePassLine(10);
     }
@@ -222,6 +226,7 @@ std::vector<std::string> threeRollsOfSeed(std::uint64_t seed) {
     QTemporaryDir folder;
     TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = seed});
     game.start();
+    GameRun::settle();
     testing::signInAndSit(game, "Tester", 2);
     std::vector<std::string> seen;
     for (int roll = 0; roll < 3; ++roll) {
@@ -229,6 +234,7 @@ std::vector<std::string> threeRollsOfSeed(std::uint64_t seed) {
         panel.openFamily = family::field;
         placeChosenAmount(game.table(), panel, "$ 5.00");
         game.roll().rollDice();
+        GameRun::settle();
         const TableState& t = game.table();
         std::string line = std::to_string(t.dice[1]) + std::to_string(t.dice[2]) + " shooter " +
                            std::to_string(t.shooterSeat);

@@ -39,6 +39,7 @@ protected:
                                                      .seed = 9,
                                                      .dice = &dice});
         game->start();
+        GameRun::settle();
     }
     void sitDown() {
         testing::signInAndSit(*game, "Keys", 2);
@@ -59,13 +60,15 @@ protected:
         QWidget* focus = window().focusWidget();
         return focus == nullptr ? QString() : focus->objectName();
     }
-    // A key to the control with the focus, or to the window when none has it.
+    // A key to the control with the focus, or to the window when none has
+    // it, and what it set going, up to the next answer the game waits for.
     void key(int code, const QString& text = QString()) {
         QWidget* to = window().focusWidget() != nullptr ? window().focusWidget() : &window();
         QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
         QApplication::sendEvent(to, &down);
         QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
         QApplication::sendEvent(to, &up);
+        GameRun::settle();
     }
     Money onTable() { return game->table().moneyOnTable[static_cast<std::size_t>(game->table().humanSeat)]; }
     void digit(int d) { key(Qt::Key_0 + d, QString::number(d)); }

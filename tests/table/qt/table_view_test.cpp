@@ -14,6 +14,7 @@
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "table/dice_throw.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/picture_holder.h"
@@ -192,7 +193,8 @@ TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
     const qint64 start = GameClock::now();
     QElapsedTimer real;
     real.start();
-    view.rollDiceAnimation(state);
+    startFlow(view.rollDiceAnimation(state));
+    GameRun::settle();
 
     EXPECT_EQ(GameClock::now() - start, waits);
     EXPECT_LT(real.elapsed(), waits / 2);
@@ -222,7 +224,8 @@ TEST_F(TableViewTest, TheBigDiceTakeTheRestingDicesPlace) {
     state.shooterSeat = 3;
     state.dice = {0, 4, 2};
     GameClock::VirtualTime virtualTime;
-    view.rollDiceAnimation(state);
+    startFlow(view.rollDiceAnimation(state));
+    GameRun::settle();
     ASSERT_TRUE(picture("fxi_smallDice1").isVisible());
     state.layout.bigDiceFaces = {4, 2};
     view.refresh(state);
@@ -254,7 +257,8 @@ TEST_F(TableViewTest, EveryFrameOfTheThrowIsShown) {
     picture("img_smallDice2_0").installEventFilter(&recorders[1]);
 
     GameClock::VirtualTime virtualTime;
-    view.rollDiceAnimation(state);
+    startFlow(view.rollDiceAnimation(state));
+    GameRun::settle();
 
     for (std::size_t die = 0; die < 2; ++die) {
         std::vector<QPoint> framePlaces;
@@ -285,7 +289,8 @@ TEST_F(TableViewTest, DiceGoBackInFrontOfTheShooterWithTheirSmallFaces) {
 TEST_F(TableViewTest, TheDiceOfThePreviousRollLeaveTheTable) {
     state.dice = {0, 3, 3};
     GameClock::VirtualTime virtualTime;
-    view.rollDiceAnimation(state);
+    startFlow(view.rollDiceAnimation(state));
+    GameRun::settle();
     view.placeDiceAtShooter(state);
     ASSERT_TRUE(picture("fxi_smallDice1").isVisible());
     ASSERT_TRUE(picture("img_smallDice1_0").isVisible());
@@ -318,7 +323,8 @@ TEST(TableViewWithoutPictures, TheGameGoesOnAndNothingIsDrawn) {
     state.dice = {0, 1, 2};
     view.refresh(state);
     GameClock::VirtualTime virtualTime;
-    view.rollDiceAnimation(state);
+    startFlow(view.rollDiceAnimation(state));
+    GameRun::settle();
 
     auto* chip = view.findChild<PictureHolder*>("fxi_dollarPile3_14");
     auto* resting = view.findChild<PictureHolder*>("fxi_smallDice1");

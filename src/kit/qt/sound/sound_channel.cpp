@@ -2,6 +2,8 @@
 
 #include <QAudioSink>
 
+#include <limits>
+
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/pcm_stream.h"
 
@@ -39,6 +41,11 @@ void SoundChannel::stop() {
 
 bool SoundChannel::isPlaying() const {
     return active_ && (looping_ || GameClock::now() < endsAt_);
+}
+
+qint64 SoundChannel::millisecondsLeft() const {
+    if (!isPlaying()) return 0;
+    return looping_ ? std::numeric_limits<qint64>::max() : endsAt_ - GameClock::now();
 }
 
 void SoundChannel::setGain(double gain) {

@@ -28,6 +28,8 @@ public:
     void play(const PcmSound& sound, bool looping);
     void stop();
     bool isPlaying() const;
+    // Game time until the sound ends; a loop never does.
+    qint64 millisecondsLeft() const;
     // The output gain, 0 to 1 on a linear scale.
     void setGain(double gain);
 

@@ -15,9 +15,10 @@ public:
     // playSoundEffect: the effect once without waiting; it cuts off the
     // effect still playing. A value that names no effect plays nothing.
     virtual bool soundEffectPlaying() const = 0;
-    // Waits, letting events run, until the playing effect has ended (or a
-    // few seconds at most); then the effect player is stopped.
-    virtual void waitForSoundEffect() = 0;
+    // Game time until the playing effect ends: 0 when none plays, and no
+    // more than a few seconds (what waits for a longer one cuts it off).
+    virtual int soundEffectMillisecondsLeft() const = 0;
+    virtual void stopSoundEffect() = 0;
 
     // Starts the loop afresh.
     virtual void startBackgroundSound(BackgroundLoop loop) = 0;

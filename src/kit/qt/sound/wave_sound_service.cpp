@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "kit/qt/asset_folders.h"
-#include "kit/qt/game_clock.h"
 #include "kit/qt/sound/game_volume.h"
 #include "kit/qt/sound/sound_files.h"
 
@@ -45,10 +44,11 @@ bool WaveSoundService::soundEffectPlaying() const {
     return effect_.isPlaying();
 }
 
-void WaveSoundService::waitForSoundEffect() {
-    GameClock::waitUntil([this] { return !effect_.isPlaying(); }, effectWaitLimitMilliseconds);
-    effect_.stop();
+int WaveSoundService::soundEffectMillisecondsLeft() const {
+    return static_cast<int>(std::min<qint64>(effect_.millisecondsLeft(), effectWaitLimitMilliseconds));
 }
+
+void WaveSoundService::stopSoundEffect() { effect_.stop(); }
 
 void WaveSoundService::startBackgroundSound(BackgroundLoop loop) {
     background_.stop();

@@ -27,7 +27,8 @@ public:
 
     void playSoundEffect(SoundEffect effect) override;
     bool soundEffectPlaying() const override;
-    void waitForSoundEffect() override;
+    int soundEffectMillisecondsLeft() const override;
+    void stopSoundEffect() override;
 
     void startBackgroundSound(BackgroundLoop loop) override;
     void stopBackgroundSound() override;
@@ -38,7 +39,7 @@ public:
     std::optional<int> applyGameVolume(int gameVolume) override;
     std::optional<int> restoreStartVolume() override;
 
-    // Longer effects are cut off by `waitForSoundEffect`.
+    // Longer effects are cut off by whoever waits for their end.
     static constexpr int effectWaitLimitMilliseconds = 5000;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <QMessageBox>
 
+#include "kit/qt/message_box.h"
+
 namespace rollwell {
 
 std::unique_ptr<QMessageBox> modeChangeRefusalBox(const ModeChangeRefusal& refusal, QWidget* parent) {
@@ -12,8 +14,8 @@ std::unique_ptr<QMessageBox> modeChangeRefusalBox(const ModeChangeRefusal& refus
         QString::fromUtf8(refusal.text.data(), refusal.text.size()), QMessageBox::Ok, parent);
 }
 
-void showModeChangeRefusal(const ModeChangeRefusal& refusal, QWidget* parent) {
-    modeChangeRefusalBox(refusal, parent)->exec();
+void showModeChangeRefusal(const ModeChangeRefusal& refusal, QWidget& parent, std::function<void()> closed) {
+    openMessageBox(modeChangeRefusalBox(refusal, &parent).release(), std::move(closed));
 }
 
 }  // namespace rollwell

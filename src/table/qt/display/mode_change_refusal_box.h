@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "table/qt/display/mode_change_refusal.h"
@@ -13,7 +14,7 @@ namespace rollwell {
 // icon and a single OK button.
 std::unique_ptr<QMessageBox> modeChangeRefusalBox(const ModeChangeRefusal& refusal, QWidget* parent);
 
-// Shows that box and waits for its OK.
-void showModeChangeRefusal(const ModeChangeRefusal& refusal, QWidget* parent);
+// Opens that box without holding the game; `closed` runs at its OK.
+void showModeChangeRefusal(const ModeChangeRefusal& refusal, QWidget& parent, std::function<void()> closed);
 
 }  // namespace rollwell

@@ -13,7 +13,7 @@
 #include "money/money_manager.h"
 #include "money/money_status.h"
 #include "players/computer_betting.h"
-#include "kit/qt/game_clock.h"
+#include "history/roll_history.h"
 #include "table/qt/main_window.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/results_panel.h"
@@ -32,14 +32,17 @@ const char* const noBetsQuestion = "No bets, roll the dice anyway?";
 const char* const noBetsSpeech = "You have no bets established, \\pau=400\\do you want to roll the dice anyway?";
 // After "No" Roll Dice waits for a bet: the dealer says so.
 const char* const betFirstSpeech = "Place a bet first, \\pau=300\\then the dice are yours to roll.";
+// After a call that ends the game, a breath before the result window.
+constexpr int callEndingGamePauseTenths = 2;
 }  // namespace
 
 RollController::RollController(RollParts parts) : p_(parts) {}
 
-void RollController::rollDice() {
+// Refused with a twang while a roll is under way: the table's own state says so.
+Task<> RollController::roll() {
     if (p_.table.rollInProgress) {
         p_.sound.playSoundEffect(SoundEffect::twang);
-        return;
+        co_return;
     }
     p_.window.takeBackYesNo();
     showSessionCounts(p_.money, p_.table);
@@ -50,14 +53,15 @@ void RollController::rollDice() {
     p_.window.betMenu().rollDice().setEnabled(false);
     p_.sound.playSoundEffect(SoundEffect::min);
     p_.services.closeOptionsPanel();
-    if (!humanMayRoll()) return; // Roll Dice stays off until a bet is placed
+    const bool mayRoll = co_await humanMayRoll();
+    if (!mayRoll) co_return;  // Roll Dice stays off until a bet is placed
     p_.window.clearYesNoAnswer();
     p_.characters.stopCharacter(dealerSlot);
     p_.services.endLessonForRoll();
 
-    throwTheDice();
+    co_await throwTheDice();
     settleAndShow();
-    callTheRollAloud();
+    co_await callTheRollAloud();
 
     if (p_.settings.playerThoughtsOn) p_.characters.suspendThoughts(false);
     finishRoll(p_.table);
@@ -66,27 +70,24 @@ void RollController::rollDice() {
 }
 
 // With no bets on the table the human is asked first, unless told not to be.
-bool RollController::humanMayRoll() {
-    if (p_.settings.noBetWarning) {
+Task<bool> RollController::humanMayRoll() {
+    const bool betsDown = p_.table.moneyOnTable[static_cast<std::size_t>(p_.table.humanSeat)] > Money{};
+    if (p_.settings.noBetWarning || betsDown) {
         p_.window.yesNo().hide();
-        return true;
-    }
-    const Cell& moneyOnTable = p_.table.cells.statsInfo[3];
-    if (!moneyOnTable.empty() && moneyOnTable != "$0") {
-        p_.window.yesNo().hide();
-        return true;
+        co_return true;
     }
     p_.window.askYesNo(noBetsQuestion, yesNoHeight);
     p_.characters.stopCharacter(dealerSlot);
     dealerSays(p_.characters, noBetsSpeech);
-    if (p_.window.waitForYesNoAnswer() == YesNoAnswer::yes) return true;
+    const YesNoAnswer answer = co_await p_.window.yesNoAnswered();
+    if (answer == YesNoAnswer::yes) co_return true;
     abandonRoll(p_.table);
     p_.characters.stopCharacter(dealerSlot);
     dealerSays(p_.characters, betFirstSpeech);
-    return false;
+    co_return false;
 }
 
-void RollController::throwTheDice() {
+Task<> RollController::throwTheDice() {
     TableState& t = p_.table;
     betsBeforeLastRoll_ = humanBetsBeforeRoll(t);
     for (int seat = 1; seat <= seatCount; ++seat)
@@ -94,22 +95,23 @@ void RollController::throwTheDice() {
     placeComputerBets(t, p_.computers, p_.random);
     p_.view.refresh(t);
     const bool quick = p_.settings.quickRolls;
-    if (t.shooterSeat != t.humanSeat) p_.characters.shooterChatter(t.shooterSeat, t.point, !quick);
+    if (t.shooterSeat != t.humanSeat) co_await p_.characters.shooterChatter(t.shooterSeat, t.point, !quick);
 
     p_.window.results().hide();
-    GameClock::pumpEvents();
     p_.window.smallTableSign().show();
 
     const ThrownDice dice = p_.dice.nextDice();
     throwDice(t, dice.die1, dice.die2);
+    // The history filling up is told before the throw goes on.
+    if (!p_.history.capacityNotice.empty()) co_await dealerSaysAndWaits(p_.characters, p_.history.capacityNotice);
     p_.window.showTable(t);
-    p_.characters.playDiceGesture(t.shooterSeat, "getDice", !quick);
+    co_await p_.characters.playDiceGesture(t.shooterSeat, "getDice", !quick);
     p_.view.hideSmallDice();
     p_.services.closeBetPanels();
     p_.services.showBetMenuNormalColours();
-    p_.characters.playDiceGesture(t.shooterSeat, "throwDice", !quick);
-    p_.view.rollDiceAnimation(t, quick);
-    p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
+    co_await p_.characters.playDiceGesture(t.shooterSeat, "throwDice", !quick);
+    co_await p_.view.rollDiceAnimation(t, quick);
+    co_await p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
     diceCameToRest(t);
     p_.view.refresh(t);
 }
@@ -122,20 +124,24 @@ void RollController::settleAndShow() {
 }
 
 // The dealer calls the roll; a call that ends the game is heard out before
-// the money manager shows the result.
-void RollController::callTheRollAloud() {
+// the money manager shows the result, and the roll goes on once the result
+// window's OK has started the next game.
+Task<> RollController::callTheRollAloud() {
     callTheRoll(p_.table);
     const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
     if (!p_.settings.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
         const std::string call = p_.settings.quickRolls ? shortRollCallText(p_.table) : rollCallText(p_.table);
-        dealerSays(p_.characters, call, verdict != GameVerdict::playOn);
-        if (verdict != GameVerdict::playOn) GameClock::waitMilliseconds(100);
+        if (verdict == GameVerdict::playOn)
+            dealerSays(p_.characters, call);
+        else
+            co_await p_.characters.sayAndWait(call, dealerSlot, callEndingGamePauseTenths);
     }
     checkMoneyManager(p_.money, p_.table);
     p_.view.refresh(p_.table);
     p_.window.showTable(p_.table);
     p_.window.showMoney(p_.money.labels);
+    co_await p_.services.gameResultAnswered();
 }
 
 }  // namespace rollwell

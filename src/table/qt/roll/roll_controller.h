@@ -2,6 +2,7 @@
 
 #include <QObject>
 
+#include "base/task.h"
 #include "bets/same_bets_again.h"
 
 namespace rollwell {
@@ -10,6 +11,7 @@ class CharacterService;
 class DiceSource;
 class MainWindow;
 class RandomSource;
+class RollHistory;
 class SoundService;
 class TableView;
 class TableWindowServices;
@@ -25,6 +27,7 @@ struct RollParts {
     ComputerBetting& computers;
     RandomSource& random;  // the computer players' chance
     DiceSource& dice;
+    RollHistory& history;  // its capacity notice is said before the throw goes on
     MainWindow& window;
     TableView& view;
     SoundService& sound;
@@ -34,10 +37,10 @@ struct RollParts {
 };
 
 // The one command that moves the game: Roll Dice, whoever the shooter is.
-// It runs the table's rule steps in order with the characters' gestures,
-// the question when no bets are down, the dice animation, the results and
-// the dealer's call in between. Its waits pump events; a second Roll Dice
-// during a roll only twangs.
+// A flow that runs the table's rule steps in order with the characters'
+// gestures, the question when no bets are down, the dice animation, the
+// results and the dealer's call in between, each step starting when the one
+// before has finished; a second Roll Dice during a roll only twangs.
 class RollController : public QObject {
     Q_OBJECT
 
@@ -47,14 +50,17 @@ public:
     // The human's bets as the dice of the last roll were thrown.
     const BetsBeforeRoll& betsBeforeLastRoll() const { return betsBeforeLastRoll_; }
 
+    // The whole roll; finishes once Roll Dice is ready again (or refused).
+    Task<> roll();
+
 public slots:
-    void rollDice();
+    void rollDice() { startFlow(roll()); }
 
 private:
-    bool humanMayRoll();
-    void throwTheDice();
+    Task<bool> humanMayRoll();
+    Task<> throwTheDice();
     void settleAndShow();
-    void callTheRollAloud();
+    Task<> callTheRollAloud();
 
     RollParts p_;
     BetsBeforeRoll betsBeforeLastRoll_;

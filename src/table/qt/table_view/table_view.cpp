@@ -4,7 +4,7 @@
 
 #include "engine/table_state.h"
 #include "table/dice_throw.h"
-#include "kit/qt/game_clock.h"
+#include "kit/qt/flow_waits.h"
 #include "table/qt/panels/table_places.h"
 #include "kit/qt/sound/sound_effect_player.h"
 
@@ -22,7 +22,7 @@ void TableView::refresh(const TableState& state) {
     dice_.showBigDice(state.layout.bigDiceFaces);
 }
 
-void TableView::rollDiceAnimation(TableState& state, bool quick) {
+Task<> TableView::rollDiceAnimation(TableState& state, bool quick) {
     // The rattle outlasts a quick throw, and the dealer's call would wait for it.
     if (!quick) sound_.playSoundEffect(SoundEffect::diceRoll);
     // The whole throw is planned either way: it draws the same chances.
@@ -30,7 +30,7 @@ void TableView::rollDiceAnimation(TableState& state, bool quick) {
     dice_.showBigDice(state.layout.bigDiceFaces);
     for (const DiceFrame& frame : quick ? quickFrames(diceThrow.frames) : diceThrow.frames) {
         dice_.showRollingDice(frame);
-        GameClock::waitMilliseconds(frame.waitMilliseconds);
+        co_await gameDelay(*this, frame.waitMilliseconds);
     }
     dice_.showRestingDice(diceThrow.finalPlaces, {state.dice[1], state.dice[2]});
 }

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "base/task.h"
 #include "kit/qt/asset_folders.h"
 #include "table/qt/table_view/dice_pictures.h"
 #include "table/qt/table_view/layout_pictures.h"
@@ -29,9 +30,10 @@ public:
     // Chips, piles, puck and big dice as the model has them now.
     void refresh(const TableState& state);
     // The dice of `state.dice` roll across the table from the shooter's side
-    // and come to rest showing their medium faces; every wait goes through
-    // the game clock. The big dice leave the table. `quick`: a few frames only.
-    void rollDiceAnimation(TableState& state, bool quick = false);
+    // and come to rest showing their medium faces, each frame held its time
+    // of the game clock; finishes once they rest. The big dice leave the
+    // table. `quick`: a few frames only.
+    Task<> rollDiceAnimation(TableState& state, bool quick = false);
     // Both dice back in front of the shooter, the big dice off the table.
     void placeDiceAtShooter(TableState& state);
     // The dice of the previous roll leave the table, rolling and resting ones.
