@@ -70,11 +70,7 @@ int main(int argc, char* argv[]) {
         }
     }
     rollwell::TableGame game(setup);
-    if (line.parser.isSet(line.quitAtSignIn)) {
-        rollwell::SignInCheck check;
-        game.start();
-        return check.finish(game);
-    }
+    if (line.parser.isSet(line.quitAtSignIn)) return rollwell::SignInCheck(game).run();
     game.start();
     return QApplication::exec();
 }

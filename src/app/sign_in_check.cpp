@@ -11,13 +11,23 @@ namespace rollwell {
 
 namespace {
 constexpr int watchMilliseconds = 50;
+// The start-up takes a few seconds; a minute means it is stuck.
+constexpr int startUpLimitMilliseconds = 60'000;
+}  // namespace
+
+SignInCheck::SignInCheck(TableGame& game) : game_(game) {
+    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { answerMessageBoxes(); });
+    QObject::connect(&game_, &TableGame::signInOpened, &watch_,
+                     [this] { finish(game_.signIn().signInPanel().isVisible()); });
+    limit_.setSingleShot(true);
+    QObject::connect(&limit_, &QTimer::timeout, &watch_, [this] { finish(false); });
 }
 
-// The start-up waits by pumping events, and a message box by its own loop:
-// the watch runs in either.
-SignInCheck::SignInCheck() {
-    QObject::connect(&watch_, &QTimer::timeout, &watch_, [this] { answerMessageBoxes(); });
+int SignInCheck::run() {
     watch_.start(watchMilliseconds);
+    limit_.start(startUpLimitMilliseconds);
+    game_.start();
+    return QApplication::exec();
 }
 
 void SignInCheck::answerMessageBoxes() {
@@ -29,13 +39,12 @@ void SignInCheck::answerMessageBoxes() {
     }
 }
 
-int SignInCheck::finish(TableGame& game) {
+void SignInCheck::finish(bool signInUp) {
     watch_.stop();
-    const bool signInUp = game.signIn().signInPanel().isVisible();
-    game.window().close();
-    if (signInUp) return 0;
-    std::fprintf(stderr, "rollwell: the start-up ended before the sign-in\n");
-    return 1;
+    limit_.stop();
+    game_.window().close();
+    if (!signInUp) std::fprintf(stderr, "rollwell: the start-up did not reach the sign-in\n");
+    QCoreApplication::exit(signInUp ? 0 : 1);
 }
 
 }  // namespace rollwell

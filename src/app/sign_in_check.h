@@ -13,15 +13,20 @@ class TableGame;
 // since nobody is there to answer it.
 class SignInCheck {
 public:
-    SignInCheck();
-    // After the start-up: closes the game as its window's close would and
-    // gives the exit status, 0 when the sign-in showed, else 1.
-    int finish(TableGame& game);
+    // Watches `game` from before its start-up.
+    explicit SignInCheck(TableGame& game);
+    // Starts the game and runs the application until the sign-in is up (0)
+    // or the start-up has taken too long (1); the game is closed as its
+    // window's close would.
+    int run();
 
 private:
     void answerMessageBoxes();
+    void finish(bool signInUp);
 
+    TableGame& game_;
     QTimer watch_;
+    QTimer limit_;
 };
 
 }  // namespace rollwell

@@ -16,15 +16,20 @@ GameVerdict moneyManagerVerdict(const MoneyManager& money, const TableState& sta
     return GameVerdict::playOn;
 }
 
-GameVerdict checkMoneyManager(MoneyManager& money, TableState& state) {
+GameVerdict judgeGame(MoneyManager& money, const TableState& state) {
     const GameVerdict verdict = moneyManagerVerdict(money, state);
-    if (verdict == GameVerdict::won) {
-        money.labels.winGoalColour = labelColour::blue;
-        showGameResult(money, state, true);
-    } else if (verdict == GameVerdict::lost) {
-        money.labels.lossLimitColour = labelColour::red;
-        showGameResult(money, state, false);
-    }
+    if (verdict == GameVerdict::won) money.labels.winGoalColour = labelColour::blue;
+    if (verdict == GameVerdict::lost) money.labels.lossLimitColour = labelColour::red;
+    return verdict;
+}
+
+void endGameOn(GameVerdict verdict, MoneyManager& money, TableState& state) {
+    if (verdict != GameVerdict::playOn) showGameResult(money, state, verdict == GameVerdict::won);
+}
+
+GameVerdict checkMoneyManager(MoneyManager& money, TableState& state) {
+    const GameVerdict verdict = judgeGame(money, state);
+    endGameOn(verdict, money, state);
     return verdict;
 }
 

@@ -13,8 +13,12 @@ enum class GameVerdict { playOn, won, lost };
 // goal, so a goal that comes to $0 is not met by an even result. The dealer's
 // call of a roll that ends the game is waited for.
 GameVerdict moneyManagerVerdict(const MoneyManager& money, const TableState& state);
-// The check after the dealer's call: a met goal turns its label blue (won)
-// or red (lost) and shows the game result.
+// The verdict, with a met goal's label turned blue (won) or red (lost): the
+// roll shows it while the dealer calls the roll.
+GameVerdict judgeGame(MoneyManager& money, const TableState& state);
+// A verdict that ends the game shows the game result; playing on does nothing.
+void endGameOn(GameVerdict verdict, MoneyManager& money, TableState& state);
+// Both at once, for a caller with nothing to say in between.
 GameVerdict checkMoneyManager(MoneyManager& money, TableState& state);
 
 // The "Do not activate the  Money Manager" check box (and its twin in the options panel).

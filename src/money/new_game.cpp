@@ -88,14 +88,15 @@ Task<> resetMoneyEffects(GameRecords game) {
     money.purse = Money{};
     money.purseWasReset = true;
     showPurse(money);
-    co_await startNewGame(game);
     clearHistory(game.history, state);
     // The win and loss piles of the rolls before belong to the game just wiped out.
     state.layout.hideMarkers();
+    // Shown as they now are while the bankroll is asked for.
     state.sessionNumber = 1;
     state.sessionsWon = 0;
     state.sessionsLost = 0;
     showSessionCounts(money, state);
+    co_await startNewGame(game);
 }
 
 }  // namespace rollwell

@@ -34,7 +34,7 @@ void closeGameResult(MoneyManager& money, GameRooms& rooms);
 bool pressGameResultOk(const GameRecords& game, GameRooms& rooms);
 
 // The money side of the reset command: the purse and the session counters
-// start over, the history is cleared and a new game asks for its bankroll.
+// start over and the history is cleared; then a new game asks for its bankroll.
 Task<> resetMoneyEffects(GameRecords game);
 
 }  // namespace rollwell

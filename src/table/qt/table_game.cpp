@@ -152,6 +152,7 @@ Task<> TableGame::openTheTable() {
     // The big title would stand over the money panels the sign-in shows.
     window_.takeTitleAway();
     signIn_->open();
+    emit signInOpened();
 }
 
 // Every character of the roster into its slot at home. Files that would not

@@ -86,8 +86,8 @@ public:
     explicit TableGame(const GameSetup& setup);
     ~TableGame() override;
 
-    // The start-up: display mode, sound, settings, rooms, the opening title,
-    // the room, the table ready for its first roll.
+    // The start-up: display mode, sound, settings, rooms, then as a flow the
+    // opening title, the room and the crew coming in, up to the sign-in.
     void start();
     MainWindow& window() { return window_; }
     TableState& table() { return *table_; }
@@ -98,6 +98,10 @@ public:
     const DisplayFit& displayFit() const { return displayGuard_->fit(); }
     TableCharacters& characters() { return *characters_; }
     BetMenuController& betMenu() { return *betMenu_; }
+
+signals:
+    // The start-up is over: the sign-in is up.
+    void signInOpened();
 
 private:
     void readSettings();

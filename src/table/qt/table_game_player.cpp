@@ -178,6 +178,8 @@ void TableGame::explainPurse() { lessons_->purseHelpClicked(); }
 
 Task<> TableGame::askForBankroll() {
     characters_->hideCharacter(boxmanSlot);
+    // Nothing rolls or opens until the new game has its bankroll.
+    enableTableCommands(false);
     // A reset game shows its purse and counts while the bankroll is chosen.
     showMoneyAndTable();
     co_await moneyPanel_->askForBankroll();

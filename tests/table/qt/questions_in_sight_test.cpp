@@ -118,14 +118,21 @@ TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
     ASSERT_EQ(game.table().rollNumber, 1);
     ASSERT_EQ(static_cast<TextLabel&>(control("fxl_register")).text(), "Your Purse $10");
 
+    // Games played before: the reset starts their count over.
+    game.table().sessionNumber = 3;
+    game.table().sessionsWon = 2;
+
     // The question, then the bankroll asked again while the dealer still explains the reset.
     Seen reset;
     Seen bankroll;
-    QString purseWhileChoosing;
+    QStringList shownWhileChoosing;
+    bool rollDiceWhileChoosing = true;
     auto* purseWatch = new QTimer(&game.window());
     QObject::connect(purseWatch, &QTimer::timeout, purseWatch, [&] {
         if (!control("ssp_lendAmount").isVisible()) return;
-        purseWhileChoosing = static_cast<TextLabel&>(control("fxl_register")).text();
+        for (const char* label : {"fxl_register", "fxl_sessions", "fxl_winLoss_0"})
+            shownWhileChoosing << static_cast<TextLabel&>(control(label)).text();
+        rollDiceWhileChoosing = control("ssc_rollDice").isEnabled();
         purseWatch->deleteLater();
     });
     purseWatch->start(0);
@@ -134,12 +141,43 @@ TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
     click(control("fxs_periferals_1"));
     ASSERT_FALSE(reset.question.isNull());
     EXPECT_FALSE(reset.question.intersects(reset.balloon));
-    // The purse the reset emptied shows while the bankroll is chosen again.
-    EXPECT_EQ(purseWhileChoosing, "Your Purse $0");
+    // The purse and the counts the reset started over show while the bankroll
+    // is chosen again, and nothing rolls before it is.
+    EXPECT_EQ(shownWhileChoosing, (QStringList{"Your Purse $0", "Session 1", "Won  0"}));
+    EXPECT_FALSE(rollDiceWhileChoosing);
+    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
     ASSERT_FALSE(bankroll.question.isNull());
     EXPECT_FALSE(bankroll.question.intersects(bankroll.balloon))
         << bankroll.question.x() << "," << bankroll.question.y() << " " << bankroll.question.width() << " balloon "
         << bankroll.balloon.x() << "," << bankroll.balloon.y() << " " << bankroll.balloon.width() << "x" << bankroll.balloon.height();
+}
+
+// The roll that ends the game shows its result and the limit it met while
+// the dealer calls it, before the result window opens.
+TEST_F(QuestionsInSight, TheRollThatEndsTheGameShowsItsEndWhileItIsCalled) {
+    BetPanelState field;
+    field.openFamily = family::field;
+    ASSERT_EQ(placeChosenAmount(game.table(), field, "$ 250.00"), Refusal::none);  // the limit is $225
+    QString resultWhileCalled;
+    QColor limitWhileCalled;
+    bool resultWindowWhileCalled = true;
+    auto* watch = new QTimer(&game.window());
+    QObject::connect(watch, &QTimer::timeout, watch, [&] {
+        if (!dealerBalloon().isVisible() || !dealerBalloon().shownText().startsWith("Seven.")) return;
+        resultWhileCalled = static_cast<TextLabel&>(control("fxl_generic_1")).text();
+        limitWhileCalled = static_cast<TextLabel&>(control("fxl_moneyMan_1")).backgroundColour();
+        resultWindowWhileCalled = control("frm_winGoal").isVisible();
+        watch->deleteLater();
+    });
+    watch->start(0);
+    dice.give({{3, 4}});
+    click(control("ssc_rollDice"));
+    EXPECT_EQ(resultWhileCalled, "- $ 250.00");
+    EXPECT_EQ(limitWhileCalled, QColor(255, 0, 0));
+    EXPECT_FALSE(resultWindowWhileCalled);
+    ASSERT_TRUE(control("frm_winGoal").isVisible());
+    click(control("ssc_winGoalOK"));
+    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
 }
 
 }  // namespace

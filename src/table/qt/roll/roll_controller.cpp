@@ -123,12 +123,14 @@ void RollController::settleAndShow() {
     p_.window.showResults(p_.table);
 }
 
-// The dealer calls the roll; a call that ends the game is heard out before
-// the money manager shows the result, and the roll goes on once the result
-// window's OK has started the next game.
+// The dealer calls the roll with its result and any goal met in sight; a
+// call that ends the game is heard out before the money manager shows the
+// result, and the roll goes on once the result window's OK has started the
+// next game.
 Task<> RollController::callTheRollAloud() {
     callTheRoll(p_.table);
-    const GameVerdict verdict = moneyManagerVerdict(p_.money, p_.table);
+    const GameVerdict verdict = judgeGame(p_.money, p_.table);
+    p_.window.showMoney(p_.money.labels);
     if (!p_.settings.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
         const std::string call = p_.settings.quickRolls ? shortRollCallText(p_.table) : rollCallText(p_.table);
@@ -137,7 +139,7 @@ Task<> RollController::callTheRollAloud() {
         else
             co_await p_.characters.sayAndWait(call, dealerSlot, callEndingGamePauseTenths);
     }
-    checkMoneyManager(p_.money, p_.table);
+    endGameOn(verdict, p_.money, p_.table);
     p_.view.refresh(p_.table);
     p_.window.showTable(p_.table);
     p_.window.showMoney(p_.money.labels);
