@@ -15,6 +15,10 @@ namespace {
 constexpr int passMilliseconds = 10;
 qint64 idleTime = 0;
 
+// Outside the application's loop Qt never gets to what was deleted later
+// (the flows' spent pauses): each pass does.
+void deleteWhatWasLeft() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
 // Events run once; a pass that found nothing to do counts as idle.
 void runEventsCountingIdleTime() {
     QAbstractEventDispatcher* events = QAbstractEventDispatcher::instance();
@@ -22,6 +26,7 @@ void runEventsCountingIdleTime() {
     QElapsedTimer pass;
     pass.start();
     if (!events->processEvents(QEventLoop::AllEvents)) idleTime += pass.nsecsElapsed();
+    deleteWhatWasLeft();
 }
 
 // One pass of the clock, no further than `end`. On virtual time a pass stops
@@ -35,6 +40,7 @@ void runOnePass(qint64 end) {
         runEventsCountingIdleTime();
     } else {
         QCoreApplication::processEvents(QEventLoop::AllEvents, passMilliseconds);
+        deleteWhatWasLeft();
         // Nothing pending: sleep a little instead of spinning a core.
         if (GameClock::now() < end) QThread::msleep(1);
     }
@@ -47,6 +53,7 @@ qint64 GameRun::idleNanoseconds() { return idleTime; }
 void GameRun::events() {
     GameTimer::fireDueTimers();
     QCoreApplication::processEvents(QEventLoop::AllEvents);
+    deleteWhatWasLeft();
 }
 
 void GameRun::forTime(int milliseconds) {
