@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCommandLineParser>
 #include <cstdio>
+#include <optional>
 
 #include "app/sign_in_check.h"
 #include "kit/qt/program_identity.h"
@@ -70,7 +71,8 @@ int main(int argc, char* argv[]) {
         }
     }
     rollwell::TableGame game(setup);
-    if (line.parser.isSet(line.quitAtSignIn)) return rollwell::SignInCheck(game).run();
+    std::optional<rollwell::SignInCheck> check;
+    if (line.parser.isSet(line.quitAtSignIn)) check.emplace(game);
     game.start();
     return QApplication::exec();
 }

@@ -21,13 +21,8 @@ SignInCheck::SignInCheck(TableGame& game) : game_(game) {
                      [this] { finish(game_.signIn().signInPanel().isVisible()); });
     limit_.setSingleShot(true);
     QObject::connect(&limit_, &QTimer::timeout, &watch_, [this] { finish(false); });
-}
-
-int SignInCheck::run() {
     watch_.start(watchMilliseconds);
     limit_.start(startUpLimitMilliseconds);
-    game_.start();
-    return QApplication::exec();
 }
 
 void SignInCheck::answerMessageBoxes() {

@@ -13,12 +13,10 @@ class TableGame;
 // since nobody is there to answer it.
 class SignInCheck {
 public:
-    // Watches `game` from before its start-up.
+    // Watches `game` from before its start-up: once the sign-in is up the
+    // game is closed as its window's close would and the application's loop
+    // ends with 0; after a start-up that took too long, with 1.
     explicit SignInCheck(TableGame& game);
-    // Starts the game and runs the application until the sign-in is up (0)
-    // or the start-up has taken too long (1); the game is closed as its
-    // window's close would.
-    int run();
 
 private:
     void answerMessageBoxes();

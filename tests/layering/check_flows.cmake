@@ -1,0 +1,31 @@
+# The game waits by events only: nothing under SRC runs a nested event loop
+# or sleeps (the application's own exec() in app/main.cpp is the one loop),
+# and no co_await stands in an if's or while's condition, which GCC 12 gets
+# wrong without a word.
+file(GLOB_RECURSE sources "${SRC}/*.h" "${SRC}/*.cpp")
+set(faults "")
+foreach(source ${sources})
+  file(RELATIVE_PATH path "${SRC}" "${source}")
+  file(READ "${source}" content)
+  # One list entry a line: the code's own semicolons must not split it.
+  string(REPLACE ";" "," content "${content}")
+  string(REPLACE "\n" ";" lines "${content}")
+  set(number 0)
+  foreach(line IN LISTS lines)
+    math(EXPR number "${number} + 1")
+    string(REGEX REPLACE "//.*$" "" code "${line}")
+    if(code MATCHES "processEvents|QEventLoop|waitUntil|msleep|sleep_for|[^a-zA-Z_]exec\\(\\)")
+      if(NOT (path STREQUAL "app/main.cpp" AND code MATCHES "QApplication::exec\\(\\)"))
+        list(APPEND faults "${path}:${number}: a wait inside the event loop: ${line}")
+      endif()
+    endif()
+    if(code MATCHES "(if|while) \\(([^()]|\\([^()]*\\))*co_await")
+      list(APPEND faults "${path}:${number}: co_await in a condition: ${line}")
+    endif()
+  endforeach()
+endforeach()
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Flows that do not wait by events:\n  ${text}")
+endif()
+message(STATUS "flows ok")
