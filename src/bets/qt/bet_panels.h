@@ -35,10 +35,7 @@ public:
 
     BetPanelState& state() { return state_; }
     const BetPanelState& state() const { return state_; }
-    const CategoryPanels& categories() const { return categories_; }
     AmountPanel& amountPanel() { return *amount_; }
-    OddsAmountPanel& oddsPanel() { return *odds_; }
-    LayAmountPanel& layPanel() { return *lay_; }
 
     // Shows the panel of a family and makes it the one bet from.
     void open(int family);

@@ -40,7 +40,7 @@ PreviousGamePanel::PreviousGamePanel(const MoneyWindowParts& parts)
     purse_ = addStoredValue(this, "lbl_purse", QRect(94, 70, 79, 17));
     addCaption(this, QString(), "Start Date", QRect(4, 88, 79, 14))->setFont(tableFont(10));
     addCaption(this, QString(), "Purse Amount", QRect(94, 88, 79, 14))->setFont(tableFont(10));
-    purseHelp_ = addButton(this, gameName("ssc_purseWhat"), "\"Purse\" as used  in this game", QRect(8, 102, 163, 25));
+    Button3D* purseHelp = addButton(this, gameName("ssc_purseWhat"), "\"Purse\" as used  in this game", QRect(8, 102, 163, 25));
     keep_ = addButton(this, gameName("ssc__previousGame", 0), "Keep Purse", QRect(8, 126, 83, 31));
     reset_ = addButton(this, gameName("ssc__previousGame", 1), "Reset Purse", QRect(90, 126, 81, 31));
 
@@ -52,7 +52,7 @@ PreviousGamePanel::PreviousGamePanel(const MoneyWindowParts& parts)
         pressResetPurse(parts_.game.money, parts_.game.table);
         emit answered();
     });
-    connect(purseHelp_, &Button3D::clicked, this, [this] { parts_.host.explainPurse(); });
+    connect(purseHelp, &Button3D::clicked, this, [this] { parts_.host.explainPurse(); });
     hide();
 }
 

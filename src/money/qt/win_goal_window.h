@@ -20,7 +20,6 @@ public:
 
     QWidget& bankrollPanel() { return *bankrollPanel_; }
     BankrollControls& controls() { return *controls_; }
-    Button3D& hideBankroll() { return *hideBankroll_; }
 
     // Opens the window; its OK counts the game and starts the next one.
     void open();
@@ -43,7 +42,6 @@ private:
     MoneyWindowParts parts_;
     QWidget* bankrollPanel_;
     BankrollControls* controls_;
-    Button3D* hideBankroll_;
 };
 
 }  // namespace rollwell

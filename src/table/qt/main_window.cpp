@@ -38,11 +38,6 @@ namespace rollwell {
 
 namespace {
 
-// The old form saw three size events while it started; Qt sends fewer, so
-// the window counts the rest once it is first shown.
-constexpr int startUpSizeEvents = 3;
-constexpr int lastSizeEvent = 10;
-
 const char* const gameReady = "The game is ready.";
 const char* const resetQuestion = "This will reset your game parameters, OK?";
 const char* const resetSpeech =
@@ -282,15 +277,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    sizeEvents_ = qMax(sizeEvents_, startUpSizeEvents);
+    startUpSizeEventsLeft_ = 0;
 }
 
 void MainWindow::noteSizeEvent() {
-    if (sizeEvents_ < startUpSizeEvents) {
-        ++sizeEvents_;
+    if (startUpSizeEventsLeft_ > 0) {
+        --startUpSizeEventsLeft_;
         return;
     }
-    sizeEvents_ = sizeEvents_ >= lastSizeEvent ? startUpSizeEvents : sizeEvents_ + 1;
     if (isMinimized()) {
         if (parts_) parts_->services.windowMinimised();
         return;

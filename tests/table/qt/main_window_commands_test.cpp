@@ -248,11 +248,15 @@ protected:
     void restore() { window.setWindowState(Qt::WindowNoState); }
 };
 
-TEST_F(SizeEventsTest, MinimisingAndRestoringReachTheServices) {
-    ASSERT_EQ(window.sizeEventCount(), 3);  // the start-up's events are behind us
-    minimise();
-    restore();
-    EXPECT_EQ(services.calls, (Calls{"minimised", "restored"}));
+// The window is shown: the start-up's events are behind it, and every
+// minimise and restore reaches the services.
+TEST_F(SizeEventsTest, EveryMinimiseAndRestoreReachesTheServices) {
+    Calls expected;
+    for (int i = 0; i < 9; ++i) {
+        i % 2 == 0 ? minimise() : restore();
+        expected.push_back(i % 2 == 0 ? "minimised" : "restored");
+    }
+    EXPECT_EQ(services.calls, expected);
 }
 
 TEST_F(SizeEventsTest, RestoringPutsTheQuestionBackByTheDealer) {
@@ -261,16 +265,6 @@ TEST_F(SizeEventsTest, RestoringPutsTheQuestionBackByTheDealer) {
     minimise();
     restore();
     EXPECT_EQ(yesNo().pos(), QPoint(716, 316));
-}
-
-TEST_F(SizeEventsTest, TheCounterRunsFromThreeToTenAndRoundAgain) {
-    std::vector<int> counts;
-    for (int i = 0; i < 9; ++i) {
-        i % 2 == 0 ? minimise() : restore();
-        counts.push_back(window.sizeEventCount());
-    }
-    EXPECT_EQ(counts, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 3, 4}));
-    EXPECT_EQ(services.calls.size(), 9u);
 }
 
 TEST(SizeEventsAtStartUp, TheFirstThreeAreIgnored) {
@@ -284,7 +278,6 @@ TEST(SizeEventsAtStartUp, TheFirstThreeAreIgnored) {
     };
     for (int i = 0; i < 3; ++i) sizeEvent();
     EXPECT_TRUE(services.calls.empty());
-    EXPECT_EQ(window.sizeEventCount(), 3);
     sizeEvent();
     EXPECT_EQ(services.calls, (Calls{"restored"}));
 }
