@@ -2,6 +2,7 @@
 
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/shape_button.h"
+#include "signin/qt/sign_in_control_names.h"
 #include "signin/qt/sign_in_places.h"
 
 namespace rollwell {
@@ -12,7 +13,7 @@ const QColor yellow{255, 255, 0};
 
 SeatMarkers::SeatMarkers(QWidget& table) : QObject(&table) {
     for (int seat = 1; seat <= seatCount; ++seat) {
-        auto* marker = new ShapeButton(gameName("fxs_playerPos", seat), ShapeButton::Outline::circle, &table);
+        auto* marker = new ShapeButton(gameName(signInNames::seatMarkers, seat), ShapeButton::Outline::circle, &table);
         marker->setCaption(QString::number(seat));
         marker->setFillColour(yellow);
         marker->setGeometry(QRect(signInPlaces::markerPlace(seat), signInPlaces::markerSize));

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <algorithm>
 
+#include "bets/qt/bet_control_names.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "bets/qt/row_panel.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -18,7 +19,11 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
+#include "money/qt/money_control_names.h"
+#include "settings/qt/option_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
 #include "table/qt/main_window.h"
+#include "table/qt/table_control_names.h"
 #include "table/qt/table_window_services.h"
 
 namespace rollwell {
@@ -65,12 +70,12 @@ std::vector<TextLabel*> clickableRows(const QWidget& panel) {
 // then the rest of the table; panels that open later follow after them.
 // Returns them in that order.
 std::vector<QWidget*> orderTabs(const QWidget& window) {
-    QStringList names{gameName("ssc_betsRightWrong", 1), gameName("ssc_betsRightWrong", 2)};
-    for (int row = 1; row <= BetMenuPanel::rowCount; ++row) names << gameName("fxl_menu", row);
-    names << gameName("ssc_sameBetsAgain") << gameName("ssc_rollDice") << gameName("ssc_options")
-          << gameName("fxs_periferals", 0) << gameName("fxs_periferals", 1) << gameName("ssc_bankRoll")
-          << gameName("ssc_done") << gameName("ssc_hideShowFlags") << gameName("ssc_off")
-          << gameName("fxl_gameName", 0);
+    QStringList names{gameName(betNames::wayButtons, 1), gameName(betNames::wayButtons, 2)};
+    for (int row = 1; row <= BetMenuPanel::rowCount; ++row) names << gameName(betNames::menuRows, row);
+    names << gameName(tableNames::sameBetsAgain) << gameName(betNames::rollDice) << gameName(betNames::options)
+          << gameName(tableNames::peripheryButtons, 0) << gameName(tableNames::peripheryButtons, 1)
+          << gameName(tableNames::bankRoll) << gameName(tableNames::end) << gameName(tableNames::hideLegend)
+          << gameName(tableNames::legendOff) << gameName(tableNames::gameTitles, 0);
     std::vector<QWidget*> ordered;
     for (const QString& name : names) {
         QWidget* next = window.findChild<QWidget*>(name);
@@ -156,8 +161,8 @@ bool TableKeys::roll() {
 // The money manager waits for its OK before anything else on the table; a
 // button of its own that has the keyboard keeps Enter.
 bool TableKeys::pressShownOk(const QWidget& receiver) {
-    QWidget* manager = shownChild(gameName("ssp_lendAmount"));
-    auto* ok = manager == nullptr ? nullptr : manager->findChild<Button3D*>(gameName("ssc_ok", 0));
+    QWidget* manager = shownChild(gameName(moneyNames::moneyManager));
+    auto* ok = manager == nullptr ? nullptr : manager->findChild<Button3D*>(gameName(moneyNames::ok));
     if (ok == nullptr || !ok->isVisible() || !ok->isEnabled()) return false;
     if (qobject_cast<const Button3D*>(&receiver) && manager->isAncestorOf(&receiver)) return false;
     ok->click();
@@ -187,15 +192,15 @@ std::vector<TextLabel*> TableKeys::walkedRows() const {
 }
 
 QWidget* TableKeys::openBetPanel() const {
-    for (const char* amounts : {"ssp_betAmount", "ssp_freeOddsAmnt_0", "ssp_setAmountDont"})
-        if (QWidget* shown = shownChild(QString::fromLatin1(amounts))) return shown;
+    for (const char* amounts : {betNames::amountPanel, betNames::oddsAmountPanel, betNames::layAmountPanel})
+        if (QWidget* shown = shownChild(gameName(amounts))) return shown;
     for (RowPanel* panel : window_.findChildren<RowPanel*>())
         if (panel->isVisible()) return panel;
     return nullptr;
 }
 
 bool TableKeys::closeOpenPanel() {
-    if (shownChild(gameName("ssp_gameOptions"))) {
+    if (shownChild(gameName(optionNames::optionsPanel))) {
         services_.closeOptionsPanel();
         return true;
     }
@@ -205,8 +210,8 @@ bool TableKeys::closeOpenPanel() {
 }
 
 bool TableKeys::pickAmount(int digit) {
-    if (digit > amountKeys || shownChild(gameName("ssp_betAmount")) == nullptr) return false;
-    auto* label = window_.findChild<TextLabel*>(gameName("fxl_betUnit", digit - 1));
+    if (digit > amountKeys || shownChild(gameName(betNames::amountPanel)) == nullptr) return false;
+    auto* label = window_.findChild<TextLabel*>(gameName(betNames::amountLabels, digit - 1));
     if (label == nullptr || !isClickableRow(label)) return false;
     label->setFocus(Qt::TabFocusReason);
     emit label->clicked();
@@ -215,7 +220,7 @@ bool TableKeys::pickAmount(int digit) {
 
 bool TableKeys::pickSeat(int digit) {
     if (digit > seatKeys) return false;
-    auto* seat = qobject_cast<ShapeButton*>(shownChild(gameName("fxs_playerPos", digit)));
+    auto* seat = qobject_cast<ShapeButton*>(shownChild(gameName(signInNames::seatMarkers, digit)));
     if (seat == nullptr || !seat->isEnabled()) return false;
     emit seat->clicked();
     return true;
