@@ -118,7 +118,7 @@ inline constexpr char oddsOffThisRoll[] = "chk_freeOdds";
 inline constexpr char buyBetsOff[] = "chk_buyBetsOff";
 inline constexpr char noBetsWorkOnComeOut[] = "chk_layBetsOff";
 inline constexpr char takePlaceBetsDown[] = "ssc_placeBetsDown";
-inline constexpr char takeBuyBetsDown[] = "SSCommand1";
+inline constexpr char takeBuyBetsDown[] = "ssc_takeBuyDown";
 inline constexpr char takeLayBetsDown[] = "ssc_takeLayDown";
 inline constexpr char takeDontBetsDown[] = "ssc_takeDontDown";
 

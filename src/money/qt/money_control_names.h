@@ -37,7 +37,7 @@ inline constexpr char moveNotice[] = "lbl_move";
 inline constexpr char moneyInfo[] = "ssp_moneyInfo";
 inline constexpr char extraBand[] = "ssp_extra";
 inline constexpr char extra[] = "lbl_extra";
-inline constexpr char bankrollPanel[] = "ssp_lendAmount";
+inline constexpr char bankrollPanel[] = "ssp_changeBankRoll";
 inline constexpr char hideBankroll[] = "ssc_hide";
 
 }  // namespace rollwell::moneyNames

@@ -5,10 +5,10 @@
 #include <QTimer>
 
 #include "kit/qt/pointer_events.h"
-#include "table/qt/table_game.h"
+#include "kit/qt/widgets/game_name.h"
 #include "money/qt/money_control_names.h"
 #include "signin/qt/sign_in_control_names.h"
-#include "kit/qt/widgets/game_name.h"
+#include "table/qt/table_game.h"
 
 namespace rollwell::testing {
 
@@ -16,11 +16,8 @@ namespace rollwell::testing {
 inline void clickWhenShown(TableGame& game, const QString& panel, const QString& button) {
     auto* waiter = new QTimer(&game.window());
     QObject::connect(waiter, &QTimer::timeout, waiter, [&game, waiter, panel, button] {
-        // The game-result window has a bankroll panel of the same name: take the one in sight.
-        QWidget* shown = nullptr;
-        for (QWidget* found : game.window().findChildren<QWidget*>(panel))
-            if (found->isVisible()) shown = found;
-        if (shown == nullptr) return;
+        QWidget* shown = game.window().findChild<QWidget*>(panel);
+        if (shown == nullptr || !shown->isVisible()) return;
         click(*shown->findChild<QWidget*>(button));
         waiter->deleteLater();
     });

@@ -18,6 +18,7 @@
 #include "support/given_dice.h"
 #include "table/qt/seating.h"
 #include "bets/qt/bet_control_names.h"
+#include "money/qt/money_control_names.h"
 #include "signin/qt/sign_in_control_names.h"
 #include "table/qt/table_control_names.h"
 #include "kit/qt/widgets/game_name.h"
@@ -118,6 +119,23 @@ TEST(GameStartUp, TheTitleGivesWayWhenTheSignInOpens) {
     ASSERT_TRUE(game.window().findChild<QWidget*>(signInNames::signInPanel)->isVisible());
     for (int title : {0, 1}) {
         EXPECT_FALSE(game.window().findChild<QWidget*>(gameName(tableNames::gameTitles, title))->isVisible()) << title;
+    }
+    game.window().close();
+}
+
+// Tests, tools and screenshots find a control by its name: the money
+// manager and the result window's bank roll panel, the buy bets' take-down
+// and the result window's "Change Bank Roll" each have one of their own.
+TEST(GameStartUp, ControlsOnceNamedAlikeEachHaveANameOfTheirOwn) {
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
+    for (const char* name : {moneyNames::moneyManager, moneyNames::bankrollPanel, betNames::takeBuyBetsDown})
+        EXPECT_EQ(game.window().findChildren<QWidget*>(name).size(), 1) << name;
+    // The lesson's look-alike of the result window is drawn from the same form.
+    for (const QWidget* button : game.window().findChildren<QWidget*>(moneyNames::changeBankroll)) {
+        const QString form = button->window()->objectName();
+        EXPECT_TRUE(form == moneyNames::winGoalWindow || form == moneyNames::winGoalLookalike) << form.toStdString();
     }
     game.window().close();
 }
