@@ -1,5 +1,6 @@
 #include "bets/qt/amount_panels.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QSlider>
 
@@ -8,6 +9,7 @@
 #include "bets/qt/bet_control_names.h"
 #include "bets/qt/bet_panel_colours.h"
 #include "bets/qt/bet_places.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -53,6 +55,11 @@ AmountPanel::AmountPanel(QWidget* parent) : Panel3D(gameName(betNames::amountPan
         label->setCursor(Qt::PointingHandCursor);
         connect(label, &TextLabel::pointerEntered, this, [this, i] { emit amountPointed(i); });
         connect(label, &TextLabel::clicked, this, [this, i] { emit amountClicked(i); });
+        QAction* key = addKeyAction(*label, {static_cast<Qt::Key>(Qt::Key_1 + i)});
+        connect(key, &QAction::triggered, this, [this, label, i] {
+            label->setFocus(Qt::TabFocusReason);
+            emit amountClicked(i);
+        });
         labels_[static_cast<std::size_t>(i)] = label;
     }
     addCaption(this, QString(), "Set Bet Unit", QRect(8, 158, 90, 22));

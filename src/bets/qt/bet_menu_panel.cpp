@@ -1,7 +1,10 @@
 #include "bets/qt/bet_menu_panel.h"
 
+#include <QAction>
+
 #include "bets/bet_menu.h"
 #include "kit/qt/kept_on_top.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "bets/qt/bet_places.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -49,6 +52,9 @@ BetMenuPanel::BetMenuPanel(QWidget* parent) : Panel3D(gameName(betNames::menu), 
     options_->setAccessibleDescription(QStringLiteral("Opens the game's options. Esc closes them."));
     wayButtons_[0]->setAccessibleDescription(QStringLiteral("Shows the bets on the dice passing."));
     wayButtons_[1]->setAccessibleDescription(QStringLiteral("Shows the bets against the dice."));
+    QAction* rollOnSpace = addKeyAction(*rollDice_, {Qt::Key_Space});
+    rollOnEnter_ = addKeyAction(*rollDice_, {Qt::Key_Return, Qt::Key_Enter});
+    for (QAction* key : {rollOnSpace, rollOnEnter_}) connect(key, &QAction::triggered, rollDice_, &Button3D::click);
 }
 
 void BetMenuPanel::showMenu(const BetMenu& menu) {

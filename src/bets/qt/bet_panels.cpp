@@ -1,5 +1,6 @@
 #include "bets/qt/bet_panels.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -26,6 +27,7 @@
 #include "bets/take_downs.h"
 #include "engine/table_state.h"
 #include "kit/qt/kept_on_top.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -73,6 +75,7 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
     connectAmountPanels();
     addSwitches();
     addHornNote();
+    addCloseKey();
     for (TextLabel* note : {noLineBetNote_, noDontBetNote_}) note->setTextColour(QColor(255, 255, 0));
     // The characters' words stay off the panels the player is betting in.
     for (QWidget* panel : std::initializer_list<QWidget*>{amount_, odds_, lay_, hornNote_}) keepClearOfBalloons(*panel);
@@ -161,6 +164,21 @@ void BetPanels::addHornNote() {
     hornNote_->setEdge(BevelLook::raised);
     hornNote_->hide();
     connect(hornNote_, &TextLabel::pointerEntered, hornNote_, &QWidget::hide);
+}
+
+void BetPanels::addCloseKey() {
+    closeKey_ = addKeyAction(*amount_, {Qt::Key_Escape});
+    for (QWidget* panel : std::initializer_list<QWidget*>{odds_, lay_}) panel->addAction(closeKey_);
+    for (RowPanel* panel : categories_.all()) panel->addAction(closeKey_);
+    connect(closeKey_, &QAction::triggered, this, &BetPanels::closeAll);
+}
+
+QWidget* BetPanels::openPanel() const {
+    for (QWidget* amounts : std::initializer_list<QWidget*>{amount_, odds_, lay_})
+        if (amounts->isVisible()) return amounts;
+    for (RowPanel* panel : categories_.all())
+        if (panel->isVisible()) return panel;
+    return nullptr;
 }
 
 void BetPanels::placeHornNote() {

@@ -1,11 +1,13 @@
 #include "money/qt/money_manager_panel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <limits>
 
 #include "kit/qt/flow_waits.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -61,6 +63,7 @@ MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
     information_->setAccessibleDescription(QStringLiteral("The dealer explains the money manager."));
 
     connect(ok_, &Button3D::clicked, this, &MoneyManagerPanel::pressOk);
+    connect(addKeyAction(*ok_, {Qt::Key_Return, Qt::Key_Enter}), &QAction::triggered, ok_, &Button3D::click);
     connect(back_, &Button3D::clicked, this, &MoneyManagerPanel::pressBack);
     connect(information_, &Button3D::clicked, this, &MoneyManagerPanel::pressInformation);
     connect(controls_, &BankrollControls::choicePicked, this, &MoneyManagerPanel::pickChoice);
@@ -84,6 +87,11 @@ Task<> MoneyManagerPanel::askForBankroll() {
     show();
     raise();
     co_await nextSignal(*this, &MoneyManagerPanel::answered);
+}
+
+bool MoneyManagerPanel::takesEnterFrom(const QWidget& focus) const {
+    const bool ownButton = qobject_cast<const Button3D*>(&focus) != nullptr && isAncestorOf(&focus);
+    return ok_->isVisible() && ok_->isEnabled() && !ownButton;
 }
 
 void MoneyManagerPanel::setRoomColour(RoomElement element, Rgb colour) {

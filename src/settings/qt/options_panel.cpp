@@ -7,6 +7,7 @@
 #include <QSlider>
 
 #include "kit/qt/kept_on_top.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -52,6 +53,7 @@ OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName(optionNames::opti
     keepOnTop(*this);
     addHeading(this, gameName(optionNames::heading), "Game Options", QRect(4, 4, inner - 28, 20));
     close_ = addButton(this, gameName(optionNames::close), "X", QRect(inner - 20, 4, 24, 22));
+    closeKey_ = addKeyAction(*this, {Qt::Key_Escape});
     help_ = addButton(this, gameName(optionNames::help), "Help", QRect(8, 28, 96, 22));
     about_ = addButton(this, gameName(optionNames::about), "About", QRect(110, 28, 96, 22));
     close_->setAccessibleName(QStringLiteral("Close Game Options"));

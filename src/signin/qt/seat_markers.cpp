@@ -1,5 +1,8 @@
 #include "signin/qt/seat_markers.h"
 
+#include <QAction>
+
+#include "kit/qt/key_actions.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "signin/qt/sign_in_control_names.h"
@@ -19,6 +22,8 @@ SeatMarkers::SeatMarkers(QWidget& table) : QObject(&table) {
         marker->setGeometry(QRect(signInPlaces::markerPlace(seat), signInPlaces::markerSize));
         marker->hide();
         connect(marker, &ShapeButton::clicked, this, [this, seat] { emit seatClicked(seat); });
+        connect(addKeyAction(*marker, {static_cast<Qt::Key>(Qt::Key_0 + seat)}), &QAction::triggered, this,
+                [this, seat] { emit seatClicked(seat); });
         markers_[static_cast<std::size_t>(seat)] = marker;
     }
 }

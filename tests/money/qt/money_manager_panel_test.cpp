@@ -325,6 +325,33 @@ TEST_F(PanelTest, InformationClicksThenStartsTheLesson) {
     EXPECT_EQ(calls, (std::vector<std::string>{"sound 7", "money manager lesson"}));
 }
 
+// While its OK waits, Enter presses it from wherever the keyboard is on the
+// table, but for the panel's own buttons, which keep theirs.
+TEST_F(PanelTest, EnterPressesTheWaitingOkButNotOverThePanelsOwnButtons) {
+    QWidget elsewhere(&surface);
+    EXPECT_FALSE(moneyPanel->takesEnterFrom(elsewhere));  // nothing waits yet
+    moneyPanel->showModel();
+    moneyPanel->show();
+    const struct {
+        const char* focus;
+        bool takenByOk;
+    } cases[] = {{moneyNames::ok, false},
+                 {moneyNames::back, false},
+                 {moneyNames::information, false},
+                 {moneyNames::skipMoneyManager, true},
+                 {moneyNames::bankrollChooser, true}};
+    for (const auto& c : cases) EXPECT_EQ(moneyPanel->takesEnterFrom(onTable(c.focus)), c.takenByOk) << c.focus;
+    EXPECT_TRUE(moneyPanel->takesEnterFrom(elsewhere));
+
+    QApplication::setActiveWindow(&surface);
+    auto& chooser = onTable<QComboBox>(moneyNames::bankrollChooser);
+    pickEntry(chooser, 5);
+    chooser.setFocus();
+    QTest::keyClick(&chooser, Qt::Key_Return);
+    EXPECT_TRUE(money.bankrollConfirmed);
+    EXPECT_FALSE(moneyPanel->isVisible());
+}
+
 TEST_F(PanelTest, BackHidesThePanelAndGoesBackToTheSignIn) {
     moneyPanel->show();
     click(onTable(moneyNames::back));

@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <set>
@@ -26,6 +28,7 @@
 #include "table/qt/accessible_checks.h"
 #include "table/qt/seating.h"
 #include "bets/qt/bet_control_names.h"
+#include "bets/qt/bet_panel_colours.h"
 #include "money/qt/money_control_names.h"
 #include "settings/qt/option_control_names.h"
 #include "signin/qt/sign_in_control_names.h"
@@ -46,6 +49,12 @@ protected:
                                                      .dice = &dice});
         game->start();
         GameRun::settle();
+        // No character files lie beside the test program: the game says so in a
+        // box, which holds the main window's keys until the player closes it.
+        for (QMessageBox* box : window().findChildren<QMessageBox*>()) box->accept();
+        // The keys are the active window's, as on the player's desktop.
+        window().activateWindow();
+        ASSERT_TRUE(GameRun::until([this] { return QApplication::activeWindow() == &window(); }, 1000));
     }
     void sitDown() {
         testing::signInAndSit(*game, "Keys", 2);
@@ -68,12 +77,21 @@ protected:
     }
     // A key to the control with the focus, or to the window when none has
     // it, and what it set going, up to the next answer the game waits for.
-    void key(int code, const QString& text = QString()) {
+    void key(int code, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* to = window().focusWidget() != nullptr ? window().focusWidget() : &window();
-        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QKeyEvent down(QEvent::KeyPress, code, modifiers, text);
         QApplication::sendEvent(to, &down);
-        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
         QApplication::sendEvent(to, &up);
+        GameRun::settle();
+    }
+    // A key held down: the repeats the keyboard sends while it is down.
+    void heldKey(int code, Qt::KeyboardModifiers modifiers) {
+        QWidget* to = window().focusWidget() != nullptr ? window().focusWidget() : &window();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent down(QEvent::KeyPress, code, modifiers, QString(), true);
+            QApplication::sendEvent(to, &down);
+        }
         GameRun::settle();
     }
     Money onTable() { return game->table().moneyOnTable[static_cast<std::size_t>(game->table().humanSeat)]; }
@@ -101,6 +119,48 @@ TEST_F(KeysAtTheTable, SpaceAndEnterRollOnlyWhenRollDiceCould) {
     placeFieldBet();
     key(Qt::Key_Return);
     EXPECT_EQ(game->table().rollNumber, 2);
+}
+
+// Shift held or not, the keypad's Enter as the other: each rolls once, and
+// the repeats of a key held down roll nothing more.
+TEST_F(KeysAtTheTable, EveryRollingKeyRollsOnceHeldOrNot) {
+    sitDown();
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier},
+                {"Return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        placeFieldBet();
+        window().setFocus();
+        const int before = game->table().rollNumber;
+        key(k.key, QString(), k.modifiers);
+        EXPECT_EQ(game->table().rollNumber, before + 1);
+        placeFieldBet();
+        heldKey(k.key, k.modifiers);
+        EXPECT_EQ(game->table().rollNumber, before + 1);
+    }
+}
+
+// The money manager opened by "Bank Roll" waits for its OK before anything
+// else on the table: Enter presses it rather than Roll Dice or the button
+// that has the keyboard.
+TEST_F(KeysAtTheTable, EnterPressesTheWaitingMoneyManagersOkFirst) {
+    sitDown();
+    placeFieldBet();
+    const QString firstRow = text(gameName(betNames::menuRows, 1));
+    click(control(tableNames::bankRoll));
+    ASSERT_TRUE(shows(moneyNames::moneyManager));
+    ASSERT_TRUE(control(betNames::rollDice).isEnabled());
+    control(gameName(betNames::wayButtons, 2)).setFocus();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(shows(moneyNames::moneyManager));
+    EXPECT_EQ(text(gameName(betNames::menuRows, 1)), firstRow);  // the way stayed
+    EXPECT_EQ(game->table().rollNumber, 0);
 }
 
 // While the dice fly and the roll is called Roll Dice is off and the focus
@@ -134,6 +194,20 @@ TEST_F(KeysAtTheTable, SpaceDuringARollPressesNoTableControl) {
     EXPECT_EQ(text(gameName(betNames::menuRows, 1)), firstRow);
 }
 
+// A tick box of the options that has the keyboard takes Space: it is ticked,
+// and the dice stay where they are.
+TEST_F(KeysAtTheTable, AFocusedTickBoxKeepsSpace) {
+    sitDown();
+    placeFieldBet();
+    click(control(betNames::options));
+    auto& quickRolls = static_cast<QCheckBox&>(control(optionNames::quickRolls));
+    const bool wasTicked = quickRolls.isChecked();
+    quickRolls.setFocus();
+    key(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_NE(quickRolls.isChecked(), wasTicked);
+    EXPECT_EQ(game->table().rollNumber, 0);
+}
+
 TEST_F(KeysAtTheTable, TheNameBoxKeepsSpaceAndDigits) {
     auto& name = static_cast<QLineEdit&>(control(signInNames::nameBox));
     name.setFocus();
@@ -158,9 +232,10 @@ TEST_F(KeysAtTheTable, TheArrowsWalkTheMenuRoundAndEnterOpensTheRowWithTheFocus)
     }
     key(Qt::Key_Return);
     EXPECT_TRUE(shows(betNames::fieldPanel));
-    // The open panel's rows are walked now.
+    // The open panel's rows are walked now, each lit as under the pointer.
     key(Qt::Key_Down);
     EXPECT_TRUE(control(betNames::fieldPanel).isAncestorOf(window().focusWidget())) << focused().toStdString();
+    EXPECT_EQ(static_cast<TextLabel&>(control(betNames::fieldCaption)).backgroundColour(), betColour::pointedRow);
 }
 
 TEST_F(KeysAtTheTable, EscapeClosesTheOpenPanel) {
@@ -177,6 +252,15 @@ TEST_F(KeysAtTheTable, EscapeClosesTheOpenPanel) {
         key(Qt::Key_Escape);
         EXPECT_FALSE(shows(c.panel));
     }
+    // The options opened over a bet panel close first.
+    click(control(gameName(betNames::menuRows, 7)));
+    click(control(betNames::options));
+    ASSERT_TRUE(shows(betNames::fieldPanel));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shows(optionNames::optionsPanel));
+    EXPECT_TRUE(shows(betNames::fieldPanel));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shows(betNames::fieldPanel));
 }
 
 TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
