@@ -73,7 +73,4 @@ struct FamilyRow {
 };
 std::optional<FamilyRow> familyRowOfSlot(int slot);
 
-// Slots 20..33 are decided by the next roll and cleared after it.
-constexpr bool isOneRollSlot(int s) { return s >= slot::anySeven && s <= slot::field; }
-
 }  // namespace rollwell

@@ -33,6 +33,12 @@
 #include "kit/qt/game_clock.h"
 #include "sim/resident_memory.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "settings/qt/option_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace {
 
@@ -74,10 +80,10 @@ private:
     Clock::time_point start_;
 };
 
-QWidget& control(TableGame& game, const char* name) {
-    QWidget* found = game.window().findChild<QWidget*>(QString::fromLatin1(name));
+QWidget& control(TableGame& game, const QString& name) {
+    QWidget* found = game.window().findChild<QWidget*>(name);
     if (found == nullptr) {
-        std::fprintf(stderr, "rollwell-measure: the game has no control %s\n", name);
+        std::fprintf(stderr, "rollwell-measure: the game has no control %s\n", qPrintable(name));
         std::exit(1);
     }
     return *found;
@@ -86,18 +92,18 @@ QWidget& control(TableGame& game, const char* name) {
 // A player signs in, takes seat 3, keeps the offered bankroll with the money
 // manager off (so no game ends between the rolls measured) and skips the lesson.
 void sitDown(TableGame& game) {
-    tools::typeInto(control(game, "txt_playerName"), QStringLiteral("Timer"));
-    tools::click(control(game, "ssc_inputName_0"));
+    tools::typeInto(control(game, signInNames::nameBox), QStringLiteral("Timer"));
+    tools::click(control(game, signInNames::ok));
     auto* waiter = new QTimer(&game.window());
     QObject::connect(waiter, &QTimer::timeout, waiter, [&game, waiter] {
-        if (!control(game, "ssp_lendAmount").isVisible()) return;
-        tools::click(control(game, "chk_bankRoll"));
-        tools::click(control(game, "ssc_ok_0"));
+        if (!control(game, moneyNames::moneyManager).isVisible()) return;
+        tools::click(control(game, moneyNames::skipMoneyManager));
+        tools::click(control(game, moneyNames::ok));
         waiter->deleteLater();
     });
     waiter->start(0);
-    tools::click(control(game, "fxs_playerPos_3"));
-    tools::click(control(game, "ssc_skipLesson"));
+    tools::click(control(game, gameName(signInNames::seatMarkers, 3)));
+    tools::click(control(game, tableNames::skipLesson));
 }
 
 void placeAmount(TableState& table, int family, int row, int dollars) {
@@ -133,7 +139,7 @@ int charactersAtTable(TableGame& game) {
 // Game time, on the virtual clock, of each roll from the click to Roll Dice
 // usable again, the player's bets placed before each.
 std::vector<double> clickToReadyMilliseconds(TableGame& game, int rolls) {
-    QWidget& rollDice = control(game, "ssc_rollDice");
+    QWidget& rollDice = control(game, betNames::rollDice);
     std::vector<double> gameMilliseconds;
     for (int roll = 0; roll < rolls; ++roll) {
         placeBets(game.table());
@@ -169,7 +175,7 @@ int main(int argc, char* argv[]) {
     game.window().installEventFilter(&firstPaint);
 
     game.start();
-    QWidget& nameBox = control(game, "txt_playerName");
+    QWidget& nameBox = control(game, signInNames::nameBox);
     GameRun::until([&] { return nameBox.isVisible() && nameBox.isEnabled(); }, 60'000);
     const double startIdle = idleMilliseconds();
     const double signInReady = millisecondsSince(start) - startIdle;
@@ -191,7 +197,7 @@ int main(int argc, char* argv[]) {
     }
     const sim::ResidentMemory memory = sim::readResidentMemory();
     const std::vector<double> fullGameMilliseconds = clickToReadyMilliseconds(game, rollsTimedFromTheClick);
-    static_cast<QAbstractButton&>(control(game, "chk_quickRolls")).click();
+    static_cast<QAbstractButton&>(control(game, optionNames::quickRolls)).click();
     const std::vector<double> quickGameMilliseconds = clickToReadyMilliseconds(game, rollsTimedFromTheClick);
 
     std::printf("window_shown_ms %.1f\n", firstPaint.milliseconds);

@@ -29,6 +29,14 @@
 #include "kit/qt/game_clock.h"
 #include "table/qt/display/table_application.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "help/qt/help_control_names.h"
+#include "history/qt/history_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "settings/qt/option_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace {
 
@@ -41,7 +49,7 @@ void placeAmount(TableState& table, int family, int row, int dollars) {
     placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
 }
 
-void click(QWidget& window, const char* control) {
+void click(QWidget& window, const QString& control) {
     if (QWidget* widget = window.findChild<QWidget*>(control)) tools::click(*widget);
 }
 
@@ -62,12 +70,12 @@ private:
     RandomDice fair_{seeded_};
 };
 
-void typeInto(QWidget& window, const char* control, const QString& text) {
+void typeInto(QWidget& window, const QString& control, const QString& text) {
     if (auto* box = window.findChild<QLineEdit*>(control)) tools::typeInto(*box, text);
 }
 
 // Runs `step` from inside the game's next wait, once `control` shows.
-void whenShown(QWidget& window, const char* control, std::function<void()> step) {
+void whenShown(QWidget& window, const QString& control, std::function<void()> step) {
     auto* waiter = new QTimer(&window);
     QObject::connect(waiter, &QTimer::timeout, waiter, [&window, waiter, control, step] {
         QWidget* widget = window.findChild<QWidget*>(control);
@@ -113,30 +121,31 @@ int main(int argc, char* argv[]) {
     bool ok = save(window, out, "sign_in.png");
     window.takeTitleAway();
 
-    typeInto(window, "txt_playerName", QStringLiteral("Robin"));
-    click(window, "ssc_inputName_0");
+    typeInto(window, signInNames::nameBox, QStringLiteral("Robin"));
+    click(window, signInNames::ok);
     ok = save(window, out, "choosing_a_seat.png") && ok;
 
     // The seat's bankroll offered, a win goal of 5 % and OK.
-    whenShown(window, "ssp_lendAmount", [&] {
-        if (auto* winGoal = window.findChild<QAbstractSlider*>("hsc_moneyManager_0")) winGoal->setValue(5);
+    whenShown(window, moneyNames::moneyManager, [&] {
+        if (auto* winGoal = window.findChild<QAbstractSlider*>(gameName(moneyNames::goalSliders, 0)))
+            winGoal->setValue(5);
         ok = save(window, out, "money_manager.png") && ok;
-        click(window, "ssc_ok_0");
+        click(window, moneyNames::ok);
     });
-    click(window, "fxs_playerPos_3");
+    click(window, gameName(signInNames::seatMarkers, 3));
     ok = save(window, out, "table_start.png") && ok;
     // Robin needs no lesson: it would keep the menu to the proposition bets.
-    click(window, "ssc_skipLesson");
+    click(window, tableNames::skipLesson);
 
     // Whenever a game ends, the first result is photographed and every one is OK'd.
     bool resultSaved = false;
     QTimer resultWatcher;
     QObject::connect(&resultWatcher, &QTimer::timeout, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() != "frm_winGoal" || !top->isVisible()) continue;
+            if (top->objectName() != moneyNames::winGoalWindow || !top->isVisible()) continue;
             if (!resultSaved) ok = save(*top, out, "game_result.png") && ok;
             resultSaved = true;
-            click(*top, "ssc_winGoalOK");
+            click(*top, moneyNames::winGoalOk);
         }
     });
     resultWatcher.start(0);
@@ -155,12 +164,12 @@ int main(int argc, char* argv[]) {
     ok = save(window, out, "table_after_rolls.png") && ok;
 
     // The roll history opens at the last roll, with the player's bets.
-    whenShown(window, "frm_history", [&] {
-        QWidget& history = *window.findChild<QWidget*>("frm_history");
+    whenShown(window, historyNames::historyWindow, [&] {
+        QWidget& history = *window.findChild<QWidget*>(historyNames::historyWindow);
         ok = save(history, out, "history.png") && ok;
-        click(history, "ssc_OK");
+        click(history, historyNames::ok);
     });
-    click(window, "fxs_periferals_0");
+    click(window, gameName(tableNames::peripheryButtons, 0));
 
     // The dealer calls a roll while a player thinks.
     betAndRoll();
@@ -170,10 +179,10 @@ int main(int argc, char* argv[]) {
     ok = save(window, out, "characters_speaking_and_thinking.png") && ok;
 
     // The player bets the place 6 through the menu and the amount panel.
-    click(window, "ssc_hideResults");
-    click(window, "fxl_menu_3");
-    click(window, "fxl_placeBetAmount_2");
-    click(window, "fxl_betUnit_2");
+    click(window, tableNames::hideResults);
+    click(window, gameName(betNames::menuRows, 3));
+    click(window, gameName(betNames::placeAmounts, 2));
+    click(window, gameName(betNames::amountLabels, 2));
     ok = save(window, out, "placing_a_bet.png") && ok;
 
     // The point is made: the win goal is met and the result window shows.
@@ -184,24 +193,24 @@ int main(int argc, char* argv[]) {
     if (!resultSaved) std::printf("FAILED no game result\n");
 
     // The options panel, then a lesson from its chooser while the dealer says it.
-    click(window, "ssc_options");
+    click(window, betNames::options);
     ok = save(window, out, "options.png") && ok;
-    click(window, "ssc_gameLessons");
-    whenShown(window, "ssc_skipLesson", [&] {
+    click(window, optionNames::gameLessons);
+    whenShown(window, tableNames::skipLesson, [&] {
         GameRun::forTime(2500);
         ok = save(window, out, "lesson.png") && ok;
-        click(window, "ssc_skipLesson");
+        click(window, tableNames::skipLesson);
     });
-    if (auto* lesson = window.findChild<QAbstractButton*>("opt_whichLesson_2")) lesson->click();
+    if (auto* lesson = window.findChild<QAbstractButton*>(gameName(optionNames::lessons, 2))) lesson->click();
 
     // "Help" opens the manual and holds the table until OK.
-    whenShown(window, "frm_help", [&] {
-        QWidget& help = *window.findChild<QWidget*>("frm_help");
+    whenShown(window, helpNames::helpWindow, [&] {
+        QWidget& help = *window.findChild<QWidget*>(helpNames::helpWindow);
         ok = save(help, out, "help.png") && ok;
         help.close();
-        click(window, "ssc_yesNo_1");
+        click(window, tableNames::yes);
     });
-    click(window, "ssc_optionsHA_0");
+    click(window, optionNames::help);
     AboutBox about(&window);
     about.show();
     ok = save(about, out, "about.png") && ok;

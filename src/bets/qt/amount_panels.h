@@ -14,7 +14,7 @@ class PictureHolder;
 class TextLabel;
 
 // `ssp_betAmount`: the five amount labels, the unit list, "No Bet" and the
-// Roll Dice twin.
+// Roll Dice twin. The keys 1 to 5 click the amount label of their number.
 class AmountPanel : public Panel3D {
     Q_OBJECT
 

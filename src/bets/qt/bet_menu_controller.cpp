@@ -15,7 +15,8 @@ BetMenuController::BetMenuController(BetWindow& window, TableState& table)
     : QObject(&window.panelParent()),
       window_(window),
       table_(table),
-      panels_(window, table, [this] { rollFromTable(); }) {
+      panels_(window, table, [this] { rollFromTable(); }),
+      rowWalk_(window.betMenuPanel(), panels_) {
     BetMenuPanel& menu = window_.betMenuPanel();
     for (int row = 1; row <= BetMenuPanel::rowCount; ++row) {
         connect(&menu.row(row), &TextLabel::clicked, this, [this, row] { chooseCategory(row); });

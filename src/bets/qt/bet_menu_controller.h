@@ -5,6 +5,7 @@
 #include "base/task.h"
 #include "bets/bet_menu.h"
 #include "bets/qt/bet_panels.h"
+#include "bets/qt/row_walk.h"
 
 namespace rollwell {
 
@@ -12,7 +13,8 @@ class BetWindow;
 struct TableState;
 
 // The bet menu `ssp_menu` on screen: it forwards the rows, the way switch
-// and Roll Dice to the bet menu's rules and shows what they decide.
+// and Roll Dice to the bet menu's rules and shows what they decide; the
+// arrows walk its rows and the open panel's.
 class BetMenuController : public QObject {
     Q_OBJECT
 
@@ -51,6 +53,7 @@ private:
     TableState& table_;
     BetMenu menu_;
     BetPanels panels_;
+    RowWalk rowWalk_;
 };
 
 }  // namespace rollwell

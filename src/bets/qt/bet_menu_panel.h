@@ -4,6 +4,8 @@
 
 #include "kit/qt/widgets/panel_3d.h"
 
+class QAction;
+
 namespace rollwell {
 
 struct BetMenu;
@@ -13,7 +15,8 @@ class TextLabel;
 // The bet menu `ssp_menu`: the seven category rows `fxl_menu_1..7`, the
 // right-way and wrong-way switch, Roll Dice and "Game Options". The rows
 // show the bet menu's model; rows and buttons only report clicks and
-// pointing, and the bet menu's rules answer them.
+// pointing, and the bet menu's rules answer them. Space presses Roll Dice
+// whenever it could be pressed, Enter only when nothing else takes it.
 class BetMenuPanel : public Panel3D {
     Q_OBJECT
 
@@ -26,6 +29,8 @@ public:
     Button3D& wayButton(int index) { return *wayButtons_.at(static_cast<std::size_t>(index - 1)); }
     Button3D& rollDice() { return *rollDice_; }
     Button3D& options() { return *options_; }
+    // Enter on Roll Dice, for what must take Enter before it.
+    QAction& rollOnEnter() { return *rollOnEnter_; }
 
     // Every row's text and colours as the model has them.
     void showMenu(const BetMenu& menu);
@@ -35,6 +40,7 @@ private:
     std::array<Button3D*, 2> wayButtons_{};
     Button3D* rollDice_;
     Button3D* options_;
+    QAction* rollOnEnter_;
 };
 
 }  // namespace rollwell

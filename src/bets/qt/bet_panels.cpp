@@ -1,5 +1,6 @@
 #include "bets/qt/bet_panels.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -18,6 +19,7 @@
 #include "bets/odds_sizing.h"
 #include "bets/panel_pointing.h"
 #include "bets/qt/amount_panels.h"
+#include "bets/qt/bet_control_names.h"
 #include "bets/qt/bet_panel_colours.h"
 #include "bets/qt/bet_window.h"
 #include "bets/qt/row_panel.h"
@@ -25,6 +27,7 @@
 #include "bets/take_downs.h"
 #include "engine/table_state.h"
 #include "kit/qt/kept_on_top.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -66,12 +69,13 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
       amount_(new AmountPanel(&window.panelParent())),
       odds_(new OddsAmountPanel(&window.panelParent())),
       lay_(new LayAmountPanel(&window.panelParent())),
-      noLineBetNote_(categories_.rightOdds->note("lbl_noPassComeBet")),
-      noDontBetNote_(categories_.layOdds->note("lbl_dontNoPassComeBet")) {
+      noLineBetNote_(categories_.rightOdds->note(betNames::noLineBetNote)),
+      noDontBetNote_(categories_.layOdds->note(betNames::noDontBetNote)) {
     for (int f = family::passCome; f <= family::layNo; ++f) connectPanel(f);
     connectAmountPanels();
     addSwitches();
     addHornNote();
+    addCloseKey();
     for (TextLabel* note : {noLineBetNote_, noDontBetNote_}) note->setTextColour(QColor(255, 255, 0));
     // The characters' words stay off the panels the player is betting in.
     for (QWidget* panel : std::initializer_list<QWidget*>{amount_, odds_, lay_, hornNote_}) keepClearOfBalloons(*panel);
@@ -127,22 +131,23 @@ void BetPanels::connectAmountPanels() {
 }
 
 void BetPanels::addSwitches() {
-    switches_ = {{addSwitch(*categories_.place, "chk_plqceBetsOff", "Place Bets Off",
-                            "When ticked, your place bets neither win nor lose.", setPlaceBetsOff),
-                  &TableState::placeBetsOff},
-                 {addSwitch(*categories_.rightOdds, "chk_freeOdds", "Odds Off This Roll (Always Off On Come Out)",
-                            "When ticked, your free odds neither win nor lose on the next roll.", setOddsOffThisRoll),
-                  &TableState::oddsOffThisRoll},
-                 {addSwitch(*categories_.buy, "chk_buyBetsOff", "Buy Bets Off",
-                            "When ticked, your buy bets neither win nor lose.", setBuyBetsOff),
-                  &TableState::buyBetsOff},
-                 {addSwitch(*categories_.lay, "chk_layBetsOff", "Action on the come-out roll",
-                            "When ticked, your \"No\" bets work on the come-out roll too.", setNoBetsWorkOnComeOut),
-                  &TableState::noBetsWorkOnComeOut}};
-    addTakeDown(*categories_.place, "ssc_placeBetsDown", "Take Place Bets Down", takePlaceBetsDown);
-    addTakeDown(*categories_.buy, "SSCommand1", "Take Buy Bets Down", takeBuyBetsDown);
-    addTakeDown(*categories_.lay, "ssc_takeLayDown", "Take the Don't (No) Bets Down", takeLayBetsDown);
-    addTakeDown(*categories_.layOdds, "ssc_takeDontDown", "Take Don't Bets Down", takeDontBetsDown);
+    switches_ = {
+        {addSwitch(*categories_.place, betNames::placeBetsOff, "Place Bets Off",
+                   "When ticked, your place bets neither win nor lose.", setPlaceBetsOff),
+         &TableState::placeBetsOff},
+        {addSwitch(*categories_.rightOdds, betNames::oddsOffThisRoll, "Odds Off This Roll (Always Off On Come Out)",
+                   "When ticked, your free odds neither win nor lose on the next roll.", setOddsOffThisRoll),
+         &TableState::oddsOffThisRoll},
+        {addSwitch(*categories_.buy, betNames::buyBetsOff, "Buy Bets Off",
+                   "When ticked, your buy bets neither win nor lose.", setBuyBetsOff),
+         &TableState::buyBetsOff},
+        {addSwitch(*categories_.lay, betNames::noBetsWorkOnComeOut, "Action on the come-out roll",
+                   "When ticked, your \"No\" bets work on the come-out roll too.", setNoBetsWorkOnComeOut),
+         &TableState::noBetsWorkOnComeOut}};
+    addTakeDown(*categories_.place, betNames::takePlaceBetsDown, "Take Place Bets Down", takePlaceBetsDown);
+    addTakeDown(*categories_.buy, betNames::takeBuyBetsDown, "Take Buy Bets Down", takeBuyBetsDown);
+    addTakeDown(*categories_.lay, betNames::takeLayBetsDown, "Take the Don't (No) Bets Down", takeLayBetsDown);
+    addTakeDown(*categories_.layOdds, betNames::takeDontBetsDown, "Take Don't Bets Down", takeDontBetsDown);
 }
 
 // Beside the proposition panel, or beside the amount panel standing there,
@@ -151,7 +156,7 @@ void BetPanels::addHornNote() {
     const QFont font = tableFont(10, QFont::Bold);
     const int height =
         QFontMetrics(font).boundingRect(QRect(0, 0, hornNoteWidth - 8, 1000), Qt::TextWordWrap, hornNote).height() + 8;
-    hornNote_ = addCaption(&window_.panelParent(), gameName("fxl_hornInfo"), hornNote,
+    hornNote_ = addCaption(&window_.panelParent(), gameName(betNames::hornNote), hornNote,
                            QRect(0, 0, hornNoteWidth, height));
     hornNote_->setWordWrap(true);
     hornNote_->setFont(font);
@@ -159,6 +164,21 @@ void BetPanels::addHornNote() {
     hornNote_->setEdge(BevelLook::raised);
     hornNote_->hide();
     connect(hornNote_, &TextLabel::pointerEntered, hornNote_, &QWidget::hide);
+}
+
+void BetPanels::addCloseKey() {
+    closeKey_ = addKeyAction(*amount_, {Qt::Key_Escape});
+    for (QWidget* panel : std::initializer_list<QWidget*>{odds_, lay_}) panel->addAction(closeKey_);
+    for (RowPanel* panel : categories_.all()) panel->addAction(closeKey_);
+    connect(closeKey_, &QAction::triggered, this, &BetPanels::closeAll);
+}
+
+QWidget* BetPanels::openPanel() const {
+    for (QWidget* amounts : std::initializer_list<QWidget*>{amount_, odds_, lay_})
+        if (amounts->isVisible()) return amounts;
+    for (RowPanel* panel : categories_.all())
+        if (panel->isVisible()) return panel;
+    return nullptr;
 }
 
 void BetPanels::placeHornNote() {

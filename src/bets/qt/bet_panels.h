@@ -10,6 +10,7 @@
 #include "bets/bet_panel_state.h"
 #include "bets/qt/category_panels.h"
 
+class QAction;
 class QCheckBox;
 
 namespace rollwell {
@@ -25,7 +26,7 @@ struct TableState;
 
 // The category panels with the amount, odds and lay panels beside them. They
 // show the rule layer's model and hand every click to the bet rules; after
-// each change the window shows the table again.
+// each change the window shows the table again. Escape closes them.
 class BetPanels : public QObject {
     Q_OBJECT
 
@@ -35,10 +36,11 @@ public:
 
     BetPanelState& state() { return state_; }
     const BetPanelState& state() const { return state_; }
-    const CategoryPanels& categories() const { return categories_; }
     AmountPanel& amountPanel() { return *amount_; }
-    OddsAmountPanel& oddsPanel() { return *odds_; }
-    LayAmountPanel& layPanel() { return *lay_; }
+    // The amount, odds or lay panel in sight, else the category panel in sight; null when none is open.
+    QWidget* openPanel() const;
+    // Escape on the open panels, for what must take Escape before them.
+    QAction& closeKey() { return *closeKey_; }
 
     // Shows the panel of a family and makes it the one bet from.
     void open(int family);
@@ -63,6 +65,7 @@ private:
     void connectAmountPanels();
     void addSwitches();
     void addHornNote();
+    void addCloseKey();
     void placeHornNote();
     void pointRow(int family, int row);
     void clickCaption(int family, int row);
@@ -90,6 +93,7 @@ private:
     OddsAmountPanel* odds_;
     LayAmountPanel* lay_;
     TextLabel* hornNote_ = nullptr;
+    QAction* closeKey_ = nullptr;
     TextLabel* noLineBetNote_;
     TextLabel* noDontBetNote_;
     int hoveredFamily_ = 0;

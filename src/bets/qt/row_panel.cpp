@@ -24,10 +24,6 @@ constexpr int noteHeight = 30;
 constexpr int infoHeight = 18;
 constexpr int darkRow = 100;  // rows darker than this take white text
 
-QString nameOf(GameName name) {
-    return name.index < 0 ? gameName(name.group) : gameName(name.group, name.index);
-}
-
 QString rowName(const char* group, bool indexed, int row) {
     return indexed ? gameName(group, row) : gameName(group);
 }
@@ -47,10 +43,10 @@ void fitToWidth(TextLabel& label) {
 
 }  // namespace
 
-RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(nameOf(layout.panel), parent) {
+RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(gameName(layout.panel), parent) {
     const int columns = static_cast<int>(layout.cellGroups.size());
     const int width = cellLeft(columns) + margin - gap;
-    heading_ = addHeading(this, nameOf(layout.heading), layout.headingText,
+    heading_ = addHeading(this, gameName(layout.heading), layout.headingText,
                           QRect(margin, margin, width - 2 * margin, headingHeight));
     int top = margin + headingHeight;
     for (int c = 0; c < static_cast<int>(layout.columnHeads.size()); ++c) {
@@ -92,7 +88,7 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
     top += static_cast<int>(layout.rowTexts.size()) * rowPitch + 4;
 
     for (const RowNote& note : layout.notes) {
-        const QString name = note.name.group == nullptr ? QString() : nameOf(note.name);
+        const QString name = note.name == nullptr ? QString() : gameName(note.name);
         TextLabel* text = addCaption(this, name, note.text, QRect(margin, top, width - 2 * margin, noteHeight));
         text->setFont(tableFont(10));
         text->setWordWrap(true);
@@ -106,12 +102,12 @@ RowPanel::RowPanel(const RowPanelLayout& layout, QWidget* parent) : Panel3D(name
     const QRect cellPlace(width - margin - infoCell, 0, infoCell, infoHeight);
     if (!layout.trueOddsCaption.isEmpty()) {
         addCaption(this, QString(), layout.trueOddsCaption, captionPlace.translated(0, top));
-        trueOdds_ = addFigureCell(this, nameOf(layout.trueOdds), cellPlace.translated(0, top));
+        trueOdds_ = addFigureCell(this, gameName(layout.trueOdds), cellPlace.translated(0, top));
         trueOdds_->setText(layout.trueOddsText);
         top += infoHeight + 2;
     }
     addCaption(this, QString(), "House Vigorish", captionPlace.translated(0, top));
-    edge_ = addFigureCell(this, nameOf(layout.edge), cellPlace.translated(0, top));
+    edge_ = addFigureCell(this, gameName(layout.edge), cellPlace.translated(0, top));
     edge_->setText(layout.edgeText);
     edge_->setToolTip("House advantage on this bet");
     top += infoHeight;
@@ -126,9 +122,9 @@ TextLabel& RowPanel::cell(int column, int row) {
     return *columns_.at(static_cast<std::size_t>(column)).at(static_cast<std::size_t>(row));
 }
 
-TextLabel* RowPanel::note(const char* group) {
+TextLabel* RowPanel::note(const char* name) {
     for (TextLabel* text : notes_)
-        if (text->objectName() == gameName(group)) return text;
+        if (text->objectName() == gameName(name)) return text;
     return nullptr;
 }
 

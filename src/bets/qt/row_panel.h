@@ -13,24 +13,20 @@ namespace rollwell {
 
 class TextLabel;
 
-// A game name with an optional index: `index` below 0 names the control alone.
-struct GameName {
-    const char* group = nullptr;
-    int index = -1;
-};
-
 // A note under the rows; the named ones are told to hide.
 struct RowNote {
-    RowNote(const char* text, GameName name = {}) : text(text), name(name) {}
+    RowNote(const char* text, const char* name = nullptr) : text(text), name(name) {}
     QString text;
-    GameName name;
+    const char* name;
 };
 
 // What a category panel holds, top to bottom: the heading, the column heads,
 // one caption per row with its cells, the notes and the information line.
+// The panel, its heading, true odds and edge are named alone; captions and
+// cells by a group and the row.
 struct RowPanelLayout {
-    GameName panel;
-    GameName heading;
+    const char* panel;
+    const char* heading;
     QString headingText;
     std::vector<QString> columnHeads;  // over the cell columns
     const char* rowGroup = nullptr;
@@ -40,9 +36,9 @@ struct RowPanelLayout {
     QColor rowColour;
     std::vector<RowNote> notes;
     QString trueOddsCaption;  // empty: no true odds cell
-    GameName trueOdds;
+    const char* trueOdds = nullptr;
     QString trueOddsText;
-    GameName edge;
+    const char* edge;
     QString edgeText;
     int betColumn = 0;  // the column of the bet's amount, a green box; the others are figures
 };
@@ -60,8 +56,8 @@ public:
     TextLabel* trueOdds() { return trueOdds_; }
     TextLabel& edge() { return *edge_; }
     TextLabel& heading() { return *heading_; }
-    // The note named `group` (without an index); null when the panel has none of that name.
-    TextLabel* note(const char* group);
+    // The note of that name; null when the panel has none.
+    TextLabel* note(const char* name);
     const QColor& rowColour(int row) const;
     void setRowColour(int row, const QColor& colour) { rowColours_.at(static_cast<std::size_t>(row)) = colour; }
 

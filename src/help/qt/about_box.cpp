@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "help/qt/help_control_names.h"
 #include "kit/qt/program_icon.h"
 #include "kit/qt/program_identity.h"
 #include "kit/qt/widgets/game_name.h"
@@ -45,37 +46,37 @@ QString AboutBox::description() {
 }
 
 AboutBox::AboutBox(QWidget* parent) : QDialog(parent) {
-    setObjectName(gameName("frm_about"));
+    setObjectName(gameName(helpNames::aboutBox));
     setWindowTitle(QStringLiteral("About ") + programTitle());
     setWindowIcon(programIcon());
 
     auto* icon = new QLabel(this);
-    icon->setObjectName(gameName("picIcon"));
+    icon->setObjectName(gameName(helpNames::icon));
     icon->setPixmap(programIconPicture(iconSize));
     icon->setFixedSize(iconSize, iconSize);
 
-    QLabel* title = addLabel(this, "lblTitle", programTitle() + u'\n' + QStringLiteral("Brightfold Software"));
+    QLabel* title = addLabel(this, helpNames::title, programTitle() + u'\n' + QStringLiteral("Brightfold Software"));
     QFont titleFont = title->font();
     titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
     titleFont.setBold(true);
     title->setFont(titleFont);
-    QLabel* version = addLabel(this, "lblVersion", versionCaption(programVersion()));
-    QLabel* text = addLabel(this, "lblDescription", description());
+    QLabel* version = addLabel(this, helpNames::version, versionCaption(programVersion()));
+    QLabel* text = addLabel(this, helpNames::description, description());
 
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);
     rule->setFrameShadow(QFrame::Sunken);
 
-    QLabel* licence = addLabel(this, "lblLicence",
+    QLabel* licence = addLabel(this, helpNames::licence,
                                QStringLiteral("The game's own code is free software under the "
                                               "GNU General Public License, version 3 or later; "
                                               "the LICENSE file that comes with the game has the full text."));
-    QLabel* credits = addLabel(this, "lblCredits",
+    QLabel* credits = addLabel(this, helpNames::credits,
                                QStringLiteral("Speech by eSpeak NG (GPL-3.0-or-later).\n"
                                               "Built with Qt 6 (LGPL-3.0)."));
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(gameName("cmdOK"));
+    ok->setObjectName(gameName(helpNames::aboutOk));
     ok->setDefault(true);
     ok->setAutoDefault(true);
     ok->setMinimumWidth(90);

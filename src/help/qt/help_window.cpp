@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "help/qt/help_browser.h"
+#include "help/qt/help_control_names.h"
 #include "help/qt/help_topics.h"
 #include "kit/qt/program_icon.h"
 #include "kit/qt/program_identity.h"
@@ -32,7 +33,7 @@ const QColor inkColour{40, 28, 20};
 
 HelpWindow::HelpWindow(QWidget* parent, const QString& helpFolder)
     : QWidget(parent, Qt::Window), pages_(helpFolder) {
-    setObjectName(gameName("frm_help"));
+    setObjectName(gameName(helpNames::helpWindow));
     setWindowTitle(programTitle() + QStringLiteral(" Help"));
     setWindowIcon(programIcon());
     resize(windowSize);
@@ -55,10 +56,10 @@ HelpWindow::HelpWindow(QWidget* parent, const QString& helpFolder)
 }
 
 void HelpWindow::buildControls() {
-    contents_ = new Button3D(gameName("cmd_helpContents"), QStringLiteral("Contents"), this);
-    back_ = new Button3D(gameName("cmd_helpBack"), QStringLiteral("< Back"), this);
-    forward_ = new Button3D(gameName("cmd_helpForward"), QStringLiteral("Forward >"), this);
-    close_ = new Button3D(gameName("cmd_helpClose"), QStringLiteral("Close"), this);
+    contents_ = new Button3D(gameName(helpNames::contents), QStringLiteral("Contents"), this);
+    back_ = new Button3D(gameName(helpNames::back), QStringLiteral("< Back"), this);
+    forward_ = new Button3D(gameName(helpNames::forward), QStringLiteral("Forward >"), this);
+    close_ = new Button3D(gameName(helpNames::close), QStringLiteral("Close"), this);
     back_->setEnabled(false);
     forward_->setEnabled(false);
 
@@ -79,7 +80,7 @@ void HelpWindow::buildControls() {
     paper.setColor(QPalette::HighlightedText, Qt::white);
 
     contentsList_ = new QListWidget(this);
-    contentsList_->setObjectName(gameName("lst_helpContents"));
+    contentsList_->setObjectName(gameName(helpNames::contentsList));
     contentsList_->setFixedWidth(contentsWidth);
     contentsList_->setPalette(paper);
     contentsList_->setWordWrap(true);
@@ -89,7 +90,7 @@ void HelpWindow::buildControls() {
     contentsList_->setFont(listFont);
 
     browser_ = new HelpBrowser(pages_, this);
-    browser_->setObjectName(gameName("txt_helpPage"));
+    browser_->setObjectName(gameName(helpNames::page));
     browser_->setPalette(paper);
     browser_->setOpenLinks(true);
     browser_->document()->setDocumentMargin(14);

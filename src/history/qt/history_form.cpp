@@ -6,6 +6,7 @@
 #include <QScrollBar>
 
 #include "history/qt/bankroll_chart.h"
+#include "history/qt/history_control_names.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
@@ -88,7 +89,7 @@ TextLabel* addCell(QWidget* parent, const QString& name, const QRect& place) {
 }  // namespace
 
 HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
-    setObjectName(gameName("frm_history"));
+    setObjectName(gameName(historyNames::historyWindow));
     setWindowTitle(QStringLiteral("Roll History"));
     setFixedSize(windowSize);
     setAutoFillBackground(true);
@@ -97,7 +98,7 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
     setPalette(face);
 
     slider_ = new QScrollBar(Qt::Horizontal, this);
-    slider_->setObjectName(gameName("scr_diceRollHistory"));
+    slider_->setObjectName(gameName(historyNames::rollSlider));
     slider_->setGeometry(56, 2, 131, 21);
     slider_->setMinimum(1);
     slider_->setPageStep(10);
@@ -107,20 +108,20 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
     slider_->setAccessibleName(QStringLiteral("Select a Dice Roll to watch"));
     slider_->setAccessibleDescription(QStringLiteral("Left and Right step through the recorded rolls."));
     addDarkHeading(this, "Select a Dice Roll to watch", QRect(54, 24, 170, 15))->setFont(tableFont(11));
-    roll_ = addCell(this, gameName("fxl_roll"), QRect(190, 2, 29, 23));
+    roll_ = addCell(this, gameName(historyNames::roll), QRect(190, 2, 29, 23));
 
     for (std::size_t i = 0; i < dice_.size(); ++i) {
-        dice_[i] = new PictureHolder(gameName("fxi_dice", static_cast<int>(i)), this);
+        dice_[i] = new PictureHolder(gameName(historyNames::dice, static_cast<int>(i)), this);
         dice_[i]->setGeometry(QRect(diePlaces[i], dieSize));
     }
     addValues();
 
-    seatName_ = addCaption(this, gameName("fxl_historyName"), QString(), QRect(434, 2, 170, 23));
+    seatName_ = addCaption(this, gameName(historyNames::seatName), QString(), QRect(434, 2, 170, 23));
     seatName_->setFont(tableFont(15, QFont::Bold));
     seatName_->setAlignment(Qt::AlignCenter);
     addDarkHeading(this, "History for this Player", QRect(436, 26, 168, 14))->setFont(tableFont(11));
 
-    ok_ = addButton(this, gameName("ssc_OK"), "OK", QRect(608, 0, 51, 27));
+    ok_ = addButton(this, gameName(historyNames::ok), "OK", QRect(608, 0, 51, 27));
     ok_->setAccessibleDescription(QStringLiteral("Closes the roll history. Esc does the same."));
     chart_ = new BankrollChart(this);
     chart_->setGeometry(chartPlace);
@@ -131,7 +132,7 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
 void HistoryForm::addValues() {
     for (const ValuePlace& place : valuePlaces) {
         addDarkHeading(this, place.heading, place.headingPlace);
-        values_[place.value] = addCell(this, gameName("fxl_history", place.value), place.valuePlace);
+        values_[place.value] = addCell(this, gameName(historyNames::values, place.value), place.valuePlace);
     }
 }
 
@@ -143,7 +144,7 @@ void HistoryForm::addLists() {
         caption->setTextColour(Qt::white);
         caption->setBackgroundColour(place.background);
         caption->setAlignment(Qt::AlignCenter);
-        auto* list = new TextBox(gameName("txt_betData", place.list), this);
+        auto* list = new TextBox(gameName(historyNames::lists, place.list), this);
         list->setGeometry(place.left, listTop, place.width, listHeight);
         list->setColours(Qt::white, place.background);
         list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -153,14 +154,14 @@ void HistoryForm::addLists() {
 }
 
 void HistoryForm::addSeatButtons() {
-    auto* strip = new Panel3D(gameName("ssp_historyplayers"), this);
+    auto* strip = new Panel3D(gameName(historyNames::players), this);
     strip->setFaceColour(windowFace.darker(115));
     strip->setGeometry(seatStripPlace);
     for (std::size_t i = 0; i < seatButtons_.size(); ++i) {
         const int left = seatButtonLefts[i];
         const int right = i + 1 < seatButtonLefts.size() ? seatButtonLefts[i + 1] - 2 : strip->width() - 6;
         auto* button = new QRadioButton(strip);
-        button->setObjectName(gameName("opt_historyPlayer", static_cast<int>(i) + 1));
+        button->setObjectName(gameName(historyNames::playerButtons, static_cast<int>(i) + 1));
         button->setGeometry(left, 2, right - left, 21);
         button->setFont(tableFont(11, QFont::Bold));
         button->setAccessibleDescription(

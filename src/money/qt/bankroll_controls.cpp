@@ -16,6 +16,7 @@
 #include "money/bankroll_panel.h"
 #include "money/money_manager.h"
 #include "money/qt/money_colours.h"
+#include "money/qt/money_control_names.h"
 
 namespace rollwell {
 
@@ -43,7 +44,7 @@ void addGoalHeading(QWidget* panel, const char* text, QPoint place) {
 }
 
 TextLabel* addGoalLabel(QWidget* panel, int index, QPoint place, QSize size) {
-    TextLabel* label = addCaption(panel, gameName("flx_mmAmount", index), QString(), QRect(place, size));
+    TextLabel* label = addCaption(panel, gameName(moneyNames::goalAmounts, index), QString(), QRect(place, size));
     label->setFont(tableFont(10, QFont::Bold));
     label->setTextColour(panelColour::figure);
     return label;
@@ -51,7 +52,7 @@ TextLabel* addGoalLabel(QWidget* panel, int index, QPoint place, QSize size) {
 
 QComboBox* addChooser(QWidget* panel, QPoint place) {
     auto* chooser = new QComboBox(panel);
-    chooser->setObjectName(gameName("cbo_lendAmount"));
+    chooser->setObjectName(gameName(moneyNames::bankrollChooser));
     chooser->setEditable(true);
     // The typing field holds the focus for the chooser: both read the same.
     for (QWidget* read : {static_cast<QWidget*>(chooser), static_cast<QWidget*>(chooser->lineEdit())}) {
@@ -93,7 +94,7 @@ void BankrollControls::addGoalRow(QWidget* panel, Goal goal, const GoalRowPlaces
     labels_[2 * i + 1] = addGoalLabel(panel, first + 1, places.amount, amountSize);
 
     auto* slider = new QScrollBar(Qt::Horizontal, panel);
-    slider->setObjectName(gameName("hsc_moneyManager", static_cast<int>(i)));
+    slider->setObjectName(gameName(moneyNames::goalSliders, static_cast<int>(i)));
     slider->setGeometry(QRect(places.slider, sliderSize));
     slider->setRange(smallestPercent, largestPercent);
     slider->setPageStep(largeStep);

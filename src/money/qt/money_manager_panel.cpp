@@ -1,11 +1,13 @@
 #include "money/qt/money_manager_panel.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalBlocker>
 #include <limits>
 
 #include "kit/qt/flow_waits.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -19,6 +21,7 @@
 #include "money/money_check.h"
 #include "money/money_manager.h"
 #include "money/qt/bankroll_controls.h"
+#include "money/qt/money_control_names.h"
 #include "money/qt/money_places.h"
 
 namespace rollwell {
@@ -34,8 +37,8 @@ constexpr BankrollPlaces panelPlaces{
 };
 
 QCheckBox* addSkipBox(QWidget* panel) {
-    QCheckBox* box = addCheckBox(panel, gameName("chk_bankRoll"), QStringLiteral("Do not activate the  Money Manager"),
-                                 QRect(4, 160, 170, 25));
+    QCheckBox* box = addCheckBox(panel, gameName(moneyNames::skipMoneyManager),
+                                 QStringLiteral("Do not activate the  Money Manager"), QRect(4, 160, 170, 25));
     box->setFont(tableFont(9, QFont::Bold, QFont::Condensed));
     box->setAccessibleDescription(QStringLiteral("When ticked, games never end by the win goal or the loss limit."));
     return box;
@@ -44,14 +47,15 @@ QCheckBox* addSkipBox(QWidget* panel) {
 }  // namespace
 
 MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
-    : Panel3D(gameName("ssp_lendAmount"), &parts.host.panelParent()), parts_(parts) {
+    : Panel3D(gameName(moneyNames::moneyManager), &parts.host.panelParent()), parts_(parts) {
     setGeometry(QRect(moneyPlaces::moneyManagerPlace, moneyPlaces::moneyManagerSize));
-    back_ = addButton(this, gameName("ssc_ok", 1), "<< Back", QRect(2, 2, 87, 27));
-    ok_ = addButton(this, gameName("ssc_ok", 0), "OK", QRect(88, 2, 85, 27));
+    back_ = addButton(this, gameName(moneyNames::back), "<< Back", QRect(2, 2, 87, 27));
+    ok_ = addButton(this, gameName(moneyNames::ok), "OK", QRect(88, 2, 85, 27));
     bankRollHeading_ = addHeading(this, QString(), "Bank Roll", QRect(2, 30, 173, 16));
     controls_ = new BankrollControls(this, panelPlaces);
     skip_ = addSkipBox(this);
-    information_ = addButton(this, gameName("ssc_moneyMnager"), "Money Manager Information", QRect(4, 186, 169, 21));
+    information_ =
+        addButton(this, gameName(moneyNames::information), "Money Manager Information", QRect(4, 186, 169, 21));
     information_->setFont(tableFont(11, QFont::Bold, QFont::Condensed));
     back_->setAccessibleDescription(QStringLiteral("Goes back to the choice of seat."));
     ok_->setAccessibleDescription(
@@ -59,6 +63,7 @@ MoneyManagerPanel::MoneyManagerPanel(const MoneyWindowParts& parts)
     information_->setAccessibleDescription(QStringLiteral("The dealer explains the money manager."));
 
     connect(ok_, &Button3D::clicked, this, &MoneyManagerPanel::pressOk);
+    connect(addKeyAction(*ok_, {Qt::Key_Return, Qt::Key_Enter}), &QAction::triggered, ok_, &Button3D::click);
     connect(back_, &Button3D::clicked, this, &MoneyManagerPanel::pressBack);
     connect(information_, &Button3D::clicked, this, &MoneyManagerPanel::pressInformation);
     connect(controls_, &BankrollControls::choicePicked, this, &MoneyManagerPanel::pickChoice);
@@ -82,6 +87,11 @@ Task<> MoneyManagerPanel::askForBankroll() {
     show();
     raise();
     co_await nextSignal(*this, &MoneyManagerPanel::answered);
+}
+
+bool MoneyManagerPanel::takesEnterFrom(const QWidget& focus) const {
+    const bool ownButton = qobject_cast<const Button3D*>(&focus) != nullptr && isAncestorOf(&focus);
+    return ok_->isVisible() && ok_->isEnabled() && !ownButton;
 }
 
 void MoneyManagerPanel::setRoomColour(RoomElement element, Rgb colour) {

@@ -20,7 +20,7 @@ class TextLabel;
 // chooser, the win-goal and loss-limit sliders, "Do not activate the  Money
 // Manager" `chk_bankRoll`, "OK" `ssc_ok_0`, "<< Back" `ssc_ok_1` and "Money
 // Manager Information" `ssc_moneyMnager`. Every click goes to the money
-// manager's rules; the panel shows what they decide.
+// manager's rules; the panel shows what they decide. Enter presses its OK.
 class MoneyManagerPanel : public Panel3D {
     Q_OBJECT
 
@@ -32,6 +32,9 @@ public:
     Button3D& ok() { return *ok_; }
     Button3D& back() { return *back_; }
     Button3D& information() { return *information_; }
+    // While its OK can be pressed, Enter presses it wherever the keyboard is
+    // on the table, but for the panel's own buttons, which keep theirs.
+    bool takesEnterFrom(const QWidget& focus) const;
 
     // The chooser, the goals and the check box as the money manager has them.
     void showModel();

@@ -12,6 +12,7 @@
 #include "money/money_manager.h"
 #include "money/previous_session.h"
 #include "money/qt/money_colours.h"
+#include "money/qt/money_control_names.h"
 #include "money/qt/money_places.h"
 
 namespace rollwell {
@@ -31,18 +32,19 @@ TextLabel* addStoredValue(QWidget* panel, const char* name, const QRect& place) 
 }  // namespace
 
 PreviousGamePanel::PreviousGamePanel(const MoneyWindowParts& parts)
-    : Panel3D(gameName("ssp_previousGame"), &parts.host.panelParent()), parts_(parts) {
+    : Panel3D(gameName(moneyNames::previousGame), &parts.host.panelParent()), parts_(parts) {
     setGeometry(QRect(moneyPlaces::previousGamePlace, moneyPlaces::previousGameSize));
-    heading_ = addStoredValue(this, "lbl_previousGame", QRect(4, 6, 169, 61));
+    heading_ = addStoredValue(this, moneyNames::previousGameHeading, QRect(4, 6, 169, 61));
     heading_->setEdge(BevelLook::flat);
     heading_->setWordWrap(true);
-    date_ = addStoredValue(this, "lbl_date", QRect(4, 70, 79, 17));
-    purse_ = addStoredValue(this, "lbl_purse", QRect(94, 70, 79, 17));
+    date_ = addStoredValue(this, moneyNames::previousGameDate, QRect(4, 70, 79, 17));
+    purse_ = addStoredValue(this, moneyNames::previousGamePurse, QRect(94, 70, 79, 17));
     addCaption(this, QString(), "Start Date", QRect(4, 88, 79, 14))->setFont(tableFont(10));
     addCaption(this, QString(), "Purse Amount", QRect(94, 88, 79, 14))->setFont(tableFont(10));
-    purseHelp_ = addButton(this, gameName("ssc_purseWhat"), "\"Purse\" as used  in this game", QRect(8, 102, 163, 25));
-    keep_ = addButton(this, gameName("ssc__previousGame", 0), "Keep Purse", QRect(8, 126, 83, 31));
-    reset_ = addButton(this, gameName("ssc__previousGame", 1), "Reset Purse", QRect(90, 126, 81, 31));
+    Button3D* purseHelp =
+        addButton(this, gameName(moneyNames::purseHelp), "\"Purse\" as used  in this game", QRect(8, 102, 163, 25));
+    keep_ = addButton(this, gameName(moneyNames::keepPurse), "Keep Purse", QRect(8, 126, 83, 31));
+    reset_ = addButton(this, gameName(moneyNames::resetPurse), "Reset Purse", QRect(90, 126, 81, 31));
 
     connect(keep_, &Button3D::clicked, this, [this] {
         pressKeepPurse(parts_.game.money, parts_.game.table);
@@ -52,7 +54,7 @@ PreviousGamePanel::PreviousGamePanel(const MoneyWindowParts& parts)
         pressResetPurse(parts_.game.money, parts_.game.table);
         emit answered();
     });
-    connect(purseHelp_, &Button3D::clicked, this, [this] { parts_.host.explainPurse(); });
+    connect(purseHelp, &Button3D::clicked, this, [this] { parts_.host.explainPurse(); });
     hide();
 }
 

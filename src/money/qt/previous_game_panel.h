@@ -24,7 +24,6 @@ public:
     TextLabel& purse() { return *purse_; }
     Button3D& keep() { return *keep_; }
     Button3D& reset() { return *reset_; }
-    Button3D& purseHelp() { return *purseHelp_; }
 
     // Shows the money manager's prompt; finishes once it is answered, and hides.
     Task<> askForAnswer();
@@ -39,7 +38,6 @@ private:
     TextLabel* purse_;
     Button3D* keep_;
     Button3D* reset_;
-    Button3D* purseHelp_;
 };
 
 }  // namespace rollwell

@@ -10,6 +10,7 @@
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
 #include "money/qt/money_colours.h"
+#include "money/qt/money_control_names.h"
 #include "money/qt/money_places.h"
 
 namespace rollwell {
@@ -44,7 +45,7 @@ TextLabel* addDarkCaption(QWidget* parent, const QString& name, const QString& t
 }
 
 TextLabel* addValue(QWidget* parent, int index, const QRect& place, bool light) {
-    TextLabel* value = addCaption(parent, gameName("lbl_winGoal", index), QString(), place);
+    TextLabel* value = addCaption(parent, gameName(moneyNames::winGoalValues, index), QString(), place);
     value->setFont(tableFont(11, QFont::Bold));
     value->setAlignment(Qt::AlignCenter);
     value->setEdge(BevelLook::sunken);
@@ -70,18 +71,18 @@ WinGoalForm::WinGoalForm(const QString& name, QWidget* owner) : QWidget(owner, Q
     title->setTextColour(moneyColour::darkGreen);
     title->setAlignment(Qt::AlignCenter);
 
-    progress_ = addDarkCaption(this, gameName("lbl_progress"), QString(), progressRect);
+    progress_ = addDarkCaption(this, gameName(moneyNames::progress), QString(), progressRect);
     progress_->setEdge(BevelLook::sunken);
     progress_->setAlignment(Qt::AlignCenter);
     progress_->setWordWrap(true);
 
-    ok_ = addButton(this, gameName("ssc_winGoalOK"), "OK", QRect(282, 2, 97, 75));
+    ok_ = addButton(this, gameName(moneyNames::winGoalOk), "OK", QRect(282, 2, 97, 75));
     ok_->setFont(tableFont(16, QFont::Bold));
-    changeBankroll_ = addButton(this, gameName("SSCommand1"), "Change Bank Roll", QRect(2, 42, 99, 35));
+    changeBankroll_ = addButton(this, gameName(moneyNames::changeBankroll), "Change Bank Roll", QRect(2, 42, 99, 35));
     ok_->setAccessibleDescription(QStringLiteral("Counts this game and starts the next one."));
     changeBankroll_->setAccessibleDescription(QStringLiteral("Opens the bank roll and the goals of the next game."));
 
-    move_ = addCaption(this, gameName("lbl_move"), QString(), QRect(4, 80, 375, 21));
+    move_ = addCaption(this, gameName(moneyNames::moveNotice), QString(), QRect(4, 80, 375, 21));
     move_->setFont(tableFont(12, QFont::Bold));
     move_->setTextColour(moneyColour::notice);
     move_->setBackgroundColour(moneyColour::warning);
@@ -90,9 +91,9 @@ WinGoalForm::WinGoalForm(const QString& name, QWidget* owner) : QWidget(owner, Q
 
     addMoneyInfo();
 
-    auto* band = new Panel3D(gameName("ssp_extra"), this);
+    auto* band = new Panel3D(gameName(moneyNames::extraBand), this);
     band->setGeometry(2, 160, 379, 51);
-    extra_ = addDarkCaption(band, gameName("lbl_extra"), QString(), QRect(4, 2, 371, 45));
+    extra_ = addDarkCaption(band, gameName(moneyNames::extra), QString(), QRect(4, 2, 371, 45));
     extra_->setBackgroundColour(moneyColour::notice);
     extra_->setWordWrap(true);
     extra_->setFont(tableFont(10, QFont::Bold));
@@ -102,7 +103,7 @@ WinGoalForm::WinGoalForm(const QString& name, QWidget* owner) : QWidget(owner, Q
 }
 
 void WinGoalForm::addMoneyInfo() {
-    auto* info = new Panel3D(gameName("ssp_moneyInfo"), this);
+    auto* info = new Panel3D(gameName(moneyNames::moneyInfo), this);
     info->setGeometry(2, 106, 379, 51);
     for (const ColumnPlace& place : infoColumns) {
         TextLabel* caption = addCaption(info, QString(), place.caption, QRect(place.captionLeft, captionTop, 88, 16));

@@ -2,10 +2,11 @@
 
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/text_label.h"
+#include "money/qt/money_control_names.h"
 
 namespace rollwell {
 
-WinGoalLookalike::WinGoalLookalike(QWidget* owner) : WinGoalForm(gameName("frm_winGoalDummy"), owner) {
+WinGoalLookalike::WinGoalLookalike(QWidget* owner) : WinGoalForm(gameName(moneyNames::winGoalLookalike), owner) {
     setWindowTitle("Congratulations, you are a winner");
     progress().setText(
         "Congratulations, your win goal has been acheived.  Your winnings have been added to your Purse.");

@@ -14,6 +14,7 @@
 #include "money/money_manager.h"
 #include "money/new_game.h"
 #include "money/qt/bankroll_controls.h"
+#include "money/qt/money_control_names.h"
 
 namespace rollwell {
 
@@ -31,22 +32,22 @@ constexpr BankrollPlaces subPanelPlaces{
 }  // namespace
 
 WinGoalWindow::WinGoalWindow(const MoneyWindowParts& parts)
-    : WinGoalForm(gameName("frm_winGoal"), parts.host.panelParent().window()), parts_(parts) {
+    : WinGoalForm(gameName(moneyNames::winGoalWindow), parts.host.panelParent().window()), parts_(parts) {
     setWindowModality(Qt::ApplicationModal);
 
-    auto* panel = new Panel3D(gameName("ssp_lendAmount"), this);
+    auto* panel = new Panel3D(gameName(moneyNames::bankrollPanel), this);
     panel->resize(bankrollPanelSize);
     addHeading(panel, QString(), "Bank Roll", QRect(4, 3, 140, 19));
-    hideBankroll_ = addButton(panel, gameName("ssc_hide"), "X", QRect(148, 2, 25, 20));
-    hideBankroll_->setAccessibleName(QStringLiteral("Close the bank roll"));
-    hideBankroll_->setAccessibleDescription(QStringLiteral("Closes the bank roll panel."));
+    Button3D* hideBankroll = addButton(panel, gameName(moneyNames::hideBankroll), "X", QRect(148, 2, 25, 20));
+    hideBankroll->setAccessibleName(QStringLiteral("Close the bank roll"));
+    hideBankroll->setAccessibleDescription(QStringLiteral("Closes the bank roll panel."));
     controls_ = new BankrollControls(panel, subPanelPlaces);
     panel->hide();
     bankrollPanel_ = panel;
 
     connect(&ok(), &Button3D::clicked, this, &WinGoalWindow::pressOk);
     connect(&changeBankroll(), &Button3D::clicked, this, &WinGoalWindow::openBankrollPanel);
-    connect(hideBankroll_, &Button3D::clicked, bankrollPanel_, &QWidget::hide);
+    connect(hideBankroll, &Button3D::clicked, bankrollPanel_, &QWidget::hide);
     connect(controls_, &BankrollControls::choicePicked, this, &WinGoalWindow::pickChoice);
     connect(controls_, &BankrollControls::goalMoved, this, &WinGoalWindow::moveGoal);
 }

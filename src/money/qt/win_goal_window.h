@@ -11,7 +11,7 @@ class BankrollControls;
 // The game-result window `frm_winGoal`: it shows the money manager's
 // `resultWindow` modally, above every window, and its OK counts the game and
 // starts the next. "Change Bank Roll" opens the bankroll sub-panel
-// `ssp_lendAmount` with its own chooser and sliders; its "X" `ssc_hide` closes it.
+// `ssp_changeBankRoll` with its own chooser and sliders; its "X" `ssc_hide` closes it.
 class WinGoalWindow : public WinGoalForm {
     Q_OBJECT
 
@@ -20,7 +20,6 @@ public:
 
     QWidget& bankrollPanel() { return *bankrollPanel_; }
     BankrollControls& controls() { return *controls_; }
-    Button3D& hideBankroll() { return *hideBankroll_; }
 
     // Opens the window; its OK counts the game and starts the next one.
     void open();
@@ -43,7 +42,6 @@ private:
     MoneyWindowParts parts_;
     QWidget* bankrollPanel_;
     BankrollControls* controls_;
-    Button3D* hideBankroll_;
 };
 
 }  // namespace rollwell

@@ -7,12 +7,14 @@
 #include <QSlider>
 
 #include "kit/qt/kept_on_top.h"
+#include "kit/qt/key_actions.h"
 #include "kit/qt/panel_looks.h"
 #include "kit/qt/widgets/button_3d.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
+#include "settings/qt/option_control_names.h"
 
 namespace rollwell {
 
@@ -44,15 +46,16 @@ QComboBox* addChooser(QWidget* panel, const QString& name, const QString& prompt
 
 }  // namespace
 
-OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName("ssp_gameOptions"), parent) {
+OptionsPanel::OptionsPanel(QWidget* parent) : Panel3D(gameName(optionNames::optionsPanel), parent) {
     resize(size);
     // The lessons chosen here are said while it is open: the dealer's words stay off it.
     // Over the name tags and the figures, and clear of the balloons.
     keepOnTop(*this);
-    addHeading(this, gameName("fxl_optionsHeader"), "Game Options", QRect(4, 4, inner - 28, 20));
-    close_ = addButton(this, gameName("ssc_exit"), "X", QRect(inner - 20, 4, 24, 22));
-    help_ = addButton(this, gameName("ssc_optionsHA", 0), "Help", QRect(8, 28, 96, 22));
-    about_ = addButton(this, gameName("ssc_optionsHA", 1), "About", QRect(110, 28, 96, 22));
+    addHeading(this, gameName(optionNames::heading), "Game Options", QRect(4, 4, inner - 28, 20));
+    close_ = addButton(this, gameName(optionNames::close), "X", QRect(inner - 20, 4, 24, 22));
+    closeKey_ = addKeyAction(*this, {Qt::Key_Escape});
+    help_ = addButton(this, gameName(optionNames::help), "Help", QRect(8, 28, 96, 22));
+    about_ = addButton(this, gameName(optionNames::about), "About", QRect(110, 28, 96, 22));
     close_->setAccessibleName(QStringLiteral("Close Game Options"));
     close_->setAccessibleDescription(QStringLiteral("Closes the options. Esc does the same."));
     help_->setAccessibleDescription(QStringLiteral("Opens the game's manual; the game waits until you click OK."));
@@ -73,61 +76,64 @@ void OptionsPanel::clearLessonChoice() {
 }
 
 void OptionsPanel::addDiceChoice() {
-    diceColours_[0] = addOptionButton(this, gameName("opt_diceColor", 0), "Blue Dice", QRect(8, diceTop, 100, 20));
-    diceColours_[1] = addOptionButton(this, gameName("opt_diceColor", 1), "Red Dice", QRect(8, diceTop + 22, 100, 20));
+    diceColours_[0] =
+        addOptionButton(this, gameName(optionNames::diceColours, 0), "Blue Dice", QRect(8, diceTop, 100, 20));
+    diceColours_[1] =
+        addOptionButton(this, gameName(optionNames::diceColours, 1), "Red Dice", QRect(8, diceTop + 22, 100, 20));
     for (QRadioButton* colour : diceColours_)
         colour->setAccessibleDescription(
             QStringLiteral("The colour of the dice on the table and in the roll history."));
     for (int i = 0; i < dicePreviewCount; ++i) {
-        auto* preview = new PictureHolder(gameName("fxi_diceOptions", i), this);
+        auto* preview = new PictureHolder(gameName(optionNames::dicePreviews, i), this);
         preview->move(112 + i * 38 + (i >= 2 ? 10 : 0), diceTop + 8);
         dicePreviews_[static_cast<std::size_t>(i)] = preview;
     }
 }
 
 void OptionsPanel::addMiscOptions() {
-    Panel3D* misc = addGroup(this, gameName("ssp_miscOptions"), QRect(4, miscTop, inner, 178));
+    Panel3D* misc = addGroup(this, gameName(optionNames::switches), QRect(4, miscTop, inner, 178));
     const auto box = [misc](const char* name, const char* caption, int row, const char* description) {
         QCheckBox* made = addCheckBox(misc, gameName(name), caption, QRect(6, 4 + row * 19, misc->width() - 12, 19));
         made->setAccessibleDescription(QString::fromUtf8(description));
         return made;
     };
-    betWarning_ = box("chk_optionBetWarning", "Bet Warning", 0,
+    betWarning_ = box(optionNames::betWarning, "Bet Warning", 0,
                       "When ticked, the dealer asks before a roll with no bets on the table.");
-    dealerResults_ = box("chk_thisDealerResults", "Verbal Roll Results", 1,
+    dealerResults_ = box(optionNames::dealerResults, "Verbal Roll Results", 1,
                          "When ticked, the dealer says how your bets did after each roll.");
-    legend_ = box("chk_flagsShow", "Bet Action / Chip Legend", 2,
+    legend_ = box(optionNames::legend, "Bet Action / Chip Legend", 2,
                   "Shows the legend of bet markers and chips, and which bets are on or off.");
-    comments_ = box("chk_comments", "Character Comments", 3, "When ticked, the players talk before they throw.");
-    thoughts_ = box("chk_playerThoughts", "Character Thoughts ", 4,
+    comments_ = box(optionNames::comments, "Character Comments", 3, "When ticked, the players talk before they throw.");
+    thoughts_ = box(optionNames::thoughts, "Character Thoughts ", 4,
                     "When ticked, the players show their thoughts in balloons.");
-    moneyManagerOff_ = box("chk_moneyManager", "Deactivate  Money Manager", 5,
+    moneyManagerOff_ = box(optionNames::moneyManagerOff, "Deactivate  Money Manager", 5,
                            "When ticked, games never end by the win goal or the loss limit.");
-    keepResolution_ = box("chk_keepResolution", "Keep my screen's resolution", 6,
+    keepResolution_ = box(optionNames::keepResolution, "Keep my screen's resolution", 6,
                           "From the next start: the screen is never switched, and the table is enlarged by the "
                           "largest whole factor that fits it.");
     keepResolution_->setToolTip(keepResolution_->accessibleDescription());
-    quickRolls_ = box("chk_quickRolls", "Quick Rolls", 7,
+    quickRolls_ = box(optionNames::quickRolls, "Quick Rolls", 7,
                       "The dice land at once and the dealer calls the total only: the next roll is ready sooner.");
     quickRolls_->setToolTip(quickRolls_->accessibleDescription());
-    gameLessons_ = addButton(misc, gameName("ssc_gameLessons"), "Game Lessons", QRect(6, 156, 150, 20));
+    gameLessons_ = addButton(misc, gameName(optionNames::gameLessons), "Game Lessons", QRect(6, 156, 150, 20));
     gameLessons_->setAccessibleDescription(QStringLiteral("Opens the list of lessons."));
     addLessonChooser(misc);
 }
 
 // The chooser opens over the switches when "Game Lessons" is pressed.
 void OptionsPanel::addLessonChooser(QWidget* misc) {
-    lessonChooser_ = addGroup(misc, gameName("ssp_whichLesson"), QRect(2, 2, misc->width() - 4, 174));
+    lessonChooser_ = addGroup(misc, gameName(optionNames::lessonChooser), QRect(2, 2, misc->width() - 4, 174));
     lessonChooser_->setFaceColour(QColor(24, 60, 40));
     addCaption(lessonChooser_, QString(), "Choose a lesson", QRect(8, 4, 150, 20));
-    hideLessons_ = addButton(lessonChooser_, gameName("ssp_hide"), "X", QRect(lessonChooser_->width() - 28, 4, 24, 22));
+    hideLessons_ = addButton(lessonChooser_, gameName(optionNames::hideLessons), "X",
+                             QRect(lessonChooser_->width() - 28, 4, 24, 22));
     hideLessons_->setAccessibleName(QStringLiteral("Close the lessons"));
     hideLessons_->setAccessibleDescription(QStringLiteral("Closes the list of lessons."));
     auto* group = new QButtonGroup(lessonChooser_);
     const std::array<const char*, lessonCount> captions{"Placing a Bet", "Game Stats ", "The Game Basics",
                                                         "Right and Wrong Way Bets", "Money Manager"};
     for (int i = 0; i < lessonCount; ++i) {
-        QRadioButton* lesson = addOptionButton(lessonChooser_, gameName("opt_whichLesson", i),
+        QRadioButton* lesson = addOptionButton(lessonChooser_, gameName(optionNames::lessons, i),
                                                captions[static_cast<std::size_t>(i)],
                                                QRect(8, 30 + i * 27, lessonChooser_->width() - 12, 22));
         lesson->setAccessibleDescription(QStringLiteral("Starts this lesson."));
@@ -138,35 +144,36 @@ void OptionsPanel::addLessonChooser(QWidget* misc) {
 }
 
 void OptionsPanel::addGameOdds() {
-    Panel3D* odds = addGroup(this, gameName("ssp_betOdds"), QRect(4, oddsTop, inner, 58));
+    Panel3D* odds = addGroup(this, gameName(optionNames::oddsAndUnits), QRect(4, oddsTop, inner, 58));
     addCaption(odds, QString(), "Game Odds", QRect(8, 5, 86, 20));
-    gameOddsShown_ = addFigureCell(odds, gameName("fxl_betUnitOptions", 3), QRect(100, 4, 56, 22));
+    gameOddsShown_ = addFigureCell(odds, gameName(optionNames::gameOddsShown), QRect(100, 4, 56, 22));
     const QRect chooserPlace(8, 29, inner - 16, 24);
-    gameOdds_ = addChooser(odds, gameName("cbo_oddsOptions"), "Set game odds here >", chooserPlace);
+    gameOdds_ = addChooser(odds, gameName(optionNames::gameOdds), "Set game odds here >", chooserPlace);
     gameOdds_->setAccessibleName(QStringLiteral("Game Odds"));
     gameOdds_->setAccessibleDescription(QStringLiteral("How many times your line bet the free odds may be."));
     // The unit's twin of the amount panel's chooser; the unit is set there.
-    betUnits_ = addChooser(odds, gameName("cbo_betUnitOptions"), QString(), chooserPlace);
+    betUnits_ = addChooser(odds, gameName(optionNames::betUnits), QString(), chooserPlace);
     betUnits_->setAccessibleName(QStringLiteral("Bet Units"));
     betUnits_->hide();
 }
 
 void OptionsPanel::addSound() {
-    Panel3D* sound = addGroup(this, gameName("ssp_optBUOdds"), QRect(4, soundTop, inner, 110));
+    Panel3D* sound = addGroup(this, gameName(optionNames::sound), QRect(4, soundTop, inner, 110));
     addCaption(sound, QString(), "Game Volume", QRect(8, 4, 120, 18));
     addCaption(sound, QString(), "Lower", QRect(8, 26, 46, 18));
     volume_ = new QSlider(Qt::Horizontal, sound);
-    volume_->setObjectName(gameName("hsc_waveVol"));
+    volume_->setObjectName(gameName(optionNames::volume));
     volume_->setAccessibleName(QStringLiteral("Game Volume"));
     volume_->setAccessibleDescription(QStringLiteral("The game's volume, from Lower to Higher."));
     volume_->setGeometry(54, 24, inner - 112, 22);
     volume_->setRange(1, volumeSteps);
     volume_->setPageStep(volumeLargeStep);
     addCaption(sound, QString(), "Higher", QRect(inner - 54, 26, 50, 18));
-    backgroundSounds_ = addCheckBox(sound, gameName("chk_backgroundSounds"), "Background Sounds", QRect(8, 48, 200, 20));
-    intensities_[0] = addOptionButton(sound, gameName("opt_backGroundSoundsIntensity", 0), "Quieter Background",
+    backgroundSounds_ =
+        addCheckBox(sound, gameName(optionNames::backgroundSounds), "Background Sounds", QRect(8, 48, 200, 20));
+    intensities_[0] = addOptionButton(sound, gameName(optionNames::backgroundIntensities, 0), "Quieter Background",
                                       QRect(28, 68, 200, 18));
-    intensities_[1] = addOptionButton(sound, gameName("opt_backGroundSoundsIntensity", 1), "Louder Background",
+    intensities_[1] = addOptionButton(sound, gameName(optionNames::backgroundIntensities, 1), "Louder Background",
                                       QRect(28, 87, 200, 18));
     backgroundSounds_->setAccessibleDescription(QStringLiteral("The murmur of the room while you play."));
     for (QRadioButton* intensity : intensities_)
@@ -174,13 +181,13 @@ void OptionsPanel::addSound() {
 }
 
 void OptionsPanel::addRooms() {
-    Panel3D* rooms = addGroup(this, gameName("ssp_gameRooms"), QRect(4, roomsTop, inner, 52));
+    Panel3D* rooms = addGroup(this, gameName(optionNames::rooms), QRect(4, roomsTop, inner, 52));
     addCaption(rooms, QString(), "Game Rooms", QRect(8, 3, 120, 18));
     const QRect chooserPlace(8, 23, inner - 16, 24);
-    roomNames_ = addChooser(rooms, gameName("cbo_gameRoomsAlias"), "Click here for Game Rooms >", chooserPlace);
+    roomNames_ = addChooser(rooms, gameName(optionNames::roomNames), "Click here for Game Rooms >", chooserPlace);
     roomNames_->setAccessibleName(QStringLiteral("Game Rooms"));
     roomNames_->setAccessibleDescription(QStringLiteral("Moves the table to the room you pick."));
-    roomFiles_ = addChooser(rooms, gameName("cbo_gameRooms"), QString(), chooserPlace);
+    roomFiles_ = addChooser(rooms, gameName(optionNames::roomFiles), QString(), chooserPlace);
     roomFiles_->setAccessibleName(QStringLiteral("Game room files"));
     roomFiles_->hide();
 }

@@ -5,6 +5,7 @@
 
 #include "kit/qt/widgets/panel_3d.h"
 
+class QAction;
 class QCheckBox;
 class QComboBox;
 class QRadioButton;
@@ -18,7 +19,8 @@ class TextLabel;
 
 // The "Game Options" panel `ssp_gameOptions`: the player's switches, the
 // dice colour, the game odds, the sound, the rooms, the lessons, "Help" and
-// "About". It only holds the controls; the game decides what they do.
+// "About", and Escape while it shows. It only holds the controls and the
+// key; the game decides what they do.
 class OptionsPanel : public Panel3D {
     Q_OBJECT
 
@@ -30,6 +32,7 @@ public:
     explicit OptionsPanel(QWidget* parent);
 
     Button3D& closeButton() { return *close_; }
+    QAction& closeKey() { return *closeKey_; }
     Button3D& help() { return *help_; }
     Button3D& about() { return *about_; }
 
@@ -72,6 +75,7 @@ private:
     void addRooms();
 
     Button3D* close_;
+    QAction* closeKey_;
     Button3D* help_;
     Button3D* about_;
     std::array<QRadioButton*, 2> diceColours_{};

@@ -9,11 +9,12 @@
 #include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/table_font.h"
 #include "signin/name_box.h"
+#include "signin/qt/sign_in_control_names.h"
 
 namespace rollwell {
 
 NameBox::NameBox(QWidget* parent) : QLineEdit(parent), flashTimer_(new QTimer(this)) {
-    setObjectName(gameName("txt_playerName"));
+    setObjectName(gameName(signInNames::nameBox));
     setAccessibleName(QStringLiteral("Your name"));
     setMaxLength(static_cast<int>(nameBoxLimit));
     setAlignment(Qt::AlignCenter);
@@ -24,7 +25,7 @@ NameBox::NameBox(QWidget* parent) : QLineEdit(parent), flashTimer_(new QTimer(th
     colours.setColor(QPalette::Base, Qt::transparent);
     colours.setColor(QPalette::Text, Qt::white);
     setPalette(colours);
-    flashTimer_->setObjectName(gameName("tmr_flashName"));
+    flashTimer_->setObjectName(gameName(signInNames::flashTimer));
     flashTimer_->setInterval(nameFlashMilliseconds);
     flashTimer_->setTimerType(Qt::PreciseTimer);
     connect(flashTimer_, &QTimer::timeout, this, qOverload<>(&QWidget::update));

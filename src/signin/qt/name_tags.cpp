@@ -3,13 +3,14 @@
 #include "kit/qt/kept_on_top.h"
 #include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/turned_text.h"
+#include "signin/qt/sign_in_control_names.h"
 #include "signin/qt/sign_in_places.h"
 
 namespace rollwell {
 
 NameTags::NameTags(QWidget& table) {
     for (int seat = 1; seat <= seatCount; ++seat) {
-        TurnedText* tag = addNameTag(seat, &table);
+        TurnedText* tag = addNameTag(signInNames::nameTag(seat), seat, &table);
         tag->move(signInPlaces::nameTagPlace(seat));
         // The figures raise themselves as they move; a player's name stays readable over them.
         keepOnTop(*tag);

@@ -12,7 +12,8 @@ namespace rollwell {
 class ShapeButton;
 
 // The six seat markers `fxs_playerPos_1..6`: yellow circles with the seat
-// number by each seat, hidden until the seats are offered.
+// number by each seat, hidden until the seats are offered. The keys 1 to 6
+// take the seat of their number.
 class SeatMarkers : public QObject {
     Q_OBJECT
 

@@ -9,6 +9,7 @@
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
 #include "signin/qt/name_box.h"
+#include "signin/qt/sign_in_control_names.h"
 #include "signin/qt/sign_in_places.h"
 #include "signin/sign_in_state.h"
 
@@ -18,14 +19,14 @@ namespace {
 const QColor listGreen{0, 128, 0};
 }
 
-SignInPanel::SignInPanel(QWidget* parent) : Panel3D(gameName("ssp_signIn"), parent) {
+SignInPanel::SignInPanel(QWidget* parent) : Panel3D(gameName(signInNames::signInPanel), parent) {
     resize(signInPlaces::panelSize);
-    heading_ = addHeading(this, gameName("fxl_signInHeader"), "Sign In", signInPlaces::heading);
+    heading_ = addHeading(this, gameName(signInNames::heading), "Sign In", signInPlaces::heading);
     nameBox_ = new NameBox(this);
     nameBox_->setGeometry(signInPlaces::nameBox);
 
     names_ = new QListWidget(this);
-    names_->setObjectName(gameName("lst_names"));
+    names_->setObjectName(gameName(signInNames::nameList));
     names_->setAccessibleName(QStringLiteral("Players who signed in before"));
     names_->setGeometry(signInPlaces::names);
     names_->setFont(tableFont(11));
@@ -34,9 +35,9 @@ SignInPanel::SignInPanel(QWidget* parent) : Panel3D(gameName("ssp_signIn"), pare
     colours.setColor(QPalette::Text, Qt::white);
     names_->setPalette(colours);
 
-    ok_ = addButton(this, gameName("ssc_inputName", 0), "OK", signInPlaces::ok);
-    clear_ = addButton(this, gameName("ssc_inputName", 1), "Clear", signInPlaces::clear);
-    removeName_ = addButton(this, gameName("cmd_removeName"), "Remove From List", signInPlaces::removeName);
+    ok_ = addButton(this, gameName(signInNames::ok), "OK", signInPlaces::ok);
+    clear_ = addButton(this, gameName(signInNames::clear), "Clear", signInPlaces::clear);
+    removeName_ = addButton(this, gameName(signInNames::removeName), "Remove From List", signInPlaces::removeName);
     removeName_->hide();
 }
 

@@ -33,15 +33,11 @@
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
 namespace {
-
-// The old form saw three size events while it started; Qt sends fewer, so
-// the window counts the rest once it is first shown.
-constexpr int startUpSizeEvents = 3;
-constexpr int lastSizeEvent = 10;
 
 const char* const gameReady = "The game is ready.";
 const char* const resetQuestion = "This will reset your game parameters, OK?";
@@ -56,7 +52,7 @@ MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                               Qt::WindowCloseButtonHint),
       surface_(new TableSurface(this)) {
-    setObjectName(gameName("frm_crapsMain"));
+    setObjectName(gameName(tableNames::mainWindow));
     setWindowTitle(programTitle());
     setWindowIcon(programIcon());
     setFixedSize(tableWidth, tableHeight);
@@ -70,14 +66,14 @@ MainWindow::MainWindow(QWidget* parent)
     statistics_ = new StatisticsPanel(surface_);
     legend_ = new LegendPanel(surface_);
     purse_ = new PursePanel(surface_);
-    smallTableSign_ = new PictureHolder(gameName("img_smallTableSign"), surface_);
+    smallTableSign_ = new PictureHolder(gameName(tableNames::smallTableSign), surface_);
     placeSmallTableSign();
     titles_ = addTableTitles(surface_);
 
     // Above the table view's dice and chips and the characters, which stand over the room.
     results_ = new ResultsPanel(this);
     yesNo_ = new YesNoPanel(this);
-    skipLesson_ = new Button3D(gameName("ssc_skipLesson"), QStringLiteral("Skip this lesson"), this);
+    skipLesson_ = new Button3D(gameName(tableNames::skipLesson), QStringLiteral("Skip this lesson"), this);
     skipLesson_->resize(tablePlaces::skipLessonSize);
     keepOnTop(*yesNo_);
     keepOnTop(*skipLesson_);
@@ -259,7 +255,7 @@ void MainWindow::takeTitleAway() {
     titles_.diceTray->hide();
     for (TextLabel* title : titles_.gameName) title->hide();
     // The ON puck belongs to the dice and chips; it may not be on the table yet.
-    if (auto* puckOn = findChild<QWidget*>(QStringLiteral("fxi_on"))) puckOn->raise();
+    if (auto* puckOn = findChild<QWidget*>(gameName(tableNames::puckOn))) puckOn->raise();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -282,15 +278,14 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    sizeEvents_ = qMax(sizeEvents_, startUpSizeEvents);
+    startUpSizeEventsLeft_ = 0;
 }
 
 void MainWindow::noteSizeEvent() {
-    if (sizeEvents_ < startUpSizeEvents) {
-        ++sizeEvents_;
+    if (startUpSizeEventsLeft_ > 0) {
+        --startUpSizeEventsLeft_;
         return;
     }
-    sizeEvents_ = sizeEvents_ >= lastSizeEvent ? startUpSizeEvents : sizeEvents_ + 1;
     if (isMinimized()) {
         if (parts_) parts_->services.windowMinimised();
         return;

@@ -89,9 +89,6 @@ public:
     // Finishes once the lent panel is back home (at once when it is not lent).
     Task<> yesNoGivenBack();
 
-    // Size events seen: the start-up's three, then 3 to 10 round and round.
-    int sizeEventCount() const { return sizeEvents_; }
-
     BetMenuPanel& betMenu() { return *betMenu_; }
     MoneyOutPanel& moneyOut() { return *moneyOut_; }
     MoneyDisplayPanel& moneyDisplay() { return *moneyDisplay_; }
@@ -151,7 +148,9 @@ private:
     QPoint dealerHome_;
     YesNoAnswer yesNoAnswer_ = YesNoAnswer::none;
     bool yesNoLent_ = false;
-    int sizeEvents_ = 0;
+    // The old form saw three size events while it started; Qt sends fewer,
+    // so those not yet seen are forgotten once the window is first shown.
+    int startUpSizeEventsLeft_ = 3;
     bool closing_ = false;
 };
 

@@ -84,7 +84,6 @@ TableGame::TableGame(const GameSetup& setup)
     money_.settings = settingsStore_.get();
     history_.voices = characters_.get();
     window_.attach({*table_, *this, sound_, *characters_});
-    new TableKeys(window_, *this);  // the window owns it
     enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, history_, window_, *view_,
@@ -92,6 +91,7 @@ TableGame::TableGame(const GameSetup& setup)
     buildPlayerWindows();
     buildOptionsPanel();
     buildSameBetsAgain();
+    new TableKeys(window_, *this, {betMenu_->panels(), *moneyPanel_, *options_});  // the window owns it
     historyCommand_ = std::make_unique<HistoryCommand>(
         HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, signIn_->state()});
 }

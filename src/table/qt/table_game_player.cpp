@@ -32,6 +32,7 @@
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/statistics_panel.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -51,7 +52,7 @@ void TableGame::buildPlayerWindows() {
     keepOnTop(*moneyPanel_);
     keepOnTop(*previousGame_);
     for (int seat = 1; seat <= seatCount; ++seat) {
-        auto* chip = new PictureHolder(gameName("pic_dollarPile", seat), &window_);
+        auto* chip = new PictureHolder(gameName(tableNames::seatChips, seat), &window_);
         chip->setPictureFromFile(tablePicturePath(QStringLiteral("chip_seat_%1.png").arg(seat)));
         chip->move(signInPlaces::seatChipHome(seat));
         chip->hide();

@@ -8,44 +8,48 @@ class QWidget;
 
 namespace rollwell {
 
+class BetPanels;
 class MainWindow;
+class MoneyManagerPanel;
+class OptionsPanel;
 class TableWindowServices;
-class TextLabel;
 
-// The table's keys, seen before the control with the focus gets them, as the
-// window takes keys first: Space (or Enter where no control takes it) rolls
-// as Roll Dice does (during a roll it presses none of the table's other
-// controls), and Enter answers the money manager's OK; the arrows
-// walk the rows of the open panel, or of the bet menu when none is open;
-// Escape closes the open panel; 1 to 5 pick an amount label while the amount
-// panel shows, 1 to 6 a seat while the seats are offered. A text box keeps
-// its own keys.
+// The panels whose keys the table orders among the others.
+struct KeyOwners {
+    BetPanels& bets;
+    MoneyManagerPanel& moneyManager;
+    OptionsPanel& options;
+};
+
+// The table's keyboard. Each key is an action of the control it presses or
+// the panel it works on (Roll Dice's Space and Enter, the amount labels' and
+// the seats' digits, the arrows of the bet menu's rows, the money manager's
+// Enter, the panels' Escape); here the table says which gives way where two
+// share a key: Roll Dice's Enter to the money manager's OK, the bet panels'
+// Escape to the options panel's. Seen before the control with the focus
+// gets them, the keys a focused control keeps stay its own: a text box its
+// typing keys, a tick box its Space, a slider its arrows, whatever takes the
+// keyboard its Enter unless the money manager waits. During a roll Space
+// presses none of the table's controls; a held Space presses nothing more.
+// A control hidden with the keyboard lets the keys go to the window. The
+// table's controls get their Tab order here.
 class TableKeys : public QObject {
     Q_OBJECT
 
 public:
-    TableKeys(MainWindow& window, TableWindowServices& services);
+    TableKeys(MainWindow& window, TableWindowServices& services, const KeyOwners& owners);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    bool takeKey(const QKeyEvent& key, const QWidget& receiver);
-    bool roll();
+    bool keptByFocus(const QKeyEvent& key, const QWidget& focus) const;
+    bool swallowsSpace(const QKeyEvent& key, const QWidget& focus) const;
     bool isTableControl(const QWidget* focus) const;
-    bool pressShownOk(const QWidget& receiver);
-    bool step(int by);
-    bool closeOpenPanel();
-    bool pickAmount(int digit);
-    bool pickSeat(int digit);
-    // The rows the arrows walk now, in reading order.
-    std::vector<TextLabel*> walkedRows() const;
-    // The amount panel in sight, else the category panel; null when none is open.
-    QWidget* openBetPanel() const;
-    QWidget* shownChild(const QString& name) const;
 
     MainWindow& window_;
     TableWindowServices& services_;
+    const MoneyManagerPanel& moneyManager_;
     // The bet menu's rows and the table's buttons, in Tab order.
     std::vector<QWidget*> tableControls_;
 };

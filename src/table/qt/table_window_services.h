@@ -39,7 +39,7 @@ public:
     // The legend's "X": `showBetActions` off.
     virtual void turnLegendOptionOff() = 0;
 
-    // Minimised: the display mode and the taskbar are given back, the
+    // Minimised: the display mode is given back, the
     // background sound stops and the characters hide.
     virtual void windowMinimised() = 0;
     // Back from the taskbar: the game's display mode returns, the background

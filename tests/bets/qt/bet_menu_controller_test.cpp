@@ -5,6 +5,8 @@
 #include "bets/bet_menu.h"
 #include "kit/qt/widgets/model_texts.h"
 #include "bets/qt/bet_menu_panel.h"
+#include "bets/qt/bet_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell::testing {
 namespace {
@@ -12,9 +14,9 @@ namespace {
 using BetMenuTest = BetPanelsTest;
 
 TEST_F(BetMenuTest, RowOpensItsCategoryPanelAndTurnsRed) {
-    clickOn("fxl_menu_3");
-    EXPECT_TRUE(shows("ssp_placeBets_0"));
-    EXPECT_EQ(control<TextLabel>("fxl_menu_3").backgroundColour(), shown(menuColour::chosenRow));
+    clickOn(gameName(betNames::menuRows, 3));
+    EXPECT_TRUE(shows(betNames::placePanel));
+    EXPECT_EQ(control<TextLabel>(gameName(betNames::menuRows, 3)).backgroundColour(), shown(menuColour::chosenRow));
     EXPECT_EQ(services.calls.back(), "sound 7");
 }
 
@@ -28,149 +30,152 @@ void PrintTo(const MenuRowCase& c, std::ostream* os) { *os << c.panel; }
 class MenuRowTest : public BetPanelsTest, public ::testing::WithParamInterface<MenuRowCase> {};
 
 TEST_P(MenuRowTest, OpensOnlyItsPanel) {
-    clickOn(QString("fxl_menu_%1").arg(GetParam().row));
-    for (const char* panel : {"ssp_passComeLine", "ssp_placeBets_0", "ssp_buy", "ssp_propositonBets", "ssp_big6_8",
-                              "ssp_field", "ssp_rightFreeOdds", "ssp_dontPassCome"})
+    clickOn(gameName(betNames::menuRows, GetParam().row));
+    for (const char* panel :
+         {betNames::passComePanel, betNames::placePanel, betNames::buyPanel, betNames::propositionPanel,
+          betNames::bigSixEightPanel, betNames::fieldPanel, betNames::rightOddsPanel, betNames::dontPassComePanel})
         EXPECT_EQ(shows(panel), QString(panel) == GetParam().panel) << panel;
 }
 
 INSTANTIATE_TEST_SUITE_P(RightWay, MenuRowTest,
-                         ::testing::Values(MenuRowCase{1, "ssp_passComeLine"}, MenuRowCase{3, "ssp_placeBets_0"},
-                                           MenuRowCase{4, "ssp_buy"}, MenuRowCase{5, "ssp_propositonBets"},
-                                           MenuRowCase{6, "ssp_big6_8"}, MenuRowCase{7, "ssp_field"}));
+                         ::testing::Values(MenuRowCase{1, betNames::passComePanel},
+                                           MenuRowCase{3, betNames::placePanel}, MenuRowCase{4, betNames::buyPanel},
+                                           MenuRowCase{5, betNames::propositionPanel},
+                                           MenuRowCase{6, betNames::bigSixEightPanel},
+                                           MenuRowCase{7, betNames::fieldPanel}));
 
 TEST_F(BetMenuTest, DuringARollTheMenuTwangsAndOpensNothing) {
     table->rollInProgress = true;
-    clickOn("fxl_menu_1");
-    EXPECT_FALSE(shows("ssp_passComeLine"));
+    clickOn(gameName(betNames::menuRows, 1));
+    EXPECT_FALSE(shows(betNames::passComePanel));
     EXPECT_EQ(services.calls, std::vector<std::string>{"sound 5"});
 }
 
 TEST_F(BetMenuTest, BeforeASeatIsTakenTheMenuSoundsAnError) {
     table->currentSeat = 0;
-    clickOn("fxl_menu_5");
-    EXPECT_FALSE(shows("ssp_propositonBets"));
+    clickOn(gameName(betNames::menuRows, 5));
+    EXPECT_FALSE(shows(betNames::propositionPanel));
     EXPECT_EQ(services.calls, std::vector<std::string>{"sound 2"});
 }
 
 TEST_F(BetMenuTest, FreeOddsRowIsGreyOnTheComeOutAndOpensNothing) {
-    EXPECT_EQ(control<TextLabel>("fxl_menu_2").textColour(), shown(menuColour::greyText));
-    clickOn("fxl_menu_3");
-    clickOn("fxl_menu_2");
-    EXPECT_FALSE(shows("ssp_placeBets_0"));
-    EXPECT_FALSE(shows("ssp_rightFreeOdds"));
+    EXPECT_EQ(control<TextLabel>(gameName(betNames::menuRows, 2)).textColour(), shown(menuColour::greyText));
+    clickOn(gameName(betNames::menuRows, 3));
+    clickOn(gameName(betNames::menuRows, 2));
+    EXPECT_FALSE(shows(betNames::placePanel));
+    EXPECT_FALSE(shows(betNames::rightOddsPanel));
 }
 
 TEST_F(BetMenuTest, SecondClickOnTheOpenRowDoesNothing) {
-    clickOn("fxl_menu_7");
+    clickOn(gameName(betNames::menuRows, 7));
     const auto callsBefore = services.calls;
-    clickOn("fxl_menu_7");
-    EXPECT_TRUE(shows("ssp_field"));
+    clickOn(gameName(betNames::menuRows, 7));
+    EXPECT_TRUE(shows(betNames::fieldPanel));
     EXPECT_EQ(services.calls, callsBefore);
 }
 
 TEST_F(BetMenuTest, WrongWaySwitchRelabelsTheMenuAndTheDealerSaysSo) {
-    clickOn("ssc_betsRightWrong_2");
-    EXPECT_EQ(textOf("fxl_menu_1"), "Don't Pass Bet");
-    EXPECT_EQ(textOf("fxl_menu_2"), "Free Odds on Don't (Lay)");
-    EXPECT_EQ(textOf("fxl_menu_3"), "Lay the Don't (No Bets)");
-    EXPECT_EQ(textOf("fxl_menu_4"), "No Bet This Catagory");
-    EXPECT_EQ(control<TextLabel>("fxl_menu_4").textColour(), shown(menuColour::greyText));
+    clickOn(gameName(betNames::wayButtons, 2));
+    EXPECT_EQ(textOf(gameName(betNames::menuRows, 1)), "Don't Pass Bet");
+    EXPECT_EQ(textOf(gameName(betNames::menuRows, 2)), "Free Odds on Don't (Lay)");
+    EXPECT_EQ(textOf(gameName(betNames::menuRows, 3)), "Lay the Don't (No Bets)");
+    EXPECT_EQ(textOf(gameName(betNames::menuRows, 4)), "No Bet This Catagory");
+    EXPECT_EQ(control<TextLabel>(gameName(betNames::menuRows, 4)).textColour(), shown(menuColour::greyText));
     EXPECT_EQ(services.calls.back(), "say: Wrong way bets are selected.");
 
-    clickOn("fxl_menu_1");
-    EXPECT_TRUE(shows("ssp_dontPassCome"));
-    clickOn("fxl_menu_4");
-    EXPECT_FALSE(shows("ssp_dontPassCome"));
-    EXPECT_FALSE(shows("ssp_buy"));
+    clickOn(gameName(betNames::menuRows, 1));
+    EXPECT_TRUE(shows(betNames::dontPassComePanel));
+    clickOn(gameName(betNames::menuRows, 4));
+    EXPECT_FALSE(shows(betNames::dontPassComePanel));
+    EXPECT_FALSE(shows(betNames::buyPanel));
 
-    clickOn("ssc_betsRightWrong_1");
-    EXPECT_EQ(textOf("fxl_menu_1"), "Pass Line Bet");
+    clickOn(gameName(betNames::wayButtons, 1));
+    EXPECT_EQ(textOf(gameName(betNames::menuRows, 1)), "Pass Line Bet");
     EXPECT_EQ(services.calls.back(), "say: Right way bets are selected.");
 }
 
 TEST_F(BetMenuTest, MenuFollowsThePointAfterARoll) {
-    clickOn("fxl_menu_1");
+    clickOn(gameName(betNames::menuRows, 1));
     nextRoll = {2, 4};
-    clickOn("ssc_rollDice2");
-    EXPECT_EQ(textOf("fxl_menu_1"), "Come Line Bet");
-    EXPECT_EQ(control<TextLabel>("fxl_menu_2").textColour(), shown(menuColour::whiteText));
-    EXPECT_EQ(textOf("fxl_PassComeBetCaption"), "Come Bet Pays 1 to 1");
-    clickOn("fxl_menu_1");
-    EXPECT_TRUE(shows("ssp_passComeLine"));
+    clickOn(betNames::rollDiceAmount);
+    EXPECT_EQ(textOf(gameName(betNames::menuRows, 1)), "Come Line Bet");
+    EXPECT_EQ(control<TextLabel>(gameName(betNames::menuRows, 2)).textColour(), shown(menuColour::whiteText));
+    EXPECT_EQ(textOf(betNames::passComeCaption), "Come Bet Pays 1 to 1");
+    clickOn(gameName(betNames::menuRows, 1));
+    EXPECT_TRUE(shows(betNames::passComePanel));
 }
 
 TEST_F(BetMenuTest, TheStickmanNamesTheMinimumBuyBetWithEveryoneElseStoppedBeforeTheBuyPanelOpens) {
     bool buyPanelShownWhileSaid = true;
-    services.whileSaying = [&] { buyPanelShownWhileSaid = shows("ssp_buy"); };
+    services.whileSaying = [&] { buyPanelShownWhileSaid = shows(betNames::buyPanel); };
     services.calls.clear();
-    clickOn("fxl_menu_4");
+    clickOn(gameName(betNames::menuRows, 4));
     EXPECT_EQ(services.calls, (std::vector<std::string>{"sound 7", "stop slot 99",
                                                         "slot 9 say: The minimum buy bet is 20 dollars."}));
     EXPECT_FALSE(buyPanelShownWhileSaid);
-    EXPECT_TRUE(shows("ssp_buy"));
+    EXPECT_TRUE(shows(betNames::buyPanel));
 
     // Wrong way the row opens nothing, and the stickman says nothing.
-    clickOn("ssc_betsRightWrong_2");
+    clickOn(gameName(betNames::wayButtons, 2));
     services.calls.clear();
-    clickOn("fxl_menu_4");
+    clickOn(gameName(betNames::menuRows, 4));
     EXPECT_EQ(services.calls, std::vector<std::string>{});
 }
 
 TEST_F(BetMenuTest, EveryChosenRowPutsTheDiceBackInFrontOfTheShooter) {
-    clickOn("fxl_menu_6");
+    clickOn(gameName(betNames::menuRows, 6));
     EXPECT_EQ(diceBroughtBack, 1);
-    clickOn("fxl_menu_6");  // its panel is open: nothing else happens, but the dice are back again
+    clickOn(gameName(betNames::menuRows, 6));  // its panel is open: nothing else happens, but the dice are back again
     EXPECT_EQ(diceBroughtBack, 2);
-    EXPECT_TRUE(shows("ssp_big6_8"));
+    EXPECT_TRUE(shows(betNames::bigSixEightPanel));
     table->rollInProgress = true;
-    clickOn("fxl_menu_7");
+    clickOn(gameName(betNames::menuRows, 7));
     EXPECT_EQ(diceBroughtBack, 2);
 }
 
 TEST_F(BetMenuTest, TheFreeOddsNoteShowsUntilThePointerFirstPassesOverTheMenu) {
     pointWithPassLine(6, 10);
-    clickOn("fxl_menu_2");
-    ASSERT_TRUE(shows("ssp_rightFreeOdds"));
-    EXPECT_TRUE(shows("lbl_noPassComeBet"));
-    EXPECT_EQ(textOf("lbl_noPassComeBet"), "No Pass or Come line bets to base Free Odds On!");
-    pointAt("fxl_menu_5");
-    EXPECT_FALSE(shows("lbl_noPassComeBet"));
-    clickOn("fxl_menu_3");
-    clickOn("fxl_menu_2");
-    EXPECT_TRUE(shows("ssp_rightFreeOdds"));
-    EXPECT_FALSE(shows("lbl_noPassComeBet"));
+    clickOn(gameName(betNames::menuRows, 2));
+    ASSERT_TRUE(shows(betNames::rightOddsPanel));
+    EXPECT_TRUE(shows(betNames::noLineBetNote));
+    EXPECT_EQ(textOf(betNames::noLineBetNote), "No Pass or Come line bets to base Free Odds On!");
+    pointAt(gameName(betNames::menuRows, 5));
+    EXPECT_FALSE(shows(betNames::noLineBetNote));
+    clickOn(gameName(betNames::menuRows, 3));
+    clickOn(gameName(betNames::menuRows, 2));
+    EXPECT_TRUE(shows(betNames::rightOddsPanel));
+    EXPECT_FALSE(shows(betNames::noLineBetNote));
 }
 
 TEST_F(BetMenuTest, TheLayOddsNoteShowsUntilTheirPanelFirstListsADontBet) {
-    clickOn("ssc_betsRightWrong_2");
+    clickOn(gameName(betNames::wayButtons, 2));
     pointWithPassLine(6, 10);  // a pass line bet is nothing to lay odds behind
-    clickOn("fxl_menu_2");
-    ASSERT_TRUE(shows("ssp_freeLayOdds"));
-    EXPECT_TRUE(shows("lbl_dontNoPassComeBet"));
-    EXPECT_EQ(textOf("lbl_dontNoPassComeBet"), "No don't pass or don't come bet to base free odds on!");
+    clickOn(gameName(betNames::menuRows, 2));
+    ASSERT_TRUE(shows(betNames::layOddsPanel));
+    EXPECT_TRUE(shows(betNames::noDontBetNote));
+    EXPECT_EQ(textOf(betNames::noDontBetNote), "No don't pass or don't come bet to base free odds on!");
 
-    clickOn("fxl_menu_1");
-    clickOn("fxl_dontPassComeAmount");
-    clickOn("fxl_betUnit_4");
+    clickOn(gameName(betNames::menuRows, 1));
+    clickOn(betNames::dontPassComeAmount);
+    clickOn(gameName(betNames::amountLabels, 4));
     nextRoll = {4, 5};
-    clickOn("ssc_rollDice");  // the don't come bet goes behind the 9
-    clickOn("fxl_menu_2");
-    EXPECT_TRUE(shows("fxl_dontPass_Come_4"));
-    EXPECT_FALSE(shows("lbl_dontNoPassComeBet"));
+    clickOn(betNames::rollDice);  // the don't come bet goes behind the 9
+    clickOn(gameName(betNames::menuRows, 2));
+    EXPECT_TRUE(shows(gameName(betNames::layOddsDontBets, 4)));
+    EXPECT_FALSE(shows(betNames::noDontBetNote));
 
-    clickOn("ssc_rollDice");  // a second 9: the don't bet is gone, the note does not come back
-    clickOn("fxl_menu_2");
+    clickOn(betNames::rollDice);  // a second 9: the don't bet is gone, the note does not come back
+    clickOn(gameName(betNames::menuRows, 2));
     EXPECT_EQ(table->travelledBet[travelledDont(4)][1], Money{});
-    EXPECT_FALSE(shows("lbl_dontNoPassComeBet"));
+    EXPECT_FALSE(shows(betNames::noDontBetNote));
 }
 
 TEST_F(BetMenuTest, CloseBetPanelsHidesEveryPanel) {
-    clickOn("fxl_menu_3");
-    clickOn("fxl_placeBetAmount_0");
+    clickOn(gameName(betNames::menuRows, 3));
+    clickOn(gameName(betNames::placeAmounts, 0));
     menu->closeBetPanels();
-    EXPECT_FALSE(shows("ssp_placeBets_0"));
-    EXPECT_FALSE(shows("ssp_betAmount"));
+    EXPECT_FALSE(shows(betNames::placePanel));
+    EXPECT_FALSE(shows(betNames::amountPanel));
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 #include <QComboBox>
 #include <ostream>
 
+#include "bets/qt/bet_control_names.h"
 #include "bets/qt/bet_panels_fixture.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell::testing {
 namespace {
@@ -32,20 +34,20 @@ protected:
 
 TEST_P(StoredChoicesAtStart, TheUnitListTheAmountsAndTheGameOddsShowWhatWasStored) {
     const StoredCase& c = GetParam();
-    EXPECT_EQ(control<QComboBox>("cbo_betUnit").currentText(), c.unitShown);
-    EXPECT_EQ(control<QComboBox>("cbo_betUnit").count(), 14);
-    EXPECT_EQ(textOf("fxl_betUnit_0"), c.firstAmount);
+    EXPECT_EQ(control<QComboBox>(betNames::unitList).currentText(), c.unitShown);
+    EXPECT_EQ(control<QComboBox>(betNames::unitList).count(), 14);
+    EXPECT_EQ(textOf(gameName(betNames::amountLabels, 0)), c.firstAmount);
     EXPECT_EQ(menu->betUnitText(), c.unitShown);
-    EXPECT_EQ(textOf("fxl_gameOdds"), c.oddsShown);
-    EXPECT_EQ(control<QComboBox>("cbo_odds").currentText(), c.oddsShown);
+    EXPECT_EQ(textOf(betNames::gameOdds), c.oddsShown);
+    EXPECT_EQ(control<QComboBox>(betNames::oddsList).currentText(), c.oddsShown);
     EXPECT_EQ(menu->gameOdds(), QString(c.oddsShown).left(1).toInt());
-    EXPECT_EQ(textOf("fxl_RfreeOddsHouseVig_1"), c.edge);
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), c.edge);
     // Nothing is written back by reading, and a bet is made as usual.
     EXPECT_EQ(store.readSetting("parameters", "Bet Units"), c.unit);
-    clickOn("fxl_menu_7");
-    clickOn("fxl_fieldBetAmount");
-    clickOn("fxl_betUnit_0");
-    EXPECT_EQ("  " + textOf("fxl_fieldBetAmount"), QString(c.unitShown));
+    clickOn(gameName(betNames::menuRows, 7));
+    clickOn(betNames::fieldAmount);
+    clickOn(gameName(betNames::amountLabels, 0));
+    EXPECT_EQ("  " + textOf(betNames::fieldAmount), QString(c.unitShown));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,61 +64,61 @@ INSTANTIATE_TEST_SUITE_P(
 class StoredChoices : public BetPanelsTest {
 protected:
     std::string stored(const char* key) { return store.readSetting("parameters", key); }
-    void chooseUnit(const char* entry) { emit control<QComboBox>("cbo_betUnit").textActivated(entry); }
+    void chooseUnit(const char* entry) { emit control<QComboBox>(betNames::unitList).textActivated(entry); }
 };
 
 TEST_F(StoredChoices, AUnitChosenInTheListIsStoredAndSetsTheAmounts) {
     chooseUnit("  $ 10.00");
     EXPECT_EQ(stored("Bet Units"), "  $ 10.00");
-    EXPECT_EQ(textOf("fxl_betUnit_4"), " 5 Bet Units  =  $ 50.00");
+    EXPECT_EQ(textOf(gameName(betNames::amountLabels, 4)), " 5 Bet Units  =  $ 50.00");
     EXPECT_EQ(menu->betUnitText(), "  $ 10.00");
 }
 
 TEST_F(StoredChoices, AUnitChosenWhileTheBuyPanelShowsIsUsedButNotStored) {
     chooseUnit("  $ 4.00");
-    clickOn("fxl_menu_4");
-    clickOn("fxl_buyBetAmount_2");
+    clickOn(gameName(betNames::menuRows, 4));
+    clickOn(gameName(betNames::buyAmounts, 2));
     chooseUnit("  $ 25.00");
-    EXPECT_EQ(textOf("fxl_betUnit_1"), " 2 Bet Units  =  $ 50.00");
+    EXPECT_EQ(textOf(gameName(betNames::amountLabels, 1)), " 2 Bet Units  =  $ 50.00");
     EXPECT_EQ(stored("Bet Units"), "  $ 4.00");
     EXPECT_EQ(menu->betUnitText(), "  $ 4.00");
 
     // Another category, then the pointer over the menu: the stored unit is back.
-    clickOn("fxl_menu_7");
-    pointAt("fxl_menu_7");
-    EXPECT_EQ(control<QComboBox>("cbo_betUnit").currentText(), "  $ 4.00");
-    EXPECT_EQ(textOf("fxl_betUnit_0"), " 1 Bet Unit  =  $ 4.00");
+    clickOn(gameName(betNames::menuRows, 7));
+    pointAt(gameName(betNames::menuRows, 7));
+    EXPECT_EQ(control<QComboBox>(betNames::unitList).currentText(), "  $ 4.00");
+    EXPECT_EQ(textOf(gameName(betNames::amountLabels, 0)), " 1 Bet Unit  =  $ 4.00");
 }
 
 TEST_F(StoredChoices, TheGameOddsChosenAreStoredAsOneCharacterAndSizeTheOddsAgain) {
     pointWithPassLine(6, 10);
-    clickOn("fxl_menu_2");
-    clickOn("fxl_RFreeOddsBet_2");
-    ASSERT_EQ(textOf("fxl_oddsAmount"), "$ 10.00");
+    clickOn(gameName(betNames::menuRows, 2));
+    clickOn(gameName(betNames::rightOddsBets, 2));
+    ASSERT_EQ(textOf(betNames::oddsAmount), "$ 10.00");
 
-    emit control<QComboBox>("cbo_odds").textActivated("2x");
+    emit control<QComboBox>(betNames::oddsList).textActivated("2x");
     EXPECT_EQ(stored("Game Odds"), "2");
-    EXPECT_EQ(textOf("fxl_oddsAmount"), "$ 20.00");
-    EXPECT_EQ(textOf("fxl_gameOdds"), "2x");
-    EXPECT_EQ(textOf("fxl_RfreeOddsHouseVig_1"), ".60%");
+    EXPECT_EQ(textOf(betNames::oddsAmount), "$ 20.00");
+    EXPECT_EQ(textOf(betNames::gameOdds), "2x");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), ".60%");
     EXPECT_EQ(menu->gameOdds(), 2);
 
-    emit control<QComboBox>("cbo_odds").textActivated("1x");
+    emit control<QComboBox>(betNames::oddsList).textActivated("1x");
     EXPECT_EQ(stored("Game Odds"), "1");
-    EXPECT_EQ(textOf("fxl_oddsAmount"), "$ 10.00");
-    EXPECT_EQ(textOf("fxl_RfreeOddsHouseVig_1"), ".80%");
+    EXPECT_EQ(textOf(betNames::oddsAmount), "$ 10.00");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), ".80%");
 }
 
 TEST_F(StoredChoices, TheOptionsPanelsTwinsChooseAsTheListsDo) {
     menu->chooseBetUnitText("  $ 7.00");
     EXPECT_EQ(stored("Bet Units"), "  $ 7.00");
-    EXPECT_EQ(control<QComboBox>("cbo_betUnit").currentText(), "  $ 7.00");
-    EXPECT_EQ(textOf("fxl_betUnit_2"), " 3 Bet Units  =  $ 21.00");
+    EXPECT_EQ(control<QComboBox>(betNames::unitList).currentText(), "  $ 7.00");
+    EXPECT_EQ(textOf(gameName(betNames::amountLabels, 2)), " 3 Bet Units  =  $ 21.00");
 
     menu->chooseGameOdds("2x");
     EXPECT_EQ(stored("Game Odds"), "2");
-    EXPECT_EQ(control<QComboBox>("cbo_odds").currentText(), "2x");
-    EXPECT_EQ(textOf("fxl_RfreeOddsHouseVig_1"), ".60%");
+    EXPECT_EQ(control<QComboBox>(betNames::oddsList).currentText(), "2x");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), ".60%");
 }
 
 TEST_F(StoredChoices, ATextNoChooserOffersChangesNothingAndStoresNothing) {
@@ -127,7 +129,7 @@ TEST_F(StoredChoices, ATextNoChooserOffersChangesNothingAndStoresNothing) {
         menu->chooseGameOdds(text);
         EXPECT_EQ(stored("Bet Units"), "  $ 7.00") << text;
         EXPECT_EQ(stored("Game Odds"), "2") << text;
-        EXPECT_EQ(textOf("fxl_betUnit_0"), " 1 Bet Unit  =  $ 7.00") << text;
+        EXPECT_EQ(textOf(gameName(betNames::amountLabels, 0)), " 1 Bet Unit  =  $ 7.00") << text;
         EXPECT_EQ(menu->gameOdds(), 2) << text;
     }
 }

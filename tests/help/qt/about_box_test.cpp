@@ -11,6 +11,7 @@
 #include "help/qt/key_press.h"
 
 #include "help/qt/about_box.h"
+#include "help/qt/help_control_names.h"
 #include "kit/qt/program_identity.h"
 
 namespace rollwell {
@@ -23,11 +24,11 @@ QString labelText(const AboutBox& box, const char* name) {
 
 TEST(AboutBox, TitleMakerVersionAndDescription) {
     AboutBox box;
-    EXPECT_EQ(box.objectName(), "frm_about");
+    EXPECT_EQ(box.objectName(), helpNames::aboutBox);
     EXPECT_EQ(box.windowTitle(), "About 1 Rollwell Game");
-    EXPECT_EQ(labelText(box, "lblTitle"), "1 Rollwell Game\nBrightfold Software");
-    EXPECT_EQ(labelText(box, "lblVersion"), "Version " ROLLWELL_PROJECT_VERSION);
-    EXPECT_EQ(labelText(box, "lblDescription"),
+    EXPECT_EQ(labelText(box, helpNames::title), "1 Rollwell Game\nBrightfold Software");
+    EXPECT_EQ(labelText(box, helpNames::version), "Version " ROLLWELL_PROJECT_VERSION);
+    EXPECT_EQ(labelText(box, helpNames::description),
               "This program uses its own animated characters, eSpeak NG speech and Qt to produce a "
               "Bank Craps simulation.  "
               "Most possible craps bets are implemented, some bets may be limited due to game interfacing "
@@ -35,7 +36,7 @@ TEST(AboutBox, TitleMakerVersionAndDescription) {
               "purposes. Brightfold Software does not garantee the accuracy of any game results. Neither "
               "Brightfold Software nor any of it's suppliers are liable for any gambling use or consequences of "
               "gambling that may result from using this game.");
-    const auto* icon = box.findChild<QLabel*>("picIcon");
+    const auto* icon = box.findChild<QLabel*>(helpNames::icon);
     ASSERT_NE(icon, nullptr);
     EXPECT_FALSE(icon->pixmap().isNull());
     EXPECT_FALSE(box.windowIcon().isNull());
@@ -43,8 +44,8 @@ TEST(AboutBox, TitleMakerVersionAndDescription) {
 
 TEST(AboutBox, LicenceAndCredits) {
     AboutBox box;
-    EXPECT_TRUE(labelText(box, "lblLicence").contains("GNU General Public License, version 3 or later"));
-    const QString credits = labelText(box, "lblCredits");
+    EXPECT_TRUE(labelText(box, helpNames::licence).contains("GNU General Public License, version 3 or later"));
+    const QString credits = labelText(box, helpNames::credits);
     EXPECT_TRUE(credits.contains("eSpeak NG (GPL-3.0-or-later)"));
     EXPECT_TRUE(credits.contains("Qt 6 (LGPL-3.0)"));
 }
@@ -75,13 +76,13 @@ TEST(AboutBox, StandsEightPixelsFromTheScreensCorner) {
 // OK is the default button: Enter closes the box as OK does, and so does Escape.
 TEST(AboutBox, OkEnterAndEscapeCloseIt) {
     const std::vector<std::function<void(AboutBox&)>> closers{
-        [](AboutBox& box) { box.findChild<QPushButton*>("cmdOK")->click(); },
+        [](AboutBox& box) { box.findChild<QPushButton*>(helpNames::aboutOk)->click(); },
         [](AboutBox& box) { testing::pressKey(box, Qt::Key_Return); },
         [](AboutBox& box) { testing::pressKey(box, Qt::Key_Escape); },
     };
     for (std::size_t i = 0; i < closers.size(); ++i) {
         AboutBox box;
-        auto* ok = box.findChild<QPushButton*>("cmdOK");
+        auto* ok = box.findChild<QPushButton*>(helpNames::aboutOk);
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->text(), "OK");
         EXPECT_TRUE(ok->isDefault());

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "bets/qt/bet_control_names.h"
 #include "bets/qt/category_panels.h"
 #include "engine/bet_slots.h"
 #include "engine/line_bets.h"
@@ -13,6 +14,7 @@
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "help/qt/help_folder.h"
+#include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/text_label.h"
 
 namespace rollwell {
@@ -43,15 +45,15 @@ protected:
 struct NumberBetCase {
     const char* page;
     const char* helpIdStem;  // + the number
-    const char* panelRow;    // + the number index
+    const char* panelRows;   // the row captions, by the number's index
     const std::array<Ratio, 6>* odds;
 };
 
 TEST_F(HelpPayoffs, PlaceBuyAndFreeOddsOnEveryNumber) {
     const NumberBetCase bets[] = {
-        {"number_bets.html", "pay-place-", "fxl_placeBet_", &placeOdds},
-        {"number_bets.html", "pay-buy-", "fxl_buyBet_", &trueOdds},
-        {"line_bets.html", "pay-odds-", "fxl_freeOdds_", &trueOdds},
+        {"number_bets.html", "pay-place-", betNames::placeCaptions, &placeOdds},
+        {"number_bets.html", "pay-buy-", betNames::buyCaptions, &trueOdds},
+        {"line_bets.html", "pay-odds-", betNames::rightOddsCaptions, &trueOdds},
     };
     for (const NumberBetCase& bet : bets) {
         for (int i = 0; i < 6; ++i) {
@@ -59,7 +61,7 @@ TEST_F(HelpPayoffs, PlaceBuyAndFreeOddsOnEveryNumber) {
             SCOPED_TRACE(qPrintable(bet.helpIdStem + QString::number(boxNumbers[i])));
             const Ratio ratio = (*bet.odds)[i];
             EXPECT_EQ(help, paysText(ratio.times, ratio.per));
-            EXPECT_EQ(paysPart(panelRow(bet.panelRow + QString::number(i))), help);
+            EXPECT_EQ(paysPart(panelRow(gameName(bet.panelRows, i))), help);
         }
     }
 }
@@ -81,7 +83,7 @@ Money winOf(int slot, int die1, int die2, void (*settle)(TableState&), int rolls
 struct OneRollCase {
     const char* page;
     const char* helpId;
-    const char* panelRow;  // empty: the panel states this payoff in other words
+    QString panelRow;  // empty: the panel states this payoff in other words
     int slot;
     int die1;
     int die2;
@@ -89,31 +91,33 @@ struct OneRollCase {
 };
 
 TEST_F(HelpPayoffs, EveryOneRollAndLineBet) {
+    using namespace betNames;
+    const auto prop = [](int row) { return gameName(propositionCaptions, row); };
     const OneRollCase bets[] = {
-        {"one_roll_bets.html", "pay-any-seven", "fxl_propBet_0", slot::anySeven, 3, 4, settlePropositions},
-        {"one_roll_bets.html", "pay-any-craps", "fxl_propBet_1", slot::anyCraps, 1, 2, settlePropositions},
-        {"one_roll_bets.html", "pay-yo", "fxl_propBet_2", slot::yo, 5, 6, settlePropositions},
-        {"one_roll_bets.html", "pay-hard-4", "fxl_propBet_4", slot::hard4, 2, 2, settlePropositions},
-        {"one_roll_bets.html", "pay-hard-6", "fxl_propBet_5", slot::hard6, 3, 3, settlePropositions},
-        {"one_roll_bets.html", "pay-hard-8", "fxl_propBet_6", slot::hard8, 4, 4, settlePropositions},
-        {"one_roll_bets.html", "pay-hard-10", "fxl_propBet_7", slot::hard10, 5, 5, settlePropositions},
-        {"one_roll_bets.html", "pay-two", "fxl_propBet_8", slot::two, 1, 1, settlePropositions},
-        {"one_roll_bets.html", "pay-three", "fxl_propBet_9", slot::three, 1, 2, settlePropositions},
-        {"one_roll_bets.html", "pay-twelve", "fxl_propBet_10", slot::twelve, 6, 6, settlePropositions},
-        {"one_roll_bets.html", "pay-big-6", "fxl_big6_8Caption_0", slot::big6, 2, 4, settleBigSixEight},
-        {"one_roll_bets.html", "pay-big-8", "fxl_big6_8Caption_1", slot::big8, 5, 3, settleBigSixEight},
+        {"one_roll_bets.html", "pay-any-seven", prop(0), slot::anySeven, 3, 4, settlePropositions},
+        {"one_roll_bets.html", "pay-any-craps", prop(1), slot::anyCraps, 1, 2, settlePropositions},
+        {"one_roll_bets.html", "pay-yo", prop(2), slot::yo, 5, 6, settlePropositions},
+        {"one_roll_bets.html", "pay-hard-4", prop(4), slot::hard4, 2, 2, settlePropositions},
+        {"one_roll_bets.html", "pay-hard-6", prop(5), slot::hard6, 3, 3, settlePropositions},
+        {"one_roll_bets.html", "pay-hard-8", prop(6), slot::hard8, 4, 4, settlePropositions},
+        {"one_roll_bets.html", "pay-hard-10", prop(7), slot::hard10, 5, 5, settlePropositions},
+        {"one_roll_bets.html", "pay-two", prop(8), slot::two, 1, 1, settlePropositions},
+        {"one_roll_bets.html", "pay-three", prop(9), slot::three, 1, 2, settlePropositions},
+        {"one_roll_bets.html", "pay-twelve", prop(10), slot::twelve, 6, 6, settlePropositions},
+        {"one_roll_bets.html", "pay-big-6", gameName(bigSixEightCaptions, 0), slot::big6, 2, 4, settleBigSixEight},
+        {"one_roll_bets.html", "pay-big-8", gameName(bigSixEightCaptions, 1), slot::big8, 5, 3, settleBigSixEight},
         {"one_roll_bets.html", "pay-field", "", slot::field, 4, 5, settleField},
         {"one_roll_bets.html", "pay-field-2-12", "", slot::field, 6, 6, settleField},
-        {"line_bets.html", "pay-pass", "fxl_PassComeBetCaption", slot::comeBox, 3, 4, settleComeBox},
+        {"line_bets.html", "pay-pass", passComeCaption, slot::comeBox, 3, 4, settleComeBox},
         {"line_bets.html", "pay-come", "", slot::comeBox, 5, 6, settleComeBox},
-        {"line_bets.html", "pay-dont-pass", "fxl_dontPassCome", slot::dontPass, 1, 2, settleDontBar},
+        {"line_bets.html", "pay-dont-pass", dontPassComeCaption, slot::dontPass, 1, 2, settleDontBar},
     };
     for (const OneRollCase& bet : bets) {
         SCOPED_TRACE(bet.helpId);
         const QString help = helpElementText(bet.page, bet.helpId);
         const Money won = winOf(bet.slot, bet.die1, bet.die2, bet.settle);
         EXPECT_EQ(help, paysText(static_cast<int>(won.toDouble() / 10), 1));
-        if (*bet.panelRow != '\0') {
+        if (!bet.panelRow.isEmpty()) {
             EXPECT_EQ(paysPart(panelRow(bet.panelRow)), help);
         }
     }

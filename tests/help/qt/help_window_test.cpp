@@ -16,6 +16,7 @@
 
 #include "help/qt/key_press.h"
 
+#include "help/qt/help_control_names.h"
 #include "help/qt/help_folder.h"
 #include "help/qt/help_topics.h"
 #include "help/qt/help_window.h"
@@ -36,8 +37,8 @@ protected:
         if (found == nullptr) throw std::runtime_error(name);
         return *found;
     }
-    QTextBrowser& browser(HelpWindow& window) { return control<QTextBrowser>(window, "txt_helpPage"); }
-    QListWidget& contents(HelpWindow& window) { return control<QListWidget>(window, "lst_helpContents"); }
+    QTextBrowser& browser(HelpWindow& window) { return control<QTextBrowser>(window, helpNames::page); }
+    QListWidget& contents(HelpWindow& window) { return control<QListWidget>(window, helpNames::contentsList); }
     void click(HelpWindow& window, const char* button) {
         Button3D& b = control<Button3D>(window, button);
         ASSERT_TRUE(b.isVisible() && b.isEnabled()) << button;
@@ -50,7 +51,7 @@ TEST_F(HelpWindowTest, OpensAtHowToPlay) {
     HelpWindow window(nullptr, helpFolder());
     window.showHowToPlay();
     EXPECT_TRUE(window.isVisible());
-    EXPECT_EQ(window.objectName(), "frm_help");
+    EXPECT_EQ(window.objectName(), helpNames::helpWindow);
     EXPECT_EQ(fileShown(browser(window)), "how_to_play.html");
     EXPECT_EQ(browser(window).documentTitle(), "How to play");
     EXPECT_EQ(window.windowTitle(), "1 Rollwell Game Help: How to play");
@@ -77,25 +78,25 @@ TEST_F(HelpWindowTest, TheContentsListIsTheContentsPage) {
 TEST_F(HelpWindowTest, BackForwardAndContentsButtons) {
     HelpWindow window(nullptr, helpFolder());
     window.showHowToPlay();
-    EXPECT_FALSE(control<Button3D>(window, "cmd_helpBack").isEnabled());
-    EXPECT_FALSE(control<Button3D>(window, "cmd_helpForward").isEnabled());
+    EXPECT_FALSE(control<Button3D>(window, helpNames::back).isEnabled());
+    EXPECT_FALSE(control<Button3D>(window, helpNames::forward).isEnabled());
 
-    click(window, "cmd_helpContents");
+    click(window, helpNames::contents);
     EXPECT_EQ(fileShown(browser(window)), "index.html");
     browser(window).setSource(browser(window).source().resolved(QUrl("line_bets.html#odds")));
     EXPECT_EQ(fileShown(browser(window)), "line_bets.html");
 
-    click(window, "cmd_helpBack");
+    click(window, helpNames::back);
     EXPECT_EQ(fileShown(browser(window)), "index.html");
-    click(window, "cmd_helpBack");
+    click(window, helpNames::back);
     EXPECT_EQ(fileShown(browser(window)), "how_to_play.html");
-    EXPECT_FALSE(control<Button3D>(window, "cmd_helpBack").isEnabled());
-    click(window, "cmd_helpForward");
-    click(window, "cmd_helpForward");
+    EXPECT_FALSE(control<Button3D>(window, helpNames::back).isEnabled());
+    click(window, helpNames::forward);
+    click(window, helpNames::forward);
     EXPECT_EQ(fileShown(browser(window)), "line_bets.html");
-    EXPECT_FALSE(control<Button3D>(window, "cmd_helpForward").isEnabled());
+    EXPECT_FALSE(control<Button3D>(window, helpNames::forward).isEnabled());
 
-    click(window, "cmd_helpClose");
+    click(window, helpNames::close);
     EXPECT_FALSE(window.isVisible());
 }
 
@@ -140,7 +141,7 @@ TEST_F(HelpWindowTest, AMissingHelpFolderIsSaidPlainly) {
     EXPECT_EQ(browser(window).documentTitle(), "Help is not installed");
     EXPECT_TRUE(pageText(window).contains(QDir::toNativeSeparators(gone)));
     EXPECT_EQ(contents(window).count(), 0);
-    click(window, "cmd_helpContents");
+    click(window, helpNames::contents);
     EXPECT_EQ(browser(window).documentTitle(), "Help is not installed");
 }
 
@@ -199,7 +200,7 @@ TEST_F(HelpWindowTest, WithoutAContentsPageTheListIsEmptyAndThePagesStillShow) {
     window.showHowToPlay();
     EXPECT_EQ(contents(window).count(), 0);
     EXPECT_EQ(browser(window).documentTitle(), "How to play");
-    click(window, "cmd_helpContents");
+    click(window, helpNames::contents);
     EXPECT_EQ(browser(window).documentTitle(), "This page cannot be shown");
 }
 
@@ -210,7 +211,7 @@ TEST_F(HelpWindowTest, ANameThatIsNoTopicOpensNoFile) {
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(browser(window).documentTitle(), "No such help topic") << topic;
         EXPECT_EQ(contents(window).currentRow(), -1);
-        click(window, "cmd_helpContents");
+        click(window, helpNames::contents);
         EXPECT_EQ(fileShown(browser(window)), "index.html");
     }
 }

@@ -23,6 +23,8 @@
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
 #include "money/money_fixture.h"
+#include "history/qt/history_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -95,38 +97,38 @@ protected:
 
 TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
     struct Place {
-        const char* name;
+        QString name;
         QRect place;  // in its parent
     };
     const Place places[] = {
-        {"scr_diceRollHistory", {56, 2, 131, 21}},
-        {"fxl_roll", {190, 2, 29, 23}},
-        {"fxi_dice_0", {322, 44, 33, 40}},
-        {"fxi_dice_1", {368, 44, 33, 40}},
-        {"fxl_history_0", {90, 64, 80, 21}},
-        {"fxl_history_1", {280, 54, 36, 21}},
-        {"fxl_history_2", {466, 64, 80, 21}},
-        {"fxl_historyName", {434, 2, 170, 23}},
-        {"ssc_OK", {608, 0, 51, 27}},
-        {"txt_betData_0", {14, 106, 207, 103}},
-        {"txt_betData_1", {222, 106, 223, 103}},
-        {"txt_betData_2", {446, 106, 195, 103}},
-        {"ssp_historyplayers", {16, 214, 623, 25}},
+        {historyNames::rollSlider, {56, 2, 131, 21}},
+        {historyNames::roll, {190, 2, 29, 23}},
+        {gameName(historyNames::dice, 0), {322, 44, 33, 40}},
+        {gameName(historyNames::dice, 1), {368, 44, 33, 40}},
+        {gameName(historyNames::values, 0), {90, 64, 80, 21}},
+        {gameName(historyNames::values, 1), {280, 54, 36, 21}},
+        {gameName(historyNames::values, 2), {466, 64, 80, 21}},
+        {historyNames::seatName, {434, 2, 170, 23}},
+        {historyNames::ok, {608, 0, 51, 27}},
+        {gameName(historyNames::lists, 0), {14, 106, 207, 103}},
+        {gameName(historyNames::lists, 1), {222, 106, 223, 103}},
+        {gameName(historyNames::lists, 2), {446, 106, 195, 103}},
+        {historyNames::players, {16, 214, 623, 25}},
     };
     for (const Place& p : places) {
         auto* control = window->findChild<QWidget*>(p.name);
-        ASSERT_NE(control, nullptr) << p.name;
-        EXPECT_EQ(control->geometry(), p.place) << p.name;
+        ASSERT_NE(control, nullptr) << p.name.toStdString();
+        EXPECT_EQ(control->geometry(), p.place) << p.name.toStdString();
     }
     const int seatLefts[] = {8, 106, 202, 316, 414, 512};
     for (int seat = 1; seat <= seatCount; ++seat) {
-        auto* button = window->findChild<QRadioButton*>(QString("opt_historyPlayer_%1").arg(seat));
+        auto* button = window->findChild<QRadioButton*>(gameName(historyNames::playerButtons, seat));
         ASSERT_NE(button, nullptr) << seat;
-        EXPECT_EQ(button->parent()->objectName(), "ssp_historyplayers");
+        EXPECT_EQ(button->parent()->objectName(), historyNames::players);
         EXPECT_EQ(button->x(), seatLefts[seat - 1]);
     }
 
-    EXPECT_EQ(window->objectName(), "frm_history");
+    EXPECT_EQ(window->objectName(), historyNames::historyWindow);
     // The bankroll chart's strip lies below the seat buttons.
     EXPECT_EQ(window->minimumSize(), QSize(659, 376));
     EXPECT_EQ(window->maximumSize(), QSize(659, 376));

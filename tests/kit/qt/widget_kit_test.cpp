@@ -295,9 +295,9 @@ TEST_F(ShapeButtonTest, IsFilledWithItsColour) {
 TEST(TurnedText, NameTagsStandUprightOnlyAtTheTableEnds) {
     QWidget table;
     for (int seat = 1; seat <= 6; ++seat) {
-        TurnedText* tag = addNameTag(seat, &table);
+        TurnedText* tag = addNameTag(QStringLiteral("tag %1").arg(seat), seat, &table);
         tag->setText("Catherine");
-        EXPECT_EQ(tag->objectName(), QStringLiteral("fxrt_nameTag%1").arg(seat));
+        EXPECT_EQ(tag->objectName(), QStringLiteral("tag %1").arg(seat));
         EXPECT_EQ(tag->text(), "Catherine");
         const bool upright = seat == 1 || seat == 4;
         EXPECT_EQ(tag->isUpright(), upright) << seat;

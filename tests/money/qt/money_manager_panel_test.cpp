@@ -8,6 +8,8 @@
 #include "money/qt/bankroll_controls.h"
 #include "money/new_game.h"
 #include "money/qt/money_windows_fixture.h"
+#include "money/qt/money_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell::testing {
 namespace {
@@ -26,19 +28,19 @@ TEST_F(PanelTest, PanelsStandByTheSignInPanel) {
 
 TEST_F(PanelTest, ButtonsCarryTheGamesCaptions) {
     const std::pair<const char*, const char*> captions[] = {
-        {"ssc_ok_0", "OK"},
-        {"ssc_ok_1", "<< Back"},
-        {"ssc_moneyMnager", "Money Manager Information"},
-        {"ssc__previousGame_0", "Keep Purse"},
-        {"ssc__previousGame_1", "Reset Purse"},
-        {"ssc_purseWhat", "\"Purse\" as used  in this game"},
-        {"chk_bankRoll", "Do not activate the  Money Manager"},
+        {moneyNames::ok, "OK"},
+        {moneyNames::back, "<< Back"},
+        {moneyNames::information, "Money Manager Information"},
+        {moneyNames::keepPurse, "Keep Purse"},
+        {moneyNames::resetPurse, "Reset Purse"},
+        {moneyNames::purseHelp, "\"Purse\" as used  in this game"},
+        {moneyNames::skipMoneyManager, "Do not activate the  Money Manager"},
     };
     for (const auto& [name, caption] : captions) EXPECT_EQ(onTable<QAbstractButton>(name).text(), caption) << name;
 }
 
 TEST_F(PanelTest, ChooserOffersTheFifteenBankrollsAndTakesTypedAmounts) {
-    auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+    auto& chooser = onTable<QComboBox>(moneyNames::bankrollChooser);
     EXPECT_TRUE(chooser.isEditable());
     ASSERT_EQ(chooser.count(), 15);
     EXPECT_EQ(chooser.itemText(0), "$  100");
@@ -48,12 +50,11 @@ TEST_F(PanelTest, ChooserOffersTheFifteenBankrollsAndTakesTypedAmounts) {
 
 TEST_F(PanelTest, PickingAnEntrySetsTheBankrollAndBothGoalsExactly) {
     moneyPanel->showModel();
-    pickEntry(onTable<QComboBox>("cbo_lendAmount"), 5);
+    pickEntry(onTable<QComboBox>(moneyNames::bankrollChooser), 5);
     EXPECT_EQ(table->bankroll[1], Money::dollars(1000));
-    EXPECT_EQ(onTable<QComboBox>("cbo_lendAmount").currentText(), "$  1000");
-    const std::pair<const char*, const char*> labels[] = {
-        {"flx_mmAmount_0", "50%"}, {"flx_mmAmount_1", "$500"}, {"flx_mmAmount_2", "75%"}, {"flx_mmAmount_3", "$750"}};
-    for (const auto& [name, text] : labels) EXPECT_EQ(tableText(name), text) << name;
+    EXPECT_EQ(onTable<QComboBox>(moneyNames::bankrollChooser).currentText(), "$  1000");
+    const char* const labels[] = {"50%", "$500", "75%", "$750"};  // the goal amounts in order
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(tableText(gameName(moneyNames::goalAmounts, i)), labels[i]) << i;
     EXPECT_TRUE(heard("money changed"));
     EXPECT_FALSE(money.bankrollConfirmed);
 }
@@ -69,14 +70,14 @@ class TypedBankrollTest : public MoneyWindowsTest, public ::testing::WithParamIn
 
 TEST_P(TypedBankrollTest, OkTakesTheTypedAmountForEverySeat) {
     moneyPanel->openForNewBankroll();
-    type(onTable<QComboBox>("cbo_lendAmount"), GetParam().typed);
-    click(onTable("ssc_ok_0"));
+    type(onTable<QComboBox>(moneyNames::bankrollChooser), GetParam().typed);
+    click(onTable(moneyNames::ok));
     EXPECT_TRUE(money.bankrollConfirmed);
     for (int seat = 1; seat <= seatCount; ++seat) EXPECT_EQ(table->bankroll[seat], GetParam().bankroll) << seat;
     EXPECT_EQ(table->sessionBankroll[1], GetParam().bankroll);
     EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), GetParam().bankroll.plainText());
     EXPECT_FALSE(moneyPanel->isVisible());
-    EXPECT_TRUE(onTable("ssc_ok_1").isEnabled());
+    EXPECT_TRUE(onTable(moneyNames::back).isEnabled());
     EXPECT_EQ(calls, (std::vector<std::string>{"sound 7", "bankroll accepted", "money changed"}));
 }
 
@@ -100,9 +101,9 @@ TEST_P(RefusedBankrollTest, OkRefusesWithTheMessageAndKeepsThePanel) {
     confirmBankroll("$ 300");
     moneyPanel->openForNewBankroll();
     calls.clear();
-    type(onTable<QComboBox>("cbo_lendAmount"), GetParam().typed);
+    type(onTable<QComboBox>(moneyNames::bankrollChooser), GetParam().typed);
     money.bankrollConfirmed = false;
-    click(onTable("ssc_ok_0"));
+    click(onTable(moneyNames::ok));
     EXPECT_FALSE(money.bankrollConfirmed);
     EXPECT_EQ(table->bankroll[1], Money::dollars(300));
     EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), "300");
@@ -110,10 +111,10 @@ TEST_P(RefusedBankrollTest, OkRefusesWithTheMessageAndKeepsThePanel) {
     EXPECT_TRUE(heard(std::string("message: ") + GetParam().message));
     EXPECT_FALSE(heard("bankroll accepted"));
     // The refused text stays for the player to mend; the next opening is clean.
-    EXPECT_EQ(onTable<QComboBox>("cbo_lendAmount").currentText(), GetParam().typed);
-    click(onTable("ssc_ok_1"));
+    EXPECT_EQ(onTable<QComboBox>(moneyNames::bankrollChooser).currentText(), GetParam().typed);
+    click(onTable(moneyNames::back));
     moneyPanel->openForNewBankroll();
-    EXPECT_EQ(onTable<QComboBox>("cbo_lendAmount").currentText(), "$  300");
+    EXPECT_EQ(onTable<QComboBox>(moneyNames::bankrollChooser).currentText(), "$  300");
 }
 
 constexpr const char* chooseMessage = "Please select a starting purse from the drop down menu.";
@@ -133,17 +134,17 @@ INSTANTIATE_TEST_SUITE_P(Refused, RefusedBankrollTest,
                                            RefusedCase{"$ 2 500", chooseMessage}));
 
 TEST_F(PanelTest, TypingNeverAddsAnEntry) {
-    auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+    auto& chooser = onTable<QComboBox>(moneyNames::bankrollChooser);
     type(chooser, "$ 750");
-    click(onTable("ssc_ok_0"));
+    click(onTable(moneyNames::ok));
     EXPECT_EQ(chooser.count(), 15);
 }
 
 struct SliderCase {
     Goal goal;
     int percent;
-    const char* percentLabel;
-    const char* amountLabel;
+    int percentLabel;  // of the goal amounts
+    int amountLabel;
     const char* percentText;
     const char* amountText;
     const char* settingKey;
@@ -160,22 +161,22 @@ TEST_P(SliderTest, MovingASliderShowsItsGoalAndStoresThePercent) {
     moneyPanel->openForNewBankroll();
     calls.clear();
     moneyPanel->controls().slider(c.goal).setValue(c.percent);
-    EXPECT_EQ(tableText(c.percentLabel), c.percentText);
-    EXPECT_EQ(tableText(c.amountLabel), c.amountText);
+    EXPECT_EQ(tableText(gameName(moneyNames::goalAmounts, c.percentLabel)), c.percentText);
+    EXPECT_EQ(tableText(gameName(moneyNames::goalAmounts, c.amountLabel)), c.amountText);
     EXPECT_EQ(settings.readSetting("parameters", c.settingKey), std::to_string(c.percent));
     EXPECT_EQ(calls, std::vector<std::string>{"money changed"});
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Goals, SliderTest,
-    ::testing::Values(SliderCase{Goal::win, 15, "flx_mmAmount_0", "flx_mmAmount_1", "15%", "$22", "Win Goal Percent"},
-                      SliderCase{Goal::win, 100, "flx_mmAmount_0", "flx_mmAmount_1", "100%", "$150", "Win Goal Percent"},
-                      SliderCase{Goal::loss, 73, "flx_mmAmount_2", "flx_mmAmount_3", "73%", "$110", "Loss Limit Percent"},
-                      SliderCase{Goal::loss, 1, "flx_mmAmount_2", "flx_mmAmount_3", "1%", "$2", "Loss Limit Percent"}));
+    ::testing::Values(SliderCase{Goal::win, 15, 0, 1, "15%", "$22", "Win Goal Percent"},
+                      SliderCase{Goal::win, 100, 0, 1, "100%", "$150", "Win Goal Percent"},
+                      SliderCase{Goal::loss, 73, 2, 3, "73%", "$110", "Loss Limit Percent"},
+                      SliderCase{Goal::loss, 1, 2, 3, "1%", "$2", "Loss Limit Percent"}));
 
 TEST_F(PanelTest, SlidersRunFromOneToAHundredInLargeStepsOfFive) {
     moneyPanel->showModel();
-    QScrollBar& win = onTable<QScrollBar>("hsc_moneyManager_0");
+    QScrollBar& win = onTable<QScrollBar>(gameName(moneyNames::goalSliders, 0));
     EXPECT_EQ(win.minimum(), 1);
     EXPECT_EQ(win.maximum(), 100);
     win.triggerAction(QAbstractSlider::SliderPageStepAdd);
@@ -185,16 +186,16 @@ TEST_F(PanelTest, SlidersRunFromOneToAHundredInLargeStepsOfFive) {
 TEST_F(PanelTest, ASliderMoveLeavesATypedAmountForTheOk) {
     confirmBankroll("$ 300");
     moneyPanel->openForNewBankroll();
-    auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+    auto& chooser = onTable<QComboBox>(moneyNames::bankrollChooser);
     type(chooser, "$ 750");
-    onTable<QScrollBar>("hsc_moneyManager_1").setValue(40);
+    onTable<QScrollBar>(gameName(moneyNames::goalSliders, 1)).setValue(40);
     EXPECT_EQ(chooser.currentText(), "$ 750");
 }
 
 // The player's own hands on the chooser: the mouse and the keys through the window.
 class ChooserTypingTest : public MoneyWindowsTest {
 public:
-    QComboBox& chooser() { return onTable<QComboBox>("cbo_lendAmount"); }
+    QComboBox& chooser() { return onTable<QComboBox>(moneyNames::bankrollChooser); }
     QLineEdit& field() { return *chooser().lineEdit(); }
 
     // The game's window as the seat leaves it: 300 offered, goals at 50 and 75 %.
@@ -210,7 +211,10 @@ public:
     }
     void clickField(int x) { QTest::mouseClick(&field(), Qt::LeftButton, {}, QPoint(x, field().height() / 2)); }
     void typeKeys(const char* keys) { QTest::keyClicks(&chooser(), QString::fromLatin1(keys)); }
-    QString amountLabel(Goal goal) { return tableText(goal == Goal::win ? "flx_mmAmount_1" : "flx_mmAmount_3"); }
+    QString amountLabel(Goal goal) {
+        return tableText(goal == Goal::win ? gameName(moneyNames::goalAmounts, 1)
+                                           : gameName(moneyNames::goalAmounts, 3));
+    }
 };
 
 TEST_F(ChooserTypingTest, TakingTheChooserLeavesItsAmountSelectedSoTypingReplacesIt) {
@@ -229,7 +233,7 @@ TEST_F(ChooserTypingTest, TakingTheChooserLeavesItsAmountSelectedSoTypingReplace
         EXPECT_EQ(field().selectedText(), "300");
         typeKeys("250");
         EXPECT_EQ(chooser().currentText(), "250");
-        click(onTable("ssc_ok_0"));
+        click(onTable(moneyNames::ok));
         EXPECT_EQ(table->bankroll[1], Money::dollars(250));
         // The next opening shows the amount taken, cleanly.
         moneyPanel->openForNewBankroll();
@@ -266,12 +270,12 @@ TEST_F(ChooserTypingTest, GoalsFollowTheTypedBankrollAndTheOkKeepsThem) {
     EXPECT_EQ(money.labels.winGoalFigure, "$100");
     EXPECT_EQ(table->bankroll[1], Money::dollars(300)); // until the OK
 
-    onTable<QScrollBar>("hsc_moneyManager_0").setValue(10);
-    onTable<QScrollBar>("hsc_moneyManager_1").setValue(10);
+    onTable<QScrollBar>(gameName(moneyNames::goalSliders, 0)).setValue(10);
+    onTable<QScrollBar>(gameName(moneyNames::goalSliders, 1)).setValue(10);
     EXPECT_EQ(amountLabel(Goal::win), "$20");
     EXPECT_EQ(amountLabel(Goal::loss), "$20");
 
-    click(onTable("ssc_ok_0"));
+    click(onTable(moneyNames::ok));
     EXPECT_EQ(table->bankroll[1], Money::dollars(200));
     EXPECT_EQ(money.winGoalAmount, Money::dollars(20));
     EXPECT_EQ(money.lossLimitAmount, Money::dollars(20));
@@ -284,7 +288,7 @@ TEST_F(ChooserTypingTest, TheOkSetsTheGoalsOfATypedBankrollExactly) {
     openOffered();
     clickField(field().width() / 2);
     typeKeys("150");
-    click(onTable("ssc_ok_0"));
+    click(onTable(moneyNames::ok));
     EXPECT_EQ(money.labels.winGoalFigure, "$75");
     EXPECT_EQ(money.labels.lossLimitFigure, "$112.5");
 }
@@ -292,13 +296,13 @@ TEST_F(ChooserTypingTest, TheOkSetsTheGoalsOfATypedBankrollExactly) {
 TEST_F(PanelTest, ShowingTheStoredGoalsIsNoMoveOfThePlayer) {
     money.winGoalPercent = 30;
     moneyPanel->showModel();
-    EXPECT_EQ(onTable<QScrollBar>("hsc_moneyManager_0").value(), 30);
+    EXPECT_EQ(onTable<QScrollBar>(gameName(moneyNames::goalSliders, 0)).value(), 30);
     EXPECT_EQ(settings.readSetting("parameters", "Win Goal Percent"), "");
     EXPECT_FALSE(heard("money changed"));
 }
 
 TEST_F(PanelTest, SkipBoxSwitchesTheMoneyManagerAndTheDealerSaysSo) {
-    auto& box = onTable<QCheckBox>("chk_bankRoll");
+    auto& box = onTable<QCheckBox>(moneyNames::skipMoneyManager);
     box.click();
     EXPECT_TRUE(money.skipMoneyManager);
     EXPECT_EQ(settings.readSetting("parameters", "Skip Money Manager"), "true");
@@ -312,18 +316,45 @@ TEST_F(PanelTest, SkipBoxSwitchesTheMoneyManagerAndTheDealerSaysSo) {
 TEST_F(PanelTest, StoredSkipSettingTicksTheBoxSilently) {
     money.skipMoneyManager = true;
     moneyPanel->showModel();
-    EXPECT_TRUE(onTable<QCheckBox>("chk_bankRoll").isChecked());
+    EXPECT_TRUE(onTable<QCheckBox>(moneyNames::skipMoneyManager).isChecked());
     EXPECT_TRUE(calls.empty());
 }
 
 TEST_F(PanelTest, InformationClicksThenStartsTheLesson) {
-    click(onTable("ssc_moneyMnager"));
+    click(onTable(moneyNames::information));
     EXPECT_EQ(calls, (std::vector<std::string>{"sound 7", "money manager lesson"}));
+}
+
+// While its OK waits, Enter presses it from wherever the keyboard is on the
+// table, but for the panel's own buttons, which keep theirs.
+TEST_F(PanelTest, EnterPressesTheWaitingOkButNotOverThePanelsOwnButtons) {
+    QWidget elsewhere(&surface);
+    EXPECT_FALSE(moneyPanel->takesEnterFrom(elsewhere));  // nothing waits yet
+    moneyPanel->showModel();
+    moneyPanel->show();
+    const struct {
+        const char* focus;
+        bool takenByOk;
+    } cases[] = {{moneyNames::ok, false},
+                 {moneyNames::back, false},
+                 {moneyNames::information, false},
+                 {moneyNames::skipMoneyManager, true},
+                 {moneyNames::bankrollChooser, true}};
+    for (const auto& c : cases) EXPECT_EQ(moneyPanel->takesEnterFrom(onTable(c.focus)), c.takenByOk) << c.focus;
+    EXPECT_TRUE(moneyPanel->takesEnterFrom(elsewhere));
+
+    QApplication::setActiveWindow(&surface);
+    auto& chooser = onTable<QComboBox>(moneyNames::bankrollChooser);
+    pickEntry(chooser, 5);
+    chooser.setFocus();
+    QTest::keyClick(&chooser, Qt::Key_Return);
+    EXPECT_TRUE(money.bankrollConfirmed);
+    EXPECT_FALSE(moneyPanel->isVisible());
 }
 
 TEST_F(PanelTest, BackHidesThePanelAndGoesBackToTheSignIn) {
     moneyPanel->show();
-    click(onTable("ssc_ok_1"));
+    click(onTable(moneyNames::back));
     EXPECT_FALSE(moneyPanel->isVisible());
     EXPECT_EQ(calls, std::vector<std::string>{"back to sign in"});
 }
@@ -332,10 +363,10 @@ TEST_F(PanelTest, BankRollFromTheStatisticsHasNoBackUntilItsOk) {
     confirmBankroll("$ 300");
     moneyPanel->openForNewBankroll();
     EXPECT_TRUE(moneyPanel->isVisible());
-    EXPECT_FALSE(onTable("ssc_ok_1").isEnabled());
-    pickEntry(onTable<QComboBox>("cbo_lendAmount"), 6);
-    click(onTable("ssc_ok_0"));
-    EXPECT_TRUE(onTable("ssc_ok_1").isEnabled());
+    EXPECT_FALSE(onTable(moneyNames::back).isEnabled());
+    pickEntry(onTable<QComboBox>(moneyNames::bankrollChooser), 6);
+    click(onTable(moneyNames::ok));
+    EXPECT_TRUE(onTable(moneyNames::back).isEnabled());
     EXPECT_EQ(table->bankroll[4], Money::dollars(2000));
 }
 
@@ -346,10 +377,10 @@ TEST_F(PanelTest, ANewGameWaitsForTheBankrollOnThePanel) {
     bool shownWhileWaiting = false;
     whenWaiting([&] {
         shownWhileWaiting = moneyPanel->isVisible();
-        auto& chooser = onTable<QComboBox>("cbo_lendAmount");
+        auto& chooser = onTable<QComboBox>(moneyNames::bankrollChooser);
         offered = chooser.currentText();
         type(chooser, "$ 750");
-        click(onTable("ssc_ok_0"));
+        click(onTable(moneyNames::ok));
     });
     startFlow(resetMoneyEffects(parts.game));
     GameRun::settle();

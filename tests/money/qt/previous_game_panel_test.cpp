@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "money/previous_session.h"
+#include "money/qt/money_control_names.h"
 #include "money/qt/money_windows_fixture.h"
 
 namespace rollwell::testing {
@@ -25,9 +26,9 @@ TEST_P(PreviousGameAnswerTest, TheAnswerEndsTheWaitAndDecidesThePurse) {
     QString heading, date, purse;
     whenWaiting([&] {
         shownWhileWaiting = previousPanel->isVisible();
-        heading = tableText("lbl_previousGame");
-        date = tableText("lbl_date");
-        purse = tableText("lbl_purse");
+        heading = tableText(moneyNames::previousGameHeading);
+        date = tableText(moneyNames::previousGameDate);
+        purse = tableText(moneyNames::previousGamePurse);
         click(onTable(c.button));
     });
     startFlow(askPreviousSession(money, "3/14/2024"));
@@ -45,11 +46,11 @@ TEST_P(PreviousGameAnswerTest, TheAnswerEndsTheWaitAndDecidesThePurse) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, PreviousGameAnswerTest,
-                         ::testing::Values(AnswerCase{"ssc__previousGame_0", Money::dollars(150), false, 4},
-                                           AnswerCase{"ssc__previousGame_1", Money{}, true, 1}));
+                         ::testing::Values(AnswerCase{moneyNames::keepPurse, Money::dollars(150), false, 4},
+                                           AnswerCase{moneyNames::resetPurse, Money{}, true, 1}));
 
 TEST_F(MoneyWindowsTest, PurseButtonAsksForThePurseLesson) {
-    click(onTable("ssc_purseWhat"));
+    click(onTable(moneyNames::purseHelp));
     EXPECT_EQ(calls, std::vector<std::string>{"purse lesson"});
     EXPECT_EQ(money.previousGameAnswer, PreviousGameAnswer::none);
 }

@@ -6,6 +6,8 @@
 #include "money/qt/bankroll_controls.h"
 #include "money/qt/money_windows_fixture.h"
 #include "money/qt/win_goal_lookalike.h"
+#include "money/qt/money_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell::testing {
 namespace {
@@ -29,7 +31,7 @@ protected:
         money.gameResult = Money::dollars(result);
         showGameResult(money, *table, result > 0);
         whileOpen();
-        if (resultWindow->isVisible()) click(inResult("ssc_winGoalOK"));
+        if (resultWindow->isVisible()) click(inResult(moneyNames::winGoalOk));
     }
     QString resultText(const QString& name) { return textOf(*resultWindow, name); }
 };
@@ -54,11 +56,11 @@ TEST_P(ResultTextTest, WindowShowsTheGamesOutcome) {
     bool noticeShown = false;
     endGame(c.result, [&] {
         caption = resultWindow->windowTitle();
-        progress = resultText("lbl_progress");
+        progress = resultText(moneyNames::progress);
         amountCaption = resultWindow->amountCaption().text();
-        moveNotice = resultText("lbl_move");
-        noticeShown = inResult("lbl_move").isVisible();
-        for (int i = 0; i < 5; ++i) columns[i] = resultText(QString("lbl_winGoal_%1").arg(i));
+        moveNotice = resultText(moneyNames::moveNotice);
+        noticeShown = inResult(moneyNames::moveNotice).isVisible();
+        for (int i = 0; i < 5; ++i) columns[i] = resultText(gameName(moneyNames::winGoalValues, i));
     });
     EXPECT_EQ(caption, c.caption);
     EXPECT_EQ(progress, c.progress);
@@ -103,7 +105,7 @@ TEST_F(WinGoalTest, WindowGrowsBy55WhenMoneyIsOnTheTable) {
         QString extra;
         endGame(520, [&] {
             shownHeight = resultWindow->height();
-            extra = resultText("lbl_extra");
+            extra = resultText(moneyNames::extra);
         });
         EXPECT_EQ(shownHeight, height) << onTable;
         EXPECT_EQ(extra, "The additional bets you have on the table will NOT be played.  The bet amount in these bets "
@@ -120,7 +122,7 @@ TEST_F(WinGoalTest, TheWindowStaysUntilOkCountsTheGameAndStartsTheNext) {
     EXPECT_TRUE(resultWindow->isVisible());
     EXPECT_EQ(table->sessionNumber, 1);
     EXPECT_EQ(counted, 0);
-    click(inResult("ssc_winGoalOK"));
+    click(inResult(moneyNames::winGoalOk));
     EXPECT_EQ(counted, 1);
     EXPECT_FALSE(resultWindow->isVisible());
     EXPECT_EQ(table->sessionNumber, 2);
@@ -148,10 +150,10 @@ TEST_F(WinGoalTest, ChangeBankRollOpensTheSubPanelAndXClosesIt) {
     endGame(520, [&] {
         QWidget& panel = resultWindow->bankrollPanel();
         hiddenFirst = !panel.isVisible();
-        click(inResult("SSCommand1"));
+        click(inResult(moneyNames::changeBankroll));
         shown = panel.isVisible();
         place = panel.pos();
-        click(inResult("ssc_hide"));
+        click(inResult(moneyNames::hideBankroll));
         hiddenAgain = !panel.isVisible();
     });
     EXPECT_TRUE(hiddenFirst);
@@ -164,8 +166,8 @@ TEST_F(WinGoalTest, SubPanelShowsTheGamesChoiceAndGoals) {
     QString chooserText, win, loss;
     endGame(520, [&] {
         chooserText = resultWindow->controls().chooser().currentText();
-        win = resultText("flx_mmAmount_1");
-        loss = resultText("flx_mmAmount_3");
+        win = resultText(gameName(moneyNames::goalAmounts, 1));
+        loss = resultText(gameName(moneyNames::goalAmounts, 3));
     });
     EXPECT_EQ(chooserText, "$  1000");
     EXPECT_EQ(win, "$500");
@@ -175,11 +177,11 @@ TEST_F(WinGoalTest, SubPanelShowsTheGamesChoiceAndGoals) {
 TEST_F(WinGoalTest, SubPanelChoiceBecomesTheNextGamesBankroll) {
     QString bankroll, win, loss;
     endGame(520, [&] {
-        click(inResult("SSCommand1"));
+        click(inResult(moneyNames::changeBankroll));
         pickEntry(resultWindow->controls().chooser(), 6);
-        bankroll = resultText("lbl_winGoal_2");
-        win = resultText("lbl_winGoal_1");
-        loss = resultText("lbl_winGoal_3");
+        bankroll = resultText(gameName(moneyNames::winGoalValues, 2));
+        win = resultText(gameName(moneyNames::winGoalValues, 1));
+        loss = resultText(gameName(moneyNames::winGoalValues, 3));
     });
     EXPECT_EQ(bankroll, "$2000");
     EXPECT_EQ(win, "$1000");
@@ -192,8 +194,8 @@ TEST_F(WinGoalTest, SubPanelSliderMovesTheWindowsGoal) {
     QString percent, win;
     endGame(520, [&] {
         resultWindow->controls().slider(Goal::win).setValue(20);
-        percent = resultText("flx_mmAmount_0");
-        win = resultText("lbl_winGoal_1");
+        percent = resultText(gameName(moneyNames::goalAmounts, 0));
+        win = resultText(gameName(moneyNames::winGoalValues, 1));
     });
     EXPECT_EQ(percent, "20%");
     EXPECT_EQ(win, "$200");
@@ -203,19 +205,19 @@ TEST_F(WinGoalTest, SubPanelSliderMovesTheWindowsGoal) {
 TEST_F(MoneyWindowsTest, LookalikeShowsPlaceholdersAndDoesNothing) {
     WinGoalLookalike lookalike(&surface);
     lookalike.showAtTop();
-    EXPECT_EQ(lookalike.objectName(), "frm_winGoalDummy");
+    EXPECT_EQ(lookalike.objectName(), moneyNames::winGoalLookalike);
     EXPECT_EQ(lookalike.windowTitle(), "Congratulations, you are a winner");
-    EXPECT_EQ(textOf(lookalike, "lbl_progress"),
+    EXPECT_EQ(textOf(lookalike, moneyNames::progress),
               "Congratulations, your win goal has been acheived.  Your winnings have been added to your Purse.");
-    EXPECT_EQ(textOf(lookalike, "lbl_move"), "A new craps game will start at a new craps table.");
-    EXPECT_EQ(textOf(lookalike, "lbl_extra"),
+    EXPECT_EQ(textOf(lookalike, moneyNames::moveNotice), "A new craps game will start at a new craps table.");
+    EXPECT_EQ(textOf(lookalike, moneyNames::extra),
               "Any additional bets you have on the table will NOT be played.  The bet amount in these bets will be "
               "returned to you but will not be reflected in your purse or bank roll.");
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(textOf(lookalike, QString("lbl_winGoal_%1").arg(i)), "$xxx") << i;
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(textOf(lookalike, gameName(moneyNames::winGoalValues, i)), "$xxx") << i;
     EXPECT_EQ(lookalike.size(), QSize(381, 213));
     EXPECT_FALSE(lookalike.isModal());
     EXPECT_TRUE(lookalike.windowFlags().testFlag(Qt::WindowStaysOnTopHint));
-    for (const char* button : {"ssc_winGoalOK", "SSCommand1"}) click(control(lookalike, button));
+    for (const char* button : {moneyNames::winGoalOk, moneyNames::changeBankroll}) click(control(lookalike, button));
     EXPECT_TRUE(lookalike.isVisible());
     EXPECT_TRUE(calls.empty());
 }

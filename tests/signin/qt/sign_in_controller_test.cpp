@@ -20,6 +20,7 @@
 #include "kit/qt/widgets/turned_text.h"
 #include "signin/name_box.h"
 #include "signin/qt/name_box.h"
+#include "signin/qt/sign_in_control_names.h"
 
 namespace rollwell::testing {
 namespace {
@@ -44,8 +45,8 @@ protected:
         QWidget& widget = control(name);
         return QRect(widget.mapTo(&host.tableWidget, QPoint(0, 0)), widget.size());
     }
-    NameBox& nameBox() { return control<NameBox>("txt_playerName"); }
-    QListWidget& names() { return control<QListWidget>("lst_names"); }
+    NameBox& nameBox() { return control<NameBox>(signInNames::nameBox); }
+    QListWidget& names() { return control<QListWidget>(signInNames::nameList); }
 
     void pressKey(int key, const QString& text = {}) {
         QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
@@ -64,49 +65,49 @@ protected:
     void signInAs(const QString& name) {
         signIn.open();
         type(name);
-        clickOn("ssc_inputName_0");
+        clickOn(signInNames::ok);
     }
 };
 
 TEST_F(SignInOnTheTable, EveryControlStandsAtItsPlace) {
     signIn.open();
     struct Case {
-        const char* name;
+        QString name;
         QRect place;
     };
     const Case cases[] = {
-        {"ssp_signIn", {423, 315, 177, 163}},
-        {"fxl_signInHeader", {433, 319, 159, 22}},
-        {"cmd_removeName", {429, 319, 165, 23}},
-        {"txt_playerName", {431, 347, 107, 21}},
-        {"ssc_inputName_0", {543, 347, 51, 63}},
-        {"lst_names", {429, 373, 107, 95}},
-        {"ssc_inputName_1", {543, 413, 51, 55}},
-        {"ssp_choosePos", {423, 315, 177, 163}},
-        {"lbl_choosePos", {433, 327, 155, 143}},
-        {"cmdBzck", {435, 327, 151, 21}},
-        {"fxs_playerPos_1", {207, 559, 24, 24}},
-        {"fxs_playerPos_2", {270, 471, 24, 24}},
-        {"fxs_playerPos_3", {667, 471, 24, 24}},
-        {"fxs_playerPos_4", {795, 559, 24, 24}},
-        {"fxs_playerPos_5", {687, 652, 24, 24}},
-        {"fxs_playerPos_6", {270, 652, 24, 24}},
+        {signInNames::signInPanel, {423, 315, 177, 163}},
+        {signInNames::heading, {433, 319, 159, 22}},
+        {signInNames::removeName, {429, 319, 165, 23}},
+        {signInNames::nameBox, {431, 347, 107, 21}},
+        {signInNames::ok, {543, 347, 51, 63}},
+        {signInNames::nameList, {429, 373, 107, 95}},
+        {signInNames::clear, {543, 413, 51, 55}},
+        {signInNames::positionPanel, {423, 315, 177, 163}},
+        {signInNames::seatInstructions, {433, 327, 155, 143}},
+        {signInNames::backToSignIn, {435, 327, 151, 21}},
+        {gameName(signInNames::seatMarkers, 1), {207, 559, 24, 24}},
+        {gameName(signInNames::seatMarkers, 2), {270, 471, 24, 24}},
+        {gameName(signInNames::seatMarkers, 3), {667, 471, 24, 24}},
+        {gameName(signInNames::seatMarkers, 4), {795, 559, 24, 24}},
+        {gameName(signInNames::seatMarkers, 5), {687, 652, 24, 24}},
+        {gameName(signInNames::seatMarkers, 6), {270, 652, 24, 24}},
     };
-    for (const Case& c : cases) EXPECT_EQ(placeOf(c.name), c.place) << c.name;
+    for (const Case& c : cases) EXPECT_EQ(placeOf(c.name), c.place) << c.name.toStdString();
 
     struct Caption {
         const char* name;
         const char* text;
     };
     const Caption captions[] = {
-        {"ssc_inputName_0", "OK"}, {"ssc_inputName_1", "Clear"}, {"cmd_removeName", "Remove From List"},
-        {"cmdBzck", "<< Back to Sign In"},
+        {signInNames::ok, "OK"}, {signInNames::clear, "Clear"}, {signInNames::removeName, "Remove From List"},
+        {signInNames::backToSignIn, "<< Back to Sign In"},
     };
     for (const Caption& c : captions) EXPECT_EQ(control<Button3D>(c.name).text(), c.text) << c.name;
-    EXPECT_EQ(control<TextLabel>("fxl_signInHeader").text(), "Sign In");
-    EXPECT_EQ(control<TextLabel>("lbl_choosePos").backgroundColour(), QColor(128, 64, 0));
+    EXPECT_EQ(control<TextLabel>(signInNames::heading).text(), "Sign In");
+    EXPECT_EQ(control<TextLabel>(signInNames::seatInstructions).backgroundColour(), QColor(128, 64, 0));
     for (int seat = 1; seat <= seatCount; ++seat) {
-        ShapeButton& marker = control<ShapeButton>(gameName("fxs_playerPos", seat));
+        ShapeButton& marker = control<ShapeButton>(gameName(signInNames::seatMarkers, seat));
         EXPECT_EQ(marker.caption(), QString::number(seat));
         EXPECT_EQ(marker.fillColour(), QColor(255, 255, 0));
     }
@@ -116,14 +117,14 @@ TEST_F(SignInOnTheTable, OpeningShowsOnlyTheSignInPanelWithTheNamesListed) {
     SignInList listed;
     for (const char* name : {"Bob", "anna"}) listed.add(name);
     writeSignInList(host.data.path(), listed);
-    EXPECT_FALSE(shows("ssp_signIn"));
+    EXPECT_FALSE(shows(signInNames::signInPanel));
     signIn.open();
-    EXPECT_TRUE(shows("ssp_signIn"));
-    EXPECT_FALSE(shows("ssp_choosePos"));
-    EXPECT_FALSE(shows("cmd_removeName"));
+    EXPECT_TRUE(shows(signInNames::signInPanel));
+    EXPECT_FALSE(shows(signInNames::positionPanel));
+    EXPECT_FALSE(shows(signInNames::removeName));
     for (int seat = 1; seat <= seatCount; ++seat) {
-        EXPECT_FALSE(shows(gameName("fxs_playerPos", seat)));
-        EXPECT_FALSE(shows(QStringLiteral("fxrt_nameTag%1").arg(seat)));
+        EXPECT_FALSE(shows(gameName(signInNames::seatMarkers, seat)));
+        EXPECT_FALSE(shows(signInNames::nameTag(seat)));
     }
     ASSERT_EQ(names().count(), 2);
     EXPECT_EQ(names().item(0)->text(), "anna");
@@ -134,7 +135,7 @@ TEST_F(SignInOnTheTable, OpeningShowsOnlyTheSignInPanelWithTheNamesListed) {
 
 TEST_F(SignInOnTheTable, TheNameBoxFlashesEverySecondUntilAKeyIsPressed) {
     signIn.open();
-    auto* timer = nameBox().findChild<QTimer*>("tmr_flashName");
+    auto* timer = nameBox().findChild<QTimer*>(signInNames::flashTimer);
     ASSERT_NE(timer, nullptr);
     EXPECT_TRUE(timer->isActive());
     EXPECT_EQ(timer->interval(), 1000);
@@ -166,12 +167,12 @@ TEST_F(SignInOnTheTable, EnterSignsInAndOffersTheSeats) {
     type("  Anna");
     pressKey(Qt::Key_Return);
     EXPECT_EQ(signIn.state().playerName, "Anna");
-    EXPECT_FALSE(shows("ssp_signIn"));
-    EXPECT_TRUE(shows("ssp_choosePos"));
-    EXPECT_EQ(control<TextLabel>("lbl_choosePos").text(),
+    EXPECT_FALSE(shows(signInNames::signInPanel));
+    EXPECT_TRUE(shows(signInNames::positionPanel));
+    EXPECT_EQ(control<TextLabel>(signInNames::seatInstructions).text(),
               "\n\nChoose a position to play at the craps table.\n\n   1. Place your mouse cursor on a number in the "
               "yellow circular overlay next to a character.\n   2. Click the number in the yellow circle.");
-    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_TRUE(shows(gameName("fxs_playerPos", seat))) << seat;
+    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_TRUE(shows(gameName(signInNames::seatMarkers, seat))) << seat;
     EXPECT_EQ(host.moneyPanelShows, 1);
     EXPECT_GE(host.purseLabelShows, 1);
     EXPECT_EQ(host.sounds.played, std::vector<SoundEffect>{SoundEffect::min});
@@ -192,18 +193,18 @@ TEST_F(SignInOnTheTable, EnterOnAListedNameSignsItIn) {
     pressOnList(Qt::Key_Down);
     pressOnList(Qt::Key_Return);
     EXPECT_EQ(signIn.state().playerName, "Bob");
-    EXPECT_FALSE(shows("ssp_signIn"));
-    EXPECT_TRUE(shows("ssp_choosePos"));
+    EXPECT_FALSE(shows(signInNames::signInPanel));
+    EXPECT_TRUE(shows(signInNames::positionPanel));
 }
 
 TEST_F(SignInOnTheTable, AnEmptyNameBoxOnlySoundsTheError) {
     signIn.open();
-    for (const char* button : {"ssc_inputName_0", "ssc_inputName_1"}) {
+    for (const char* button : {signInNames::ok, signInNames::clear}) {
         host.sounds.played.clear();
         clickOn(button);
         EXPECT_EQ(host.sounds.played, std::vector<SoundEffect>{SoundEffect::error}) << button;
-        EXPECT_TRUE(shows("ssp_signIn"));
-        EXPECT_FALSE(shows("ssp_choosePos"));
+        EXPECT_TRUE(shows(signInNames::signInPanel));
+        EXPECT_FALSE(shows(signInNames::positionPanel));
         EXPECT_EQ(host.moneyPanelShows, 0);
         EXPECT_TRUE(nameBox().isFlashing());
     }
@@ -217,14 +218,14 @@ TEST_F(SignInOnTheTable, ClearEmptiesTheBoxAndTheFlashingStartsAfreshFromDarkBlu
     clickListed(0);
     virtualTime.advance(1000);
     EXPECT_EQ(nameBox().background(), nameBoxColour::lightBlue);
-    clickOn("ssc_inputName_1");
+    clickOn(signInNames::clear);
     EXPECT_EQ(nameBox().text(), "");
     EXPECT_TRUE(nameBox().isFlashing());
     EXPECT_EQ(nameBox().background(), nameBoxColour::darkBlue);
     virtualTime.advance(1000);
     EXPECT_EQ(nameBox().background(), nameBoxColour::lightBlue);
-    EXPECT_TRUE(shows("ssp_signIn"));
-    EXPECT_FALSE(shows("cmd_removeName"));
+    EXPECT_TRUE(shows(signInNames::signInPanel));
+    EXPECT_FALSE(shows(signInNames::removeName));
     EXPECT_EQ(host.moneyPanelShows, 1);
 }
 
@@ -235,14 +236,14 @@ TEST_F(SignInOnTheTable, AListedNameCanBePickedAndRemoved) {
     signIn.open();
     clickListed(1);
     EXPECT_EQ(nameBox().text(), "Bob");
-    EXPECT_TRUE(shows("cmd_removeName"));
+    EXPECT_TRUE(shows(signInNames::removeName));
 
-    clickOn("cmd_removeName");
+    clickOn(signInNames::removeName);
     EXPECT_EQ(host.sounds.played, std::vector<SoundEffect>{SoundEffect::error});
     ASSERT_EQ(names().count(), 2);
     EXPECT_EQ(names().item(1)->text(), "Carl");
     EXPECT_EQ(nameBox().text(), "");
-    EXPECT_FALSE(shows("cmd_removeName"));
+    EXPECT_FALSE(shows(signInNames::removeName));
     EXPECT_EQ(readSignInList(host.data.path()).names(), (std::vector<std::string>{"anna", "Carl"}));
     EXPECT_TRUE(host.errorMessages.empty());
 }
@@ -251,7 +252,7 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
     signInAs("Anna");
     host.soundService.playSoundEffect(SoundEffect::min);
     host.sounds.played.clear();
-    clickOn("fxs_playerPos_4");
+    clickOn(gameName(signInNames::seatMarkers, 4));
 
     EXPECT_EQ(host.soundService.effectWaits, 1);
     EXPECT_EQ(host.sounds.played, std::vector<SoundEffect>{SoundEffect::min});
@@ -259,7 +260,7 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
     const char* expected[] = {"", "Hal", "Mary", "Marvin", "Anna", "Mona", "Jan"};
     for (int seat = 1; seat <= seatCount; ++seat) {
         SCOPED_TRACE(seat);
-        auto& tag = control<TurnedText>(QStringLiteral("fxrt_nameTag%1").arg(seat));
+        auto& tag = control<TurnedText>(signInNames::nameTag(seat));
         EXPECT_EQ(tag.text(), expected[seat]);
         EXPECT_TRUE(tag.isVisible());
         EXPECT_EQ(tag.isUpright(), seat == 1 || seat == 4);
@@ -276,13 +277,13 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
         figure.raise();
         raiseKeptOnTop(host.tableWidget);
         EXPECT_EQ(host.tableWidget.childAt(tag.geometry().center()), &tag);
-        EXPECT_FALSE(shows(gameName("fxs_playerPos", seat)));
+        EXPECT_FALSE(shows(gameName(signInNames::seatMarkers, seat)));
     }
     EXPECT_EQ(host.humanChipSeat, 4);
     EXPECT_EQ(host.statisticsHeading, "Stats for Anna");
     EXPECT_EQ(host.moneyManagerOpens, 1);
-    EXPECT_FALSE(shows("ssp_choosePos"));
-    EXPECT_FALSE(shows("ssp_signIn"));
+    EXPECT_FALSE(shows(signInNames::positionPanel));
+    EXPECT_FALSE(shows(signInNames::signInPanel));
     EXPECT_EQ(host.tableState->bankroll[4], Money::dollars(300));
     EXPECT_EQ(host.moneyManager.labels.chooserText, "$ 300, Click for choices >");
 }
@@ -290,10 +291,10 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
 TEST_F(SignInOnTheTable, BackToSignInHidesTheSeatsAndFlashesTheNameAgain) {
     signInAs("Anna");
     const int chipHides = host.seatChipHides;
-    clickOn("cmdBzck");
-    EXPECT_TRUE(shows("ssp_signIn"));
-    EXPECT_FALSE(shows("ssp_choosePos"));
-    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_FALSE(shows(gameName("fxs_playerPos", seat))) << seat;
+    clickOn(signInNames::backToSignIn);
+    EXPECT_TRUE(shows(signInNames::signInPanel));
+    EXPECT_FALSE(shows(signInNames::positionPanel));
+    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_FALSE(shows(gameName(signInNames::seatMarkers, seat))) << seat;
     EXPECT_EQ(host.seatChipHides, chipHides + 1);
     EXPECT_TRUE(nameBox().isFlashing());
     EXPECT_EQ(nameBox().background(), nameBoxColour::darkBlue);
@@ -303,16 +304,16 @@ TEST_F(SignInOnTheTable, BackToSignInHidesTheSeatsAndFlashesTheNameAgain) {
 
 TEST_F(SignInOnTheTable, BackFromTheMoneyManagerEmptiesTheTagsAndOffersTheSeatsAgain) {
     signInAs("Anna");
-    clickOn("fxs_playerPos_2");
+    clickOn(gameName(signInNames::seatMarkers, 2));
     signIn.backFromMoneyManager();
     for (int seat = 1; seat <= seatCount; ++seat) {
-        EXPECT_FALSE(shows(QStringLiteral("fxrt_nameTag%1").arg(seat))) << seat;
-        EXPECT_TRUE(shows(gameName("fxs_playerPos", seat))) << seat;
+        EXPECT_FALSE(shows(signInNames::nameTag(seat))) << seat;
+        EXPECT_TRUE(shows(gameName(signInNames::seatMarkers, seat))) << seat;
     }
-    EXPECT_TRUE(shows("ssp_choosePos"));
-    clickOn("fxs_playerPos_5");
-    EXPECT_EQ(control<TurnedText>("fxrt_nameTag5").text(), "Anna");
-    EXPECT_EQ(control<TurnedText>("fxrt_nameTag2").text(), "Mary");
+    EXPECT_TRUE(shows(signInNames::positionPanel));
+    clickOn(gameName(signInNames::seatMarkers, 5));
+    EXPECT_EQ(control<TurnedText>(signInNames::nameTag(5)).text(), "Anna");
+    EXPECT_EQ(control<TurnedText>(signInNames::nameTag(2)).text(), "Mary");
     EXPECT_EQ(host.moneyManagerOpens, 2);
 }
 

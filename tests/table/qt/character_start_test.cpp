@@ -19,6 +19,8 @@
 #include "support/given_dice.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 namespace {
@@ -118,13 +120,13 @@ TEST_F(CharactersAtStart, WithoutTheDealerAndASeatsCharacterTheGameStillPlays) {
     start();
     for (QMessageBox* box : game->window().findChildren<QMessageBox*>()) box->accept();
     testing::signInAndSit(*game, "Tester", 1);
-    testing::click(*game->window().findChild<QWidget*>("ssc_skipLesson"));
+    testing::click(*game->window().findChild<QWidget*>(tableNames::skipLesson));
     BetPanelState panel;
     panel.openFamily = family::passCome;
     ASSERT_EQ(placeChosenAmount(game->table(), panel, "$ 10.00"), Refusal::none);
     for (const auto& [die1, die2] : {std::pair{2, 2}, std::pair{3, 4}}) {  // a point, then the seven out
         dice.give({{die1, die2}});
-        testing::click(*game->window().findChild<QWidget*>("ssc_rollDice"));
+        testing::click(*game->window().findChild<QWidget*>(betNames::rollDice));
     }
     EXPECT_EQ(game->table().rollNumber, 2);
     EXPECT_EQ(game->characters().character(dealerSlot), nullptr);

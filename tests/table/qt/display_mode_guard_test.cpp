@@ -41,51 +41,51 @@ const std::vector<DisplayMode> wideScreenModes{
 TEST(DisplayModeGuard, AScreen1024WideIsNeverSwitchedWhateverItsHeightOrDepth) {
     for (DisplayMode start : {DisplayMode{1024, 768, 32}, DisplayMode{1024, 600, 16}, DisplayMode{1024, 1280, 0}}) {
         GuardedScreen screen(start, wideScreenModes);
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{"taskbar hidden"});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{});
         EXPECT_FALSE(screen.guard.displayModeChanged());
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{});
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{});
     }
 }
 
 TEST(DisplayModeGuard, AWiderScreenTakesTheFirstGameModeAndGetsItsOwnBack) {
     GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32"}));
     EXPECT_TRUE(screen.guard.displayModeChanged());
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 1024x768x32"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32"}));
     EXPECT_TRUE(screen.messages.empty());
 }
 
 TEST(DisplayModeGuard, ANarrowerScreenIsSwitchedToo) {
     GuardedScreen screen({800, 600, 32}, wideScreenModes);
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", "taskbar hidden"}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 4 800x600x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 4 800x600x32"}));
 }
 
 TEST(DisplayModeGuard, WithoutAGameModeNothingIsSaidAndTheExitStillGivesBack) {
     GuardedScreen screen({1280, 1024, 32}, {{1280, 1024, 32}, {1024, 768, 16}});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{});
     EXPECT_TRUE(screen.guard.displayModeChanged());
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32"}));
     EXPECT_TRUE(screen.messages.empty());
 }
 
 TEST(DisplayModeGuard, APlatformWithoutModesLeavesTheScreenAlone) {
     GuardedScreen screen({1920, 1080, 24}, {});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{"taskbar hidden"});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{});
 }
 
 TEST(DisplayModeGuard, AScreenReportingNoDepthCountsAs32Bits) {
     GuardedScreen screen({1280, 1024, 0}, wideScreenModes);
     screen.guard.start(1, false);
     EXPECT_EQ(screen.guard.displayModeAtStart(), (DisplayMode{1280, 1024, 32}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32"}));
 }
 
 TEST(DisplayModeGuard, ARefusedChangeIsToldAndTheGameGoesOn) {
@@ -97,10 +97,10 @@ TEST(DisplayModeGuard, ARefusedChangeIsToldAndTheGameGoesOn) {
     for (const auto& [result, icon] : refusals) {
         GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
         screen.backend.results = {result};
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", icon, "taskbar hidden"}));
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, false); }), (Steps{"mode 2 1024x768x32", icon}));
         ASSERT_EQ(screen.messages.size(), 1u);
         EXPECT_EQ(screen.messages[0], refusalFor(result)->text);
-        EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32", "taskbar shown"}));
+        EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 1280x1024x32"}));
     }
 }
 
@@ -108,7 +108,7 @@ TEST(DisplayModeGuard, AFailedGiveBackIsToldToo) {
     GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
     screen.guard.start(1, false);
     screen.backend.results = {ModeChangeResult::driverFailed};
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "error", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 1280x1024x32", "error"}));
 }
 
 TEST(DisplayModeGuard, TheModeIsGivenBackOnlyOnceAndNothingFollowsTheExit) {
@@ -123,28 +123,28 @@ TEST(DisplayModeGuard, TheModeIsGivenBackOnlyOnceAndNothingFollowsTheExit) {
 TEST(DisplayModeGuard, OnADesktopScaledBy2TheScreenIsNeverShrunkBelowTheScaledTable) {
     const DisplayMode uhd{3840, 2160, 32};
     GuardedScreen screen(uhd, {uhd, {1024, 768, 32}});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(2, false); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(2, false); }), Steps{});
     EXPECT_EQ(screen.guard.fit().tableScale, 2);
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 3840x2160x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 3840x2160x32"}));
 }
 
 TEST(DisplayModeGuard, OnADesktopScaledBy2TheScaledTablesModeIsTakenAndGivenBack) {
     const DisplayMode uhd{3840, 2160, 32};
     GuardedScreen screen(uhd, {uhd, {1024, 768, 32}, {2048, 1536, 32}});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(2, false); }), (Steps{"mode 2 2048x1536x32", "taskbar hidden"}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 3840x2160x32", "taskbar shown"}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 2048x1536x32", "taskbar hidden"}));
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 3840x2160x32", "taskbar shown"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(2, false); }), (Steps{"mode 2 2048x1536x32"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), (Steps{"mode 0 3840x2160x32"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), (Steps{"mode 2 2048x1536x32"}));
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), (Steps{"mode 0 3840x2160x32"}));
 }
 
 TEST(DisplayModeGuard, AKeptResolutionIsNeverSwitched) {
     GuardedScreen screen({1280, 1024, 32}, wideScreenModes);
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, true); }), Steps{"taskbar hidden"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.start(1, true); }), Steps{});
     EXPECT_FALSE(screen.guard.displayModeChanged());
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{"taskbar shown"});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{"taskbar hidden"});
-    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{"taskbar shown"});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.minimised(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.restored(); }), Steps{});
+    EXPECT_EQ(screen.stepsOf([](auto& g) { g.exit(); }), Steps{});
 }
 
 // The screen's usable area is read from the platform as the guard starts.

@@ -67,7 +67,7 @@ TEST(DisplayPlatform, TerminationGivesTheModeBackAtOnce) {
     GameClock::VirtualTime virtualTime;
     std::raise(SIGTERM);
     EXPECT_TRUE(GameRun::until([&] { return !steps.empty(); }, 1000));
-    EXPECT_EQ(steps, (std::vector<std::string>{"mode 0 1280x1024x32", "taskbar shown"}));
+    EXPECT_EQ(steps, (std::vector<std::string>{"mode 0 1280x1024x32"}));
 }
 
 }  // namespace

@@ -35,7 +35,6 @@ public:
         results.pop_front();
         return result;
     }
-    void setTaskbarVisible(bool visible) override { log->push_back(visible ? "taskbar shown" : "taskbar hidden"); }
 };
 
 }  // namespace rollwell::testing

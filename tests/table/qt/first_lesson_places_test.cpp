@@ -18,6 +18,10 @@
 #include "table/qt/characters_at_table.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "settings/qt/option_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -62,8 +66,8 @@ protected:
                     << name << " balloon at " << balloon().x() << "," << balloon().y() << " " << balloon().width()
                     << "x" << balloon().height();
             }
-            if (control("ssc_skipLesson").isVisible()) {
-                EXPECT_FALSE(panel.intersects(placeOf(control("ssc_skipLesson")))) << name << " skip button";
+            if (control(tableNames::skipLesson).isVisible()) {
+                EXPECT_FALSE(panel.intersects(placeOf(control(tableNames::skipLesson)))) << name << " skip button";
             }
         }
     }
@@ -81,27 +85,27 @@ protected:
 class FirstLessonOnTheTable : public LessonsOnTheTable, public ::testing::WithParamInterface<int> {};
 
 TEST_P(FirstLessonOnTheTable, EachStepStaysInSightUntilDoneAndCoversNothingItPointsAt) {
-    const QString row = QString::number(GetParam());
-    ASSERT_TRUE(control("ssc_skipLesson").isVisible());
+    const QString box = gameName(betNames::propositionAmounts, GetParam());
+    ASSERT_TRUE(control(tableNames::skipLesson).isVisible());
     EXPECT_TRUE(wordsAfterLooking().endsWith("select Proposition Bet now."));
-    expectClearOf({"ssp_menu"});
+    expectClearOf({betNames::menu});
 
-    click(control("fxl_menu_5"));
+    click(control(gameName(betNames::menuRows, 5)));
     EXPECT_EQ(wordsAfterLooking(), "Now click a Green Bet box on the Bet menu you selected.");
-    expectClearOf({"ssp_menu", "ssp_propositonBets"});
+    expectClearOf({betNames::menu, betNames::propositionPanel});
 
-    click(control("fxl_propBetAmnt_" + row));
-    ASSERT_TRUE(control("ssp_betAmount").isVisible());
+    click(control(box));
+    ASSERT_TRUE(control(betNames::amountPanel).isVisible());
     EXPECT_EQ(wordsAfterLooking(), "Click one of the five bet amounts now.");
-    expectClearOf({"ssp_menu", "ssp_propositonBets", "ssp_betAmount"});
+    expectClearOf({betNames::menu, betNames::propositionPanel, betNames::amountPanel});
 
-    click(control("fxl_betUnit_0"));
-    ASSERT_FALSE(static_cast<TextLabel&>(control("fxl_propBetAmnt_" + row)).text().isEmpty());
+    click(control(gameName(betNames::amountLabels, 0)));
+    ASSERT_FALSE(static_cast<TextLabel&>(control(box)).text().isEmpty());
     EXPECT_TRUE(wordsAfterLooking().startsWith("Click a Roll Dice button, or select another bet."));
-    expectClearOf({"ssp_menu", "ssp_propositonBets", "ssp_betAmount"});
+    expectClearOf({betNames::menu, betNames::propositionPanel, betNames::amountPanel});
 
     dice.give({{2, 3}});
-    click(control("ssc_rollDice"));
+    click(control(betNames::rollDice));
     EXPECT_FALSE(wordsAfterLooking().contains("Click a Roll Dice button"));
 }
 
@@ -109,18 +113,18 @@ INSTANTIATE_TEST_SUITE_P(Rows, FirstLessonOnTheTable, ::testing::Values(0, 3, 6,
 
 // A lesson chosen in the options panel is said while the panel stays open.
 TEST_F(LessonsOnTheTable, ALessonChosenInTheOptionsLeavesThePanelInSight) {
-    click(control("ssc_skipLesson"));
-    click(control("ssc_options"));
-    click(control("ssc_gameLessons"));
+    click(control(tableNames::skipLesson));
+    click(control(betNames::options));
+    click(control(optionNames::gameLessons));
     int looks = 0;
     auto* watcher = new QTimer(&game.window());
     QObject::connect(watcher, &QTimer::timeout, watcher, [&] {
-        if (!balloon().isVisible() || !control("ssc_skipLesson").isVisible()) return;
+        if (!balloon().isVisible() || !control(tableNames::skipLesson).isVisible()) return;
         ++looks;
-        expectClearOf({"ssp_menu", "ssp_gameOptions"});
+        expectClearOf({betNames::menu, optionNames::optionsPanel});
     });
     watcher->start(0);
-    static_cast<QRadioButton&>(control("opt_whichLesson_2")).click();  // "Game Basics"
+    static_cast<QRadioButton&>(control(gameName(optionNames::lessons, 2))).click();  // "Game Basics"
     GameRun::settle();
     watcher->deleteLater();
     EXPECT_GT(looks, 0);

@@ -25,6 +25,11 @@
 #include "table/qt/characters_at_table.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "history/qt/history_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -46,8 +51,10 @@ protected:
         testing::signInAndSit(game, "Tester", 1);
     }
 
-    ShapeButton& historyButton() { return *game.window().findChild<ShapeButton*>("fxs_periferals_0"); }
-    HistoryWindow& historyWindow() { return *game.window().findChild<HistoryWindow*>("frm_history"); }
+    ShapeButton& historyButton() {
+        return *game.window().findChild<ShapeButton*>(gameName(tableNames::peripheryButtons, 0));
+    }
+    HistoryWindow& historyWindow() { return *game.window().findChild<HistoryWindow*>(historyNames::historyWindow); }
     CharacterActor& dealer() { return dealerWords.dealer(); }
     bool dealerSaidInFull(const QString& words) const { return dealerWords.saidInFull(words); }
 
@@ -57,7 +64,7 @@ protected:
         panel.openFamily = family::passCome;
         ASSERT_EQ(placeChosenAmount(game.table(), panel, "$ " + std::to_string(dollars) + ".00"), Refusal::none);
         dice.give({thrown});
-        click(*game.window().findChild<QWidget*>("ssc_rollDice"));
+        click(*game.window().findChild<QWidget*>(betNames::rollDice));
         ASSERT_TRUE(dice.allThrown());
     }
 
@@ -68,13 +75,13 @@ protected:
             if (!historyWindow().isVisible()) return;
             waiter->deleteLater();
             whileOpen();
-            if (historyWindow().isVisible()) click(*historyWindow().findChild<QWidget*>("ssc_OK"));
+            if (historyWindow().isVisible()) click(*historyWindow().findChild<QWidget*>(historyNames::ok));
         });
         waiter->start(0);
         click(historyButton());
         EXPECT_FALSE(historyWindow().isVisible());
     }
-    QString shown(const char* label) { return historyWindow().findChild<TextLabel*>(label)->text(); }
+    QString shown(const QString& label) { return historyWindow().findChild<TextLabel*>(label)->text(); }
 
     GameClock::VirtualTime virtualTime;
     QTemporaryDir folder;
@@ -99,8 +106,9 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     bool dealerAway = false;
     QStringList seatNames, lastRoll, firstRoll;
     const auto values = [this] {
-        return QStringList{shown("fxl_roll"), shown("fxl_history_0"), shown("fxl_history_1"), shown("fxl_history_2"),
-                           shown("fxl_historyName")};
+        return QStringList{shown(historyNames::roll), shown(gameName(historyNames::values, 0)),
+                           shown(gameName(historyNames::values, 1)), shown(gameName(historyNames::values, 2)),
+                           shown(historyNames::seatName)};
     };
     pressHistory([&] {
         dealerAway = GameRun::until([this] { return !dealer().visible(); }, speechLimit);
@@ -139,7 +147,7 @@ TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
         };
         focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
         key(Qt::Key_Left);
-        rollAfterLeft = shown("fxl_roll");
+        rollAfterLeft = shown(historyNames::roll);
         for (int i = 0; i < 20 && window.focusWidget() != &window.seatButton(1); ++i) key(Qt::Key_Tab);
         focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
         key(Qt::Key_Right);
@@ -147,7 +155,7 @@ TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
         key(Qt::Key_Escape);
         closedByEscape = !window.isVisible();
     });
-    EXPECT_EQ(focusSeen, (QStringList{"scr_diceRollHistory", "opt_historyPlayer_1"}));
+    EXPECT_EQ(focusSeen, (QStringList{historyNames::rollSlider, gameName(historyNames::playerButtons, 1)}));
     EXPECT_EQ(rollAfterLeft, "1");
     EXPECT_EQ(seatAfterRight, 2);
     EXPECT_TRUE(closedByEscape);
@@ -179,8 +187,8 @@ TEST_F(HistoryInTheGame, TheDealerWarnsAt995And1000AndTheHistoryStartsOverAt1001
     QString roll, point;
     pressHistory([&] {
         sliderMaximum = historyWindow().slider().maximum();
-        roll = shown("fxl_roll");
-        point = shown("fxl_history_1");
+        roll = shown(historyNames::roll);
+        point = shown(gameName(historyNames::values, 1));
     });
     EXPECT_EQ(sliderMaximum, 1);
     EXPECT_EQ(roll, "1");
@@ -194,9 +202,9 @@ TEST_F(HistoryInTheGame, AGameEndedByTheMoneyManagerKeepsTheHistory) {
     auto* answer = new QTimer(&game.window());
     QObject::connect(answer, &QTimer::timeout, answer, [&] {
         for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (top->objectName() != "frm_winGoal" || !top->isVisible()) continue;
+            if (top->objectName() != moneyNames::winGoalWindow || !top->isVisible()) continue;
             resultShown = true;
-            click(*top->findChild<QWidget*>("ssc_winGoalOK"));
+            click(*top->findChild<QWidget*>(moneyNames::winGoalOk));
             answer->deleteLater();
         }
     });
@@ -212,7 +220,8 @@ TEST_F(HistoryInTheGame, AGameEndedByTheMoneyManagerKeepsTheHistory) {
     pressHistory([&] {
         sliderMaximum = historyWindow().slider().maximum();
         historyWindow().slider().setValue(1);
-        firstRoll = {shown("fxl_roll"), shown("fxl_history_1"), shown("fxl_history_2")};
+        firstRoll = {shown(historyNames::roll), shown(gameName(historyNames::values, 1)),
+                     shown(gameName(historyNames::values, 2))};
     });
     EXPECT_EQ(sliderMaximum, 3);
     EXPECT_EQ(firstRoll, (QStringList{"1", "7", "$10"}));

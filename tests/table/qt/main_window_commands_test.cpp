@@ -20,6 +20,9 @@
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
+#include "bets/qt/bet_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -36,15 +39,15 @@ class WindowCommandsTest : public testing::MainWindowTest {
 protected:
     GameClock::VirtualTime virtualTime;
 
-    QWidget& yesNo() { return control("ssp_yesNo"); }
+    QWidget& yesNo() { return control(tableNames::yesNo); }
 
     // Clicks the control as soon as the window waits, noting what the yes/no panel showed then.
     void clickWhenAsked(const QString& name) {
         QTimer::singleShot(0, &window, [this, name] {
             askedVisible = yesNo().isVisible();
             askedHeight = yesNo().height();
-            askedQuestion = control<TextLabel>("lbl_yesNo").text();
-            warningBoxInSight = control("chk_noWarning").geometry().top() < askedHeight;
+            askedQuestion = control<TextLabel>(tableNames::question).text();
+            warningBoxInSight = control(tableNames::noWarning).geometry().top() < askedHeight;
             click(control(name));
         });
     }
@@ -56,7 +59,7 @@ protected:
 };
 
 TEST_F(WindowCommandsTest, EndClicksAndShutsTheProgramDownOnce) {
-    click(control("ssc_done"));
+    click(control(tableNames::end));
     EXPECT_EQ(services.calls, (Calls{"sound 7", "close program"}));
     EXPECT_FALSE(window.isVisible());
     window.close();
@@ -74,7 +77,7 @@ protected:
         WindowCommandsTest::SetUp();
         window.periphery(1).show();  // "Reset" comes with the first bankroll
     }
-    ShapeButton& reset() { return control<ShapeButton>("fxs_periferals_1"); }
+    ShapeButton& reset() { return control<ShapeButton>(gameName(tableNames::peripheryButtons, 1)); }
 };
 
 TEST_F(ResetTest, BeforeTheFirstRollTheGameIsReady) {
@@ -88,7 +91,7 @@ TEST_F(ResetTest, BeforeTheFirstRollTheGameIsReady) {
 
 TEST_F(ResetTest, AnsweredNoChangesNothing) {
     table->rollNumber = 12;
-    clickWhenAsked("ssc_yesNo_2");
+    clickWhenAsked(tableNames::no);
     click(reset());
 
     EXPECT_TRUE(askedVisible);
@@ -104,7 +107,7 @@ TEST_F(ResetTest, AnsweredNoChangesNothing) {
 
 TEST_F(ResetTest, AnsweredYesResetsTheGameAndGivesThePanelBackItsHeight) {
     table->rollNumber = 12;
-    clickWhenAsked("ssc_yesNo_1");
+    clickWhenAsked(tableNames::yes);
     click(reset());
 
     EXPECT_TRUE(askedVisible);
@@ -123,7 +126,7 @@ TEST_F(ResetTest, TheButtonTurnsWhiteUnderThePointerAndPinkAgainOverTheTable) {
     EXPECT_EQ(reset().fillColour(), QColor(255, 255, 255));
 
     reset().setPressedLook(true);
-    testing::pointerEnters(control("ssp_generic_1"));  // the money display: pink, still pressed
+    testing::pointerEnters(control(tableNames::moneyDisplay));  // the money display: pink, still pressed
     EXPECT_EQ(reset().fillColour(), QColor(255, 192, 192));
     EXPECT_TRUE(reset().hasPressedLook());
 
@@ -163,7 +166,7 @@ TEST_F(YesNoTest, TheWaitEndsWithTheAnswer) {
     startFlow(awaitAnswer(window, answer));
     GameRun::settle();
     EXPECT_FALSE(answer.has_value());
-    clickWhenAsked("ssc_yesNo_1");
+    clickWhenAsked(tableNames::yes);
     GameRun::settle();
     EXPECT_EQ(answer, YesNoAnswer::yes);
     EXPECT_EQ(askedHeight, 79);
@@ -173,7 +176,7 @@ TEST_F(YesNoTest, TheWaitEndsWithTheAnswer) {
 
 TEST_F(YesNoTest, AnAnswerAlreadyGivenIsTakenAtOnce) {
     window.askYesNo("No bets, roll the dice anyway?", 79);
-    click(control("ssc_yesNo_2"));
+    click(control(tableNames::no));
     std::optional<YesNoAnswer> answer;
     startFlow(awaitAnswer(window, answer));
     EXPECT_EQ(answer, YesNoAnswer::no);
@@ -186,7 +189,7 @@ struct Answer {
 };
 
 TEST_F(YesNoTest, AnAnswerClicksCalmsTheTableAndIsKept) {
-    const Answer answers[] = {{"ssc_yesNo_1", YesNoAnswer::yes, true}, {"ssc_yesNo_2", YesNoAnswer::no, false}};
+    const Answer answers[] = {{tableNames::yes, YesNoAnswer::yes, true}, {tableNames::no, YesNoAnswer::no, false}};
     for (const Answer& answer : answers) {
         services.calls.clear();
         table->rollInProgress = true;
@@ -202,7 +205,7 @@ TEST_F(YesNoTest, AnAnswerClicksCalmsTheTableAndIsKept) {
 
 TEST_F(YesNoTest, TheNoWarningBoxIsPassedOn) {
     window.askYesNo("No bets, roll the dice anyway?", 79);
-    auto& box = control<QCheckBox>("chk_noWarning");
+    auto& box = control<QCheckBox>(tableNames::noWarning);
     ASSERT_TRUE(box.isVisible());
     box.click();
     box.click();
@@ -211,34 +214,35 @@ TEST_F(YesNoTest, TheNoWarningBoxIsPassedOn) {
 
 TEST_F(WindowCommandsTest, TheResultsCloseBackToTheTableSign) {
     window.showResults(*table);
-    click(control("ssc_hideResults"));
+    click(control(tableNames::hideResults));
     EXPECT_EQ(services.calls, (Calls{"sound 7"}));
-    EXPECT_FALSE(control("ssp_results").isVisible());
+    EXPECT_FALSE(control(tableNames::results).isVisible());
     EXPECT_TRUE(window.smallTableSign().isVisible());
 }
 
 TEST_F(WindowCommandsTest, TheLegendsXTurnsTheOptionOff) {
-    click(control("ssc_off"));
+    click(control(tableNames::legendOff));
     EXPECT_EQ(services.calls, (Calls{"legend option off"}));
-    EXPECT_FALSE(control("ssp_showFlags").isVisible());
+    EXPECT_FALSE(control(tableNames::legend).isVisible());
 }
 
 TEST_F(WindowCommandsTest, TheLegendsSHidesItAndClearsTheOptionsBox) {
-    click(control("ssc_hideShowFlags"));
+    click(control(tableNames::hideLegend));
     EXPECT_EQ(services.calls, (Calls{"legend option off", "sound 7"}));
-    EXPECT_FALSE(control("ssp_showFlags").isVisible());
+    EXPECT_FALSE(control(tableNames::legend).isVisible());
 }
 
 TEST_F(WindowCommandsTest, AClickOnTheTitleTakesItAwayAndBringsThePuckForward) {
-    PictureHolder puckOn("fxi_on", window.centralWidget());
+    PictureHolder puckOn(tableNames::puckOn, window.centralWidget());
     puckOn.show();
-    control("ssp_menu").raise();
-    ASSERT_TRUE(control("fxl_gameName_0").isVisible());
+    control(betNames::menu).raise();
+    ASSERT_TRUE(control(gameName(tableNames::gameTitles, 0)).isVisible());
 
-    click(control("fxl_gameName_0"));
+    click(control(gameName(tableNames::gameTitles, 0)));
 
-    for (const char* name : {"fxl_gameName_0", "fxl_gameName_1", "fxi_diceTray"})
-        EXPECT_FALSE(control(name).isVisible()) << name;
+    for (const QString& name : {gameName(tableNames::gameTitles, 0), gameName(tableNames::gameTitles, 1),
+                                gameName(tableNames::diceTray)})
+        EXPECT_FALSE(control(name).isVisible()) << name.toStdString();
     EXPECT_EQ(window.centralWidget()->children().last(), &puckOn);
 }
 
@@ -248,11 +252,15 @@ protected:
     void restore() { window.setWindowState(Qt::WindowNoState); }
 };
 
-TEST_F(SizeEventsTest, MinimisingAndRestoringReachTheServices) {
-    ASSERT_EQ(window.sizeEventCount(), 3);  // the start-up's events are behind us
-    minimise();
-    restore();
-    EXPECT_EQ(services.calls, (Calls{"minimised", "restored"}));
+// The window is shown: the start-up's events are behind it, and every
+// minimise and restore reaches the services.
+TEST_F(SizeEventsTest, EveryMinimiseAndRestoreReachesTheServices) {
+    Calls expected;
+    for (int i = 0; i < 9; ++i) {
+        i % 2 == 0 ? minimise() : restore();
+        expected.push_back(i % 2 == 0 ? "minimised" : "restored");
+    }
+    EXPECT_EQ(services.calls, expected);
 }
 
 TEST_F(SizeEventsTest, RestoringPutsTheQuestionBackByTheDealer) {
@@ -261,16 +269,6 @@ TEST_F(SizeEventsTest, RestoringPutsTheQuestionBackByTheDealer) {
     minimise();
     restore();
     EXPECT_EQ(yesNo().pos(), QPoint(716, 316));
-}
-
-TEST_F(SizeEventsTest, TheCounterRunsFromThreeToTenAndRoundAgain) {
-    std::vector<int> counts;
-    for (int i = 0; i < 9; ++i) {
-        i % 2 == 0 ? minimise() : restore();
-        counts.push_back(window.sizeEventCount());
-    }
-    EXPECT_EQ(counts, (std::vector<int>{4, 5, 6, 7, 8, 9, 10, 3, 4}));
-    EXPECT_EQ(services.calls.size(), 9u);
 }
 
 TEST(SizeEventsAtStartUp, TheFirstThreeAreIgnored) {
@@ -284,7 +282,6 @@ TEST(SizeEventsAtStartUp, TheFirstThreeAreIgnored) {
     };
     for (int i = 0; i < 3; ++i) sizeEvent();
     EXPECT_TRUE(services.calls.empty());
-    EXPECT_EQ(window.sizeEventCount(), 3);
     sizeEvent();
     EXPECT_EQ(services.calls, (Calls{"restored"}));
 }

@@ -8,6 +8,8 @@
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -23,7 +25,7 @@ TEST_F(ModelShownTest, TheStatisticsShowTheirCellsAsWritten) {
     table->cells.statsInfo = {"Seven", "", "7", "$0", "$300", "$-12.5", "$20", " Out "};
     window.showTable(*table);
     for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(labelText(QStringLiteral("fxl_statsInfo_%1").arg(i)),
+        EXPECT_EQ(labelText(gameName(tableNames::statisticsValues, i)),
                   QString::fromStdString(table->cells.statsInfo[static_cast<std::size_t>(i)].text()))
             << i;
 }
@@ -32,8 +34,8 @@ TEST_F(ModelShownTest, TheMoneyOnTheTableAndTheStatusLinesFollowTheModel) {
     table->cells.moneyOnTableCell = "$22.00";
     table->statusLines[0] = statusText::placeOffComeOut;
     window.showTable(*table);
-    EXPECT_EQ(labelText("fxl_generic_0"), "$22.00");
-    EXPECT_EQ(box("txt_showFlags").text(),
+    EXPECT_EQ(labelText(tableNames::moneyOnTable), "$22.00");
+    EXPECT_EQ(box(tableNames::statusLines).text(),
               "Place Bets Off on come out\n\nFree Odds Are On\n\n"
               "The \"No\" Bets Do Not Play On The Come Out Roll\n\nBuy Bets Are On\n\n");
 }
@@ -47,10 +49,10 @@ TEST_F(ModelShownTest, TheResultsOfTheHumansSeatShowWhereTheTableSignStands) {
 
     window.showResults(*table);
 
-    EXPECT_EQ(box("txt_resultsWinner").text(), "Big Six -- $5.00 (Bet - $5.00)\n");
-    EXPECT_EQ(box("txt_resultsLoser").text(), "No losers this roll.");
-    const QRect results = placeOf("ssp_results");
-    EXPECT_TRUE(control("ssp_results").isVisible());
+    EXPECT_EQ(box(tableNames::winners).text(), "Big Six -- $5.00 (Bet - $5.00)\n");
+    EXPECT_EQ(box(tableNames::losers).text(), "No losers this roll.");
+    const QRect results = placeOf(tableNames::results);
+    EXPECT_TRUE(control(tableNames::results).isVisible());
     EXPECT_EQ(results.top(), 63);
     EXPECT_EQ(results.left() + results.width() / 2, 512);
     EXPECT_FALSE(window.smallTableSign().isVisible());
@@ -61,7 +63,7 @@ TEST_F(ModelShownTest, TheResultsListsAreLightOnDark) {
         const char* name;
         int (QColor::*own)() const;
     };
-    for (const List list : {List{"txt_resultsWinner", &QColor::green}, List{"txt_resultsLoser", &QColor::red}}) {
+    for (const List list : {List{tableNames::winners, &QColor::green}, List{tableNames::losers, &QColor::red}}) {
         const QColor text = box(list.name).textColour();
         const QColor ground = box(list.name).backgroundColour();
         EXPECT_GT(text.lightness(), 160) << list.name;
@@ -69,7 +71,7 @@ TEST_F(ModelShownTest, TheResultsListsAreLightOnDark) {
         EXPECT_EQ(std::max({text.red(), text.green(), text.blue()}), (text.*list.own)()) << list.name;
         EXPECT_EQ(std::max({ground.red(), ground.green(), ground.blue()}), (ground.*list.own)()) << list.name;
     }
-    EXPECT_EQ(box("txt_resultsWinner").backgroundColour(), QColor(0, 64, 0));
+    EXPECT_EQ(box(tableNames::winners).backgroundColour(), QColor(0, 64, 0));
 }
 
 TEST_F(ModelShownTest, ThePurseAndTheMoneyDisplayShowTheMoneyLabels) {
@@ -86,13 +88,14 @@ TEST_F(ModelShownTest, ThePurseAndTheMoneyDisplayShowTheMoneyLabels) {
 
     window.showMoney(labels);
 
-    const std::pair<const char*, const char*> texts[] = {
-        {"fxl_register", "Your Purse $0"}, {"fxl_sessions", "Session 1"},  {"fxl_winLoss_0", "Won  0"},
-        {"fxl_winLoss_1", "Lost 0"},       {"fxl_generic_1", "- $ 25.00"}, {"fxl_mmFigure_0", "$150"},
-        {"fxl_mmFigure_1", "$225"}};
-    for (const auto& [name, text] : texts) EXPECT_EQ(labelText(name), text) << name;
-    EXPECT_EQ(labelColour("fxl_moneyMan_0"), QColor(192, 192, 192));
-    EXPECT_EQ(labelColour("fxl_moneyMan_1"), QColor(255, 0, 0));
+    const std::pair<QString, const char*> texts[] = {
+        {tableNames::purse, "Your Purse $0"},          {tableNames::sessions, "Session 1"},
+        {gameName(tableNames::winLoss, 0), "Won  0"},  {gameName(tableNames::winLoss, 1), "Lost 0"},
+        {tableNames::gameResult, "- $ 25.00"},         {gameName(tableNames::goalFigures, 0), "$150"},
+        {gameName(tableNames::goalFigures, 1), "$225"}};
+    for (const auto& [name, text] : texts) EXPECT_EQ(labelText(name), text) << name.toStdString();
+    EXPECT_EQ(labelColour(gameName(tableNames::goalCaptions, 0)), QColor(192, 192, 192));
+    EXPECT_EQ(labelColour(gameName(tableNames::goalCaptions, 1)), QColor(255, 0, 0));
 }
 
 }  // namespace

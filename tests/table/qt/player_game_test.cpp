@@ -24,6 +24,11 @@
 #include "support/given_dice.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -65,41 +70,41 @@ protected:
 
 TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoom) {
     auto game = startGame();
-    EXPECT_TRUE(control(*game, "ssp_signIn").isVisible());
-    EXPECT_FALSE(control(*game, "ssc_rollDice").isEnabled());
+    EXPECT_TRUE(control(*game, signInNames::signInPanel).isVisible());
+    EXPECT_FALSE(control(*game, betNames::rollDice).isEnabled());
 
     // Sign in, seat 3, a typed bankroll of 750 with the win goal moved to 5 %.
-    testing::typeInto(control(*game, "txt_playerName"), "Ann");
-    click(control(*game, "ssc_inputName_0"));
-    ASSERT_TRUE(control(*game, "ssp_choosePos").isVisible());
+    testing::typeInto(control(*game, signInNames::nameBox), "Ann");
+    click(control(*game, signInNames::ok));
+    ASSERT_TRUE(control(*game, signInNames::positionPanel).isVisible());
     auto* waiter = new QTimer(&game->window());
     QObject::connect(waiter, &QTimer::timeout, waiter, [&] {
-        QWidget& panel = control(*game, "ssp_lendAmount");
+        QWidget& panel = control(*game, moneyNames::moneyManager);
         if (!panel.isVisible()) return;
-        panel.findChild<QComboBox*>("cbo_lendAmount")->setEditText("750");
-        panel.findChild<QAbstractSlider*>("hsc_moneyManager_0")->setValue(5);
-        click(*panel.findChild<QWidget*>("ssc_ok_0"));
+        panel.findChild<QComboBox*>(moneyNames::bankrollChooser)->setEditText("750");
+        panel.findChild<QAbstractSlider*>(gameName(moneyNames::goalSliders, 0))->setValue(5);
+        click(*panel.findChild<QWidget*>(moneyNames::ok));
         waiter->deleteLater();
     });
     waiter->start(0);
-    click(control(*game, "fxs_playerPos_3"));
+    click(control(*game, gameName(signInNames::seatMarkers, 3)));
 
     TableState& table = game->table();
     EXPECT_EQ(table.humanSeat, 3);
-    EXPECT_EQ(static_cast<TurnedText&>(control(*game, "fxrt_nameTag3")).text(), "Ann");
-    EXPECT_EQ(text(*game, "fxl_crapsStatasHeader"), "Stats for Ann");
-    EXPECT_EQ(text(*game, "fxl_statsInfo_4"), "$750");
-    EXPECT_EQ(text(*game, "fxl_mmFigure_0"), "$37.5"); // the goal of the bankroll taken
-    EXPECT_TRUE(control(*game, "ssc_rollDice").isEnabled());
+    EXPECT_EQ(static_cast<TurnedText&>(control(*game, signInNames::nameTag(3))).text(), "Ann");
+    EXPECT_EQ(text(*game, tableNames::statisticsHeading), "Stats for Ann");
+    EXPECT_EQ(text(*game, gameName(tableNames::statisticsValues, 4)), "$750");
+    EXPECT_EQ(text(*game, gameName(tableNames::goalFigures, 0)), "$37.5"); // the goal of the bankroll taken
+    EXPECT_TRUE(control(*game, betNames::rollDice).isEnabled());
     EXPECT_EQ(purseOnFile("Ann").sessionNumber, 1);  // the purse file is written at the seat
 
     // $50 on the pass line through the menu and the amount panel; a seven wins it.
-    click(control(*game, "ssc_skipLesson"));
-    click(control(*game, "fxl_menu_1"));
-    click(control(*game, "fx_passComeBetAmount"));
-    emit static_cast<QComboBox&>(control(*game, "cbo_betUnit")).textActivated("  $ 10.00");
-    click(control(*game, "fxl_betUnit_4"));  // 5 units of $10
-    EXPECT_EQ(text(*game, "fx_passComeBetAmount"), "$ 50.00");
+    click(control(*game, tableNames::skipLesson));
+    click(control(*game, gameName(betNames::menuRows, 1)));
+    click(control(*game, betNames::passComeAmount));
+    emit static_cast<QComboBox&>(control(*game, betNames::unitList)).textActivated("  $ 10.00");
+    click(control(*game, gameName(betNames::amountLabels, 4)));  // 5 units of $10
+    EXPECT_EQ(text(*game, betNames::passComeAmount), "$ 50.00");
 
     QStringList result;
     QString gameResultShown;
@@ -108,20 +113,22 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     QObject::connect(answer, &QTimer::timeout, answer, [&] {
         QWidget* window = nullptr;
         for (QWidget* top : QApplication::topLevelWidgets())
-            if (top->objectName() == "frm_winGoal" && top->isVisible()) window = top;
+            if (top->objectName() == moneyNames::winGoalWindow && top->isVisible()) window = top;
         if (window == nullptr) return;
         // The table behind the result window already shows the game's end.
-        gameResultShown = text(*game, "fxl_generic_1");
-        winGoalShown = static_cast<TextLabel&>(control(*game, "fxl_moneyMan_0")).backgroundColour();
-        for (const char* name : {"lbl_progress", "lbl_winGoal_0", "lbl_winGoal_1", "lbl_winGoal_2", "lbl_winGoal_3",
-                                 "lbl_winGoal_4", "lbl_move"})
-            result << window->findChild<TextLabel*>(name)->text();
-        click(*window->findChild<QWidget*>("ssc_winGoalOK"));
+        gameResultShown = text(*game, tableNames::gameResult);
+        winGoalShown =
+            static_cast<TextLabel&>(control(*game, gameName(tableNames::goalCaptions, 0))).backgroundColour();
+        result << window->findChild<TextLabel*>(moneyNames::progress)->text();
+        for (int value = 0; value < 5; ++value)
+            result << window->findChild<TextLabel*>(gameName(moneyNames::winGoalValues, value))->text();
+        result << window->findChild<TextLabel*>(moneyNames::moveNotice)->text();
+        click(*window->findChild<QWidget*>(moneyNames::winGoalOk));
         answer->deleteLater();
     });
     answer->start(0);
     dice.give({{3, 4}});
-    click(control(*game, "ssc_rollDice"));
+    click(control(*game, betNames::rollDice));
 
     // The goal met was 5 % of the typed $750, 37.5 exactly; the window sets the sliders
     // again from the game's $750, halves to the even dollar: 38 and 562.
@@ -131,35 +138,35 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
                                    "A new craps game will start at a new craps table."}));
     EXPECT_EQ(gameResultShown, "+ $ 50.00");
     EXPECT_EQ(winGoalShown, QColor(0, 0, 255));
-    EXPECT_EQ(text(*game, "fxl_sessions"), "Session 2");
-    EXPECT_EQ(text(*game, "fxl_winLoss_0"), "Won  1");
-    EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $50");
+    EXPECT_EQ(text(*game, tableNames::sessions), "Session 2");
+    EXPECT_EQ(text(*game, gameName(tableNames::winLoss, 0)), "Won  1");
+    EXPECT_EQ(text(*game, tableNames::purse), "Your Purse $50");
     EXPECT_TRUE(game->table().comeOut);
-    EXPECT_EQ(text(*game, "fx_passComeBetAmount"), "");
+    EXPECT_EQ(text(*game, betNames::passComeAmount), "");
     const PurseRecord afterWin = purseOnFile("Ann");
     EXPECT_EQ(afterWin.purse, Money::dollars(50));
     EXPECT_EQ(afterWin.sessionNumber, 2);
     EXPECT_EQ(afterWin.sessionsWon, 1);
 
-    click(control(*game, "ssc_done"));  // End
+    click(control(*game, tableNames::end));  // End
     EXPECT_FALSE(game->window().isVisible());
     game.reset();
 
     // The next start: the same name is asked about the purse on record; keeping it goes on with it.
     game = startGame();
-    testing::clickWhenShown(*game, "ssp_previousGame", "ssc__previousGame_0");
-    testing::typeInto(control(*game, "txt_playerName"), "Ann");
-    click(control(*game, "ssc_inputName_0"));
-    EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $50");
-    EXPECT_EQ(text(*game, "fxl_sessions"), "Session 2");
+    testing::clickWhenShown(*game, moneyNames::previousGame, moneyNames::keepPurse);
+    testing::typeInto(control(*game, signInNames::nameBox), "Ann");
+    click(control(*game, signInNames::ok));
+    EXPECT_EQ(text(*game, tableNames::purse), "Your Purse $50");
+    EXPECT_EQ(text(*game, tableNames::sessions), "Session 2");
     game.reset();
 
     // Or resetting it starts the purse and the counts over.
     game = startGame();
-    testing::clickWhenShown(*game, "ssp_previousGame", "ssc__previousGame_1");
-    testing::typeInto(control(*game, "txt_playerName"), "Ann");
-    click(control(*game, "ssc_inputName_0"));
-    EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $0");
+    testing::clickWhenShown(*game, moneyNames::previousGame, moneyNames::resetPurse);
+    testing::typeInto(control(*game, signInNames::nameBox), "Ann");
+    click(control(*game, signInNames::ok));
+    EXPECT_EQ(text(*game, tableNames::purse), "Your Purse $0");
 }
 
 // A purse file the game cannot read is still there, byte for byte, after a
@@ -173,7 +180,7 @@ TEST_F(PlayerGame, APurseFileThatCannotBeReadIsNeverWrittenOver) {
         auto game = startGame();
         testing::signInAndSit(*game, "Ann", 1);
         ASSERT_EQ(game->table().humanSeat, 1);
-        EXPECT_EQ(text(*game, "fxl_register"), "Your Purse $0");
+        EXPECT_EQ(text(*game, tableNames::purse), "Your Purse $0");
         int told = 0;
         for (auto* notice : game->window().findChildren<QMessageBox*>(QStringLiteral("fileProblemNotice")))
             told += notice->isVisible() && notice->text().contains(QString::fromStdString(file));
@@ -197,7 +204,7 @@ TEST_F(PlayerGame, EveryNewPlayerGetsTheFirstLesson) {
         auto game = startGame();
         testing::signInAndSit(*game, c.name, 2);
         ASSERT_EQ(game->table().humanSeat, 2) << c.name;
-        EXPECT_EQ(control(*game, "ssc_skipLesson").isVisible(), c.lesson) << c.name;
+        EXPECT_EQ(control(*game, tableNames::skipLesson).isVisible(), c.lesson) << c.name;
     }
 }
 
@@ -218,11 +225,11 @@ TEST_F(PlayerGame, ASecondCopyCannotSignInThePlayerTheFirstHolds) {
         }
     });
     dismiss->start(0);
-    testing::typeInto(control(*second, "txt_playerName"), "Ann");
-    click(control(*second, "ssc_inputName_0"));
+    testing::typeInto(control(*second, signInNames::nameBox), "Ann");
+    click(control(*second, signInNames::ok));
     EXPECT_EQ(second->table().humanSeat, 0);
-    EXPECT_TRUE(control(*second, "ssp_signIn").isVisible());
-    EXPECT_FALSE(control(*second, "ssp_choosePos").isVisible());
+    EXPECT_TRUE(control(*second, signInNames::signInPanel).isVisible());
+    EXPECT_FALSE(control(*second, signInNames::positionPanel).isVisible());
 }
 
 }  // namespace

@@ -18,6 +18,11 @@
 #include "table/qt/characters_at_table.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -30,13 +35,13 @@ protected:
         game.start();
         GameRun::settle();
         testing::signInAndSit(game, "Tester", 2);
-        if (control("ssc_skipLesson").isVisible()) click(control("ssc_skipLesson"));
+        if (control(tableNames::skipLesson).isVisible()) click(control(tableNames::skipLesson));
     }
-    QWidget& control(const char* name) {
+    QWidget& control(const QString& name) {
         for (QWidget* found : game.window().findChildren<QWidget*>(name))
             if (found->isVisible()) return *found;
         QWidget* any = game.window().findChild<QWidget*>(name);
-        if (any == nullptr) throw std::runtime_error(std::string("no control ") + name);
+        if (any == nullptr) throw std::runtime_error("no control " + name.toStdString());
         return *any;
     }
     const CharacterBalloon& dealerBalloon() {
@@ -49,7 +54,7 @@ protected:
     };
     // Once `panel` shows and the dealer has begun to explain it, notes where
     // both stand and clicks `answer`.
-    void readThenAnswer(const char* panel, const char* answer, Seen& seen) {
+    void readThenAnswer(const QString& panel, const QString& answer, Seen& seen) {
         auto* reader = new QTimer(&game.window());
         QObject::connect(reader, &QTimer::timeout, reader, [this, reader, panel, answer, &seen] {
             if (!control(panel).isVisible() || !dealerBalloon().isVisible()) return;
@@ -78,10 +83,10 @@ TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
     game.start();
     GameRun::settle();
     testing::DealerWords words(game);
-    testing::typeInto(*game.window().findChild<QLineEdit*>("txt_playerName"), "Ann");
-    click(*game.window().findChild<QWidget*>("ssc_inputName_0"));
-    click(*game.window().findChild<QWidget*>("fxs_playerPos_2"));
-    QWidget& panel = *game.window().findChild<QWidget*>("ssp_lendAmount");
+    testing::typeInto(*game.window().findChild<QLineEdit*>(signInNames::nameBox), "Ann");
+    click(*game.window().findChild<QWidget*>(signInNames::ok));
+    click(*game.window().findChild<QWidget*>(gameName(signInNames::seatMarkers, 2)));
+    QWidget& panel = *game.window().findChild<QWidget*>(moneyNames::moneyManager);
     ASSERT_TRUE(panel.isVisible());
     const auto said = [&words] {
         for (const QString& text : words.said)
@@ -91,7 +96,7 @@ TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
     // Ten seconds are enough for the words to begin.
     EXPECT_TRUE(GameRun::until(said, 10'000));
     EXPECT_TRUE(panel.isVisible());
-    click(*panel.findChild<QWidget*>("ssc_ok_0"));
+    click(*panel.findChild<QWidget*>(moneyNames::ok));
     EXPECT_FALSE(panel.isVisible());
     EXPECT_EQ(game.table().humanSeat, 2);
 }
@@ -99,12 +104,12 @@ TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
 TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {
     testing::DealerWords words(game);
     Seen seen;
-    readThenAnswer("ssp_yesNo", "ssc_yesNo_2", seen);
-    click(control("ssc_rollDice"));
+    readThenAnswer(tableNames::yesNo, tableNames::no, seen);
+    click(control(betNames::rollDice));
     ASSERT_FALSE(seen.question.isNull());
     EXPECT_FALSE(seen.question.intersects(seen.balloon));
     // "No" leaves Roll Dice off until a bet is down; the dealer says why.
-    EXPECT_FALSE(control("ssc_rollDice").isEnabled());
+    EXPECT_FALSE(control(betNames::rollDice).isEnabled());
     EXPECT_TRUE(words.waitFor(QStringLiteral("Place a bet first, then the dice are yours to roll.")));
 }
 
@@ -114,9 +119,9 @@ TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
     field.openFamily = family::field;
     ASSERT_EQ(placeChosenAmount(game.table(), field, "$ 5.00"), Refusal::none);
     dice.give({{1, 1}});
-    click(control("ssc_rollDice"));
+    click(control(betNames::rollDice));
     ASSERT_EQ(game.table().rollNumber, 1);
-    ASSERT_EQ(static_cast<TextLabel&>(control("fxl_register")).text(), "Your Purse $10");
+    ASSERT_EQ(static_cast<TextLabel&>(control(tableNames::purse)).text(), "Your Purse $10");
 
     // Games played before: the reset starts their count over.
     game.table().sessionNumber = 3;
@@ -129,23 +134,24 @@ TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
     bool rollDiceWhileChoosing = true;
     auto* purseWatch = new QTimer(&game.window());
     QObject::connect(purseWatch, &QTimer::timeout, purseWatch, [&] {
-        if (!control("ssp_lendAmount").isVisible()) return;
-        for (const char* label : {"fxl_register", "fxl_sessions", "fxl_winLoss_0"})
+        if (!control(moneyNames::moneyManager).isVisible()) return;
+        for (const QString& label : {QString(tableNames::purse), QString(tableNames::sessions),
+                                     gameName(tableNames::winLoss, 0)})
             shownWhileChoosing << static_cast<TextLabel&>(control(label)).text();
-        rollDiceWhileChoosing = control("ssc_rollDice").isEnabled();
+        rollDiceWhileChoosing = control(betNames::rollDice).isEnabled();
         purseWatch->deleteLater();
     });
     purseWatch->start(0);
-    readThenAnswer("ssp_yesNo", "ssc_yesNo_1", reset);
-    readThenAnswer("ssp_lendAmount", "ssc_ok_0", bankroll);
-    click(control("fxs_periferals_1"));
+    readThenAnswer(tableNames::yesNo, tableNames::yes, reset);
+    readThenAnswer(moneyNames::moneyManager, moneyNames::ok, bankroll);
+    click(control(gameName(tableNames::peripheryButtons, 1)));
     ASSERT_FALSE(reset.question.isNull());
     EXPECT_FALSE(reset.question.intersects(reset.balloon));
     // The purse and the counts the reset started over show while the bankroll
     // is chosen again, and nothing rolls before it is.
     EXPECT_EQ(shownWhileChoosing, (QStringList{"Your Purse $0", "Session 1", "Won  0"}));
     EXPECT_FALSE(rollDiceWhileChoosing);
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
     ASSERT_FALSE(bankroll.question.isNull());
     EXPECT_FALSE(bankroll.question.intersects(bankroll.balloon))
         << bankroll.question.x() << "," << bankroll.question.y() << " " << bankroll.question.width() << " balloon "
@@ -164,20 +170,20 @@ TEST_F(QuestionsInSight, TheRollThatEndsTheGameShowsItsEndWhileItIsCalled) {
     auto* watch = new QTimer(&game.window());
     QObject::connect(watch, &QTimer::timeout, watch, [&] {
         if (!dealerBalloon().isVisible() || !dealerBalloon().shownText().startsWith("Seven.")) return;
-        resultWhileCalled = static_cast<TextLabel&>(control("fxl_generic_1")).text();
-        limitWhileCalled = static_cast<TextLabel&>(control("fxl_moneyMan_1")).backgroundColour();
-        resultWindowWhileCalled = control("frm_winGoal").isVisible();
+        resultWhileCalled = static_cast<TextLabel&>(control(tableNames::gameResult)).text();
+        limitWhileCalled = static_cast<TextLabel&>(control(gameName(tableNames::goalCaptions, 1))).backgroundColour();
+        resultWindowWhileCalled = control(moneyNames::winGoalWindow).isVisible();
         watch->deleteLater();
     });
     watch->start(0);
     dice.give({{3, 4}});
-    click(control("ssc_rollDice"));
+    click(control(betNames::rollDice));
     EXPECT_EQ(resultWhileCalled, "- $ 250.00");
     EXPECT_EQ(limitWhileCalled, QColor(255, 0, 0));
     EXPECT_FALSE(resultWindowWhileCalled);
-    ASSERT_TRUE(control("frm_winGoal").isVisible());
-    click(control("ssc_winGoalOK"));
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+    ASSERT_TRUE(control(moneyNames::winGoalWindow).isVisible());
+    click(control(moneyNames::winGoalOk));
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 namespace {
@@ -55,9 +57,9 @@ protected:
         game.start();
         GameRun::settle();
         testing::signInAndSit(game, "Tester", 2);
-        QWidget* skipLesson = game.window().findChild<QWidget*>("ssc_skipLesson");
+        QWidget* skipLesson = game.window().findChild<QWidget*>(tableNames::skipLesson);
         if (skipLesson != nullptr && skipLesson->isVisible()) click(*skipLesson);
-        QWidget& rollDice = *game.window().findChild<QWidget*>("ssc_rollDice");
+        QWidget& rollDice = *game.window().findChild<QWidget*>(betNames::rollDice);
 
         std::vector<RollOutcome> outcomes;
         for (std::size_t roll = 0; roll < diceThrown.size(); ++roll) {

@@ -19,6 +19,8 @@
 #include "support/given_dice.h"
 #include "table/qt/seating.h"
 #include "table/qt/table_game.h"
+#include "bets/qt/bet_control_names.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 namespace {
@@ -36,7 +38,7 @@ protected:
         // box, which holds the main window's keys until the player closes it.
         for (QMessageBox* box : game.window().findChildren<QMessageBox*>()) box->accept();
         testing::signInAndSit(game, "Tester", 1);
-        click(control("ssc_skipLesson"));
+        click(control(tableNames::skipLesson));
     }
     QWidget& control(const char* name) { return *game.window().findChild<QWidget*>(name); }
     Money humanBet(int s) { return game.table().betAmount[s][game.table().humanSeat]; }
@@ -47,9 +49,9 @@ protected:
     }
     void roll(int die1, int die2) {
         dice.give({{die1, die2}});
-        click(control("ssc_rollDice"));
+        click(control(betNames::rollDice));
     }
-    QString losers() { return game.window().findChild<TextBox*>("txt_resultsLoser")->text(); }
+    QString losers() { return game.window().findChild<TextBox*>(tableNames::losers)->text(); }
 
     GameClock::VirtualTime virtualTime;
     QTemporaryDir folder;
@@ -63,12 +65,12 @@ TEST_F(SameBetsInTheGame, TheButtonAndTheKeyPutBackWhatTheRollTook) {
     roll(3, 4);  // the field loses, the pass line wins
     ASSERT_TRUE(humanBet(slot::field).isZero());
     ASSERT_TRUE(humanBet(slot::comeBox).isZero());
-    QWidget& again = control("ssc_sameBetsAgain");
+    QWidget& again = control(tableNames::sameBetsAgain);
     ASSERT_TRUE(again.isVisible());
     click(again);
     EXPECT_EQ(humanBet(slot::field), Money::dollars(5));
     EXPECT_EQ(humanBet(slot::comeBox), Money::dollars(10));
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
     EXPECT_FALSE(losers().contains("Not placed again"));
 
     roll(2, 2);  // the point is 4; the field wins and is gone, the pass line moves onto the 4
@@ -85,7 +87,7 @@ TEST_F(SameBetsInTheGame, AComeBetAfterTheSevenOutIsNamedUnderTheLosers) {
     roll(2, 2);
     place(family::passCome, 10);  // a come bet
     roll(3, 4);                   // seven out: the come bet wins, the next roll is a come-out
-    click(control("ssc_sameBetsAgain"));
+    click(control(tableNames::sameBetsAgain));
     EXPECT_TRUE(losers().endsWith("Not placed again: Come.")) << losers().toStdString();
     EXPECT_EQ(humanBet(slot::comeBox), Money::dollars(10));  // the pass line came back
 }

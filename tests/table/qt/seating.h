@@ -5,6 +5,9 @@
 #include <QTimer>
 
 #include "kit/qt/pointer_events.h"
+#include "kit/qt/widgets/game_name.h"
+#include "money/qt/money_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
 #include "table/qt/table_game.h"
 
 namespace rollwell::testing {
@@ -13,11 +16,8 @@ namespace rollwell::testing {
 inline void clickWhenShown(TableGame& game, const QString& panel, const QString& button) {
     auto* waiter = new QTimer(&game.window());
     QObject::connect(waiter, &QTimer::timeout, waiter, [&game, waiter, panel, button] {
-        // The game-result window has a bankroll panel of the same name: take the one in sight.
-        QWidget* shown = nullptr;
-        for (QWidget* found : game.window().findChildren<QWidget*>(panel))
-            if (found->isVisible()) shown = found;
-        if (shown == nullptr) return;
+        QWidget* shown = game.window().findChild<QWidget*>(panel);
+        if (shown == nullptr || !shown->isVisible()) return;
         click(*shown->findChild<QWidget*>(button));
         waiter->deleteLater();
     });
@@ -27,10 +27,10 @@ inline void clickWhenShown(TableGame& game, const QString& panel, const QString&
 // A player signs in by name, takes a seat and confirms the bankroll the
 // money-manager panel offers, as a player clicking through would.
 inline void signInAndSit(TableGame& game, const QString& name, int seat) {
-    typeInto(*game.window().findChild<QLineEdit*>(QStringLiteral("txt_playerName")), name);
-    click(*game.window().findChild<QWidget*>(QStringLiteral("ssc_inputName_0")));
-    clickWhenShown(game, QStringLiteral("ssp_lendAmount"), QStringLiteral("ssc_ok_0"));
-    click(*game.window().findChild<QWidget*>(QStringLiteral("fxs_playerPos_%1").arg(seat)));
+    typeInto(*game.window().findChild<QLineEdit*>(gameName(signInNames::nameBox)), name);
+    click(*game.window().findChild<QWidget*>(gameName(signInNames::ok)));
+    clickWhenShown(game, gameName(moneyNames::moneyManager), gameName(moneyNames::ok));
+    click(*game.window().findChild<QWidget*>(gameName(signInNames::seatMarkers, seat)));
 }
 
 }  // namespace rollwell::testing

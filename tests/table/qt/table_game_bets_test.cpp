@@ -20,6 +20,10 @@
 #include "support/sound_log.h"
 #include "table/dice_throw.h"
 #include "table/qt/seating.h"
+#include "bets/qt/bet_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -55,8 +59,9 @@ protected:
     bool shows(const QString& name) { return control(name).isVisible(); }
     QString text(const QString& name) { return static_cast<TextLabel&>(control(name)).text(); }
     bool anyCategoryPanelShows() {
-        for (const char* panel : {"ssp_passComeLine", "ssp_rightFreeOdds", "ssp_placeBets_0", "ssp_buy",
-                                  "ssp_propositonBets", "ssp_big6_8", "ssp_field"})
+        for (const char* panel :
+             {betNames::passComePanel, betNames::rightOddsPanel, betNames::placePanel, betNames::buyPanel,
+              betNames::propositionPanel, betNames::bigSixEightPanel, betNames::fieldPanel})
             if (shows(panel)) return true;
         return false;
     }
@@ -71,22 +76,22 @@ protected:
 TEST_F(BetMenuInTheGame, ANewPlayerOpensOnlyThePropositionBetsAndHearsTheLessonAsTheyClick) {
     startGame();
     sitDown();
-    for (int row : {1, 2, 3, 4, 6, 7}) click(control(QString("fxl_menu_%1").arg(row)));
+    for (int row : {1, 2, 3, 4, 6, 7}) click(control(gameName(betNames::menuRows, row)));
     EXPECT_FALSE(anyCategoryPanelShows());
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>(6, SoundEffect::error));
-    EXPECT_TRUE(shows("ssc_skipLesson"));
+    EXPECT_TRUE(shows(tableNames::skipLesson));
 
-    click(control("fxl_menu_5"));
-    EXPECT_TRUE(shows("ssp_propositonBets"));
-    click(control("fxl_propBetAmnt_0"));
-    EXPECT_TRUE(shows("ssp_betAmount"));
-    EXPECT_TRUE(shows("ssc_skipLesson"));
-    click(control("fxl_betUnit_0"));
-    EXPECT_EQ(text("fxl_propBetAmnt_0"), "$ 2.00");
+    click(control(gameName(betNames::menuRows, 5)));
+    EXPECT_TRUE(shows(betNames::propositionPanel));
+    click(control(gameName(betNames::propositionAmounts, 0)));
+    EXPECT_TRUE(shows(betNames::amountPanel));
+    EXPECT_TRUE(shows(tableNames::skipLesson));
+    click(control(gameName(betNames::amountLabels, 0)));
+    EXPECT_EQ(text(gameName(betNames::propositionAmounts, 0)), "$ 2.00");
     // The last step is said and the lesson is over: the other bets open.
-    EXPECT_FALSE(shows("ssc_skipLesson"));
-    click(control("fxl_menu_1"));
-    EXPECT_TRUE(shows("ssp_passComeLine"));
+    EXPECT_FALSE(shows(tableNames::skipLesson));
+    click(control(gameName(betNames::menuRows, 1)));
+    EXPECT_TRUE(shows(betNames::passComePanel));
 }
 
 TEST_F(BetMenuInTheGame, ARollLeavesTheLessonPendingUntilAPropositionBetIsMade) {
@@ -95,75 +100,75 @@ TEST_F(BetMenuInTheGame, ARollLeavesTheLessonPendingUntilAPropositionBetIsMade) 
     BetPanelState field;
     field.openFamily = family::field;
     ASSERT_EQ(placeChosenAmount(game->table(), field, "$ 5.00"), Refusal::none);
-    click(control("ssc_rollDice"));
+    click(control(betNames::rollDice));
     ASSERT_EQ(game->table().rollNumber, 1);
-    click(control("fxl_menu_7"));
-    EXPECT_FALSE(shows("ssp_field"));
-    click(control("fxl_menu_5"));
-    click(control("fxl_propBetAmnt_4"));
-    click(control("fxl_betUnit_1"));
-    click(control("fxl_menu_7"));
-    EXPECT_TRUE(shows("ssp_field"));
+    click(control(gameName(betNames::menuRows, 7)));
+    EXPECT_FALSE(shows(betNames::fieldPanel));
+    click(control(gameName(betNames::menuRows, 5)));
+    click(control(gameName(betNames::propositionAmounts, 4)));
+    click(control(gameName(betNames::amountLabels, 1)));
+    click(control(gameName(betNames::menuRows, 7)));
+    EXPECT_TRUE(shows(betNames::fieldPanel));
 }
 
 TEST_F(BetMenuInTheGame, SkippingTheLessonOpensTheWholeMenu) {
     startGame();
     sitDown();
-    click(control("fxl_menu_3"));
-    EXPECT_FALSE(shows("ssp_placeBets_0"));
-    click(control("ssc_skipLesson"));
-    click(control("fxl_menu_3"));
-    EXPECT_TRUE(shows("ssp_placeBets_0"));
+    click(control(gameName(betNames::menuRows, 3)));
+    EXPECT_FALSE(shows(betNames::placePanel));
+    click(control(tableNames::skipLesson));
+    click(control(gameName(betNames::menuRows, 3)));
+    EXPECT_TRUE(shows(betNames::placePanel));
 }
 
 TEST_F(BetMenuInTheGame, WhileTheMoneyManagerIsOpenTheMenuSoundsAnErrorAndOpensNothing) {
     startGame();
     sitDown();
-    click(control("ssc_skipLesson"));
-    click(control("ssc_bankRoll"));
-    ASSERT_TRUE(shows("ssp_lendAmount"));
+    click(control(tableNames::skipLesson));
+    click(control(tableNames::bankRoll));
+    ASSERT_TRUE(shows(moneyNames::moneyManager));
     sounds.played.clear();
-    click(control("fxl_menu_5"));
-    click(control("fxl_menu_7"));
+    click(control(gameName(betNames::menuRows, 5)));
+    click(control(gameName(betNames::menuRows, 7)));
     EXPECT_FALSE(anyCategoryPanelShows());
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>(2, SoundEffect::error));
 
-    click(*control("ssp_lendAmount").findChild<QWidget*>("ssc_ok_0"));
-    ASSERT_FALSE(shows("ssp_lendAmount"));
-    click(control("fxl_menu_7"));
-    EXPECT_TRUE(shows("ssp_field"));
+    click(*control(moneyNames::moneyManager).findChild<QWidget*>(moneyNames::ok));
+    ASSERT_FALSE(shows(moneyNames::moneyManager));
+    click(control(gameName(betNames::menuRows, 7)));
+    EXPECT_TRUE(shows(betNames::fieldPanel));
 }
 
 TEST_F(BetMenuInTheGame, ChoosingABetTakesTheLastRollsDiceBackToTheShooter) {
     startGame();
     sitDown();
-    click(control("ssc_skipLesson"));
-    click(control("fxl_menu_7"));
-    click(control("fxl_fieldBetAmount"));
-    click(control("fxl_betUnit_0"));
+    click(control(tableNames::skipLesson));
+    click(control(gameName(betNames::menuRows, 7)));
+    click(control(betNames::fieldAmount));
+    click(control(gameName(betNames::amountLabels, 0)));
     dice.give({{2, 3}});
-    click(control("ssc_rollDice"));
-    ASSERT_TRUE(shows("fxi_bigdice1_0"));
+    click(control(betNames::rollDice));
+    ASSERT_TRUE(shows(tableNames::bigDie1));
 
-    click(control("fxl_menu_6"));
-    EXPECT_FALSE(shows("fxi_smallDice1"));
-    EXPECT_FALSE(shows("fxi_smallDice2"));
-    EXPECT_FALSE(shows("fxi_bigdice1_0"));
+    click(control(gameName(betNames::menuRows, 6)));
+    EXPECT_FALSE(shows(tableNames::restingDie1));
+    EXPECT_FALSE(shows(tableNames::restingDie2));
+    EXPECT_FALSE(shows(tableNames::bigDie1));
     const std::array<Point, 2> places = diceBeforeShooter(game->table().shooterSeat);
-    EXPECT_TRUE(shows("img_smallDice1_0"));
-    EXPECT_EQ(control("img_smallDice1_0").pos(), QPoint(places[0].x, places[0].y));
-    EXPECT_EQ(control("img_smallDice2_0").pos(), QPoint(places[1].x, places[1].y));
+    EXPECT_TRUE(shows(tableNames::rollingDie1));
+    EXPECT_EQ(control(tableNames::rollingDie1).pos(), QPoint(places[0].x, places[0].y));
+    EXPECT_EQ(control(tableNames::rollingDie2).pos(), QPoint(places[1].x, places[1].y));
 }
 
 TEST_F(BetMenuInTheGame, TheAmountPanelShowsTheSeatedPlayersOwnChip) {
     startGame();
     sitDown(4);
-    click(control("fxl_menu_5"));
-    click(control("fxl_propBetAmnt_2"));
-    ASSERT_TRUE(shows("ssp_betAmount"));
-    auto& mine = static_cast<PictureHolder&>(control("fxi_myChip"));
+    click(control(gameName(betNames::menuRows, 5)));
+    click(control(gameName(betNames::propositionAmounts, 2)));
+    ASSERT_TRUE(shows(betNames::amountPanel));
+    auto& mine = static_cast<PictureHolder&>(control(betNames::myChip));
     EXPECT_TRUE(mine.isVisible());
-    const QPixmap& seatChip = static_cast<PictureHolder&>(control("pic_dollarPile_4")).picture();
+    const QPixmap& seatChip = static_cast<PictureHolder&>(control(gameName(tableNames::seatChips, 4))).picture();
     EXPECT_EQ(mine.picture().cacheKey(), seatChip.cacheKey());
 }
 
@@ -174,20 +179,20 @@ TEST_F(BetMenuInTheGame, TheStoredUnitAndOddsShowAtStartAndChangesAreWrittenToTh
         before.writeSetting("parameters", "Game Odds", "2");
     }
     startGame();
-    EXPECT_EQ(static_cast<QComboBox&>(control("cbo_betUnit")).currentText(), "  $ 5.00");
-    EXPECT_EQ(text("fxl_betUnit_4"), " 5 Bet Units  =  $ 25.00");
-    EXPECT_EQ(text("fxl_gameOdds"), "2x");
-    EXPECT_EQ(text("fxl_RfreeOddsHouseVig_1"), ".60%");
+    EXPECT_EQ(static_cast<QComboBox&>(control(betNames::unitList)).currentText(), "  $ 5.00");
+    EXPECT_EQ(text(gameName(betNames::amountLabels, 4)), " 5 Bet Units  =  $ 25.00");
+    EXPECT_EQ(text(betNames::gameOdds), "2x");
+    EXPECT_EQ(text(betNames::rightOddsEdge), ".60%");
 
     sitDown();
-    click(control("ssc_skipLesson"));
-    emit static_cast<QComboBox&>(control("cbo_betUnit")).textActivated("  $ 10.00");
+    click(control(tableNames::skipLesson));
+    emit static_cast<QComboBox&>(control(betNames::unitList)).textActivated("  $ 10.00");
     game->betMenu().chooseGameOdds("1x");
     QSettingsStore after(settingsFile());
     EXPECT_EQ(after.readSetting("parameters", "Bet Units"), "  $ 10.00");
     EXPECT_EQ(after.readSetting("parameters", "Game Odds"), "1");
-    EXPECT_EQ(text("fxl_betUnit_0"), " 1 Bet Unit  =  $ 10.00");
-    EXPECT_EQ(text("fxl_RfreeOddsHouseVig_1"), ".80%");
+    EXPECT_EQ(text(gameName(betNames::amountLabels, 0)), " 1 Bet Unit  =  $ 10.00");
+    EXPECT_EQ(text(betNames::rightOddsEdge), ".80%");
 }
 
 TEST_F(BetMenuInTheGame, ForeignStoredValuesReadAsTheDefaultsAndTheGamePlaysOn) {
@@ -198,12 +203,12 @@ TEST_F(BetMenuInTheGame, ForeignStoredValuesReadAsTheDefaultsAndTheGamePlaysOn) 
     }
     startGame();
     sitDown();
-    EXPECT_EQ(static_cast<QComboBox&>(control("cbo_betUnit")).currentText(), "  $ 2.00");
-    EXPECT_EQ(text("fxl_gameOdds"), "1x");
-    click(control("fxl_menu_5"));
-    click(control("fxl_propBetAmnt_0"));
-    click(control("fxl_betUnit_2"));
-    EXPECT_EQ(text("fxl_propBetAmnt_0"), "$ 6.00");
+    EXPECT_EQ(static_cast<QComboBox&>(control(betNames::unitList)).currentText(), "  $ 2.00");
+    EXPECT_EQ(text(betNames::gameOdds), "1x");
+    click(control(gameName(betNames::menuRows, 5)));
+    click(control(gameName(betNames::propositionAmounts, 0)));
+    click(control(gameName(betNames::amountLabels, 2)));
+    EXPECT_EQ(text(gameName(betNames::propositionAmounts, 0)), "$ 6.00");
     EXPECT_EQ(QSettingsStore(settingsFile()).readSetting("parameters", "Game Odds"), "3x");
 }
 

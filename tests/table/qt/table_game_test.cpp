@@ -17,6 +17,11 @@
 #include "kit/qt/pointer_events.h"
 #include "support/given_dice.h"
 #include "table/qt/seating.h"
+#include "bets/qt/bet_control_names.h"
+#include "money/qt/money_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -35,15 +40,15 @@ protected:
         GameRun::settle();
         testing::signInAndSit(game, "Tester", 1);
         // A new player's first lesson would keep the menu to the proposition bets.
-        click(control("ssc_skipLesson"));
+        click(control(tableNames::skipLesson));
     }
 
-    QWidget& control(const char* name) {
+    QWidget& control(const QString& name) {
         QWidget* widget = game.window().findChild<QWidget*>(name);
-        if (widget == nullptr) ADD_FAILURE() << "no control " << name;
+        if (widget == nullptr) ADD_FAILURE() << "no control " << name.toStdString();
         return *widget;
     }
-    QString labelText(const char* name) { return static_cast<TextLabel&>(control(name)).text(); }
+    QString labelText(const QString& name) { return static_cast<TextLabel&>(control(name)).text(); }
     void placePassLine(int dollars) {
         BetPanelState panel;
         panel.openFamily = family::passCome;
@@ -51,10 +56,10 @@ protected:
         ASSERT_EQ(placeChosenAmount(game.table(), panel, label), Refusal::none);
     }
     // Answers the question once it shows, while the roll waits for it.
-    void answerWhenAsked(const char* button) {
+    void answerWhenAsked(const QString& button) {
         auto* answer = new QTimer(&game.window());
         QObject::connect(answer, &QTimer::timeout, answer, [this, answer, button] {
-            if (!control("ssp_yesNo").isVisible()) return;
+            if (!control(tableNames::yesNo).isVisible()) return;
             // Nothing of the table (dice, characters, balloons) lies over the answer.
             QWidget& target = control(button);
             const QPoint centre = target.mapTo(&game.window(), target.rect().center());
@@ -79,28 +84,28 @@ TEST_F(GameOnTheTable, StartsInItsRoomReadyForTheFirstRoll) {
     EXPECT_EQ(t.humanSeat, 1);
     EXPECT_TRUE(t.comeOut);
     EXPECT_EQ(t.rollNumber, 0);
-    EXPECT_TRUE(control("ssp_menu").isVisible());
-    EXPECT_TRUE(control("ssp_crapsStats").isVisible());
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
-    EXPECT_EQ(labelText("fxl_statsInfo_4"), "$300");
+    EXPECT_TRUE(control(betNames::menu).isVisible());
+    EXPECT_TRUE(control(tableNames::statistics).isVisible());
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
+    EXPECT_EQ(labelText(gameName(tableNames::statisticsValues, 4)), "$300");
 }
 
 TEST_F(GameOnTheTable, WithNoBetsTheQuestionComesBeforeTheDiceAndNoStopsTheRoll) {
-    answerWhenAsked("ssc_yesNo_2");
-    click(control("ssc_rollDice"));
+    answerWhenAsked(tableNames::no);
+    click(control(betNames::rollDice));
 
     const TableState& t = game.table();
-    EXPECT_EQ(labelText("lbl_yesNo"), "No bets, roll the dice anyway?");
+    EXPECT_EQ(labelText(tableNames::question), "No bets, roll the dice anyway?");
     EXPECT_EQ(t.rollNumber, 0);
     EXPECT_FALSE(t.rollInProgress);
-    EXPECT_FALSE(control("ssp_yesNo").isVisible());
-    EXPECT_FALSE(control("ssc_rollDice").isEnabled());
+    EXPECT_FALSE(control(tableNames::yesNo).isVisible());
+    EXPECT_FALSE(control(betNames::rollDice).isEnabled());
 
     // Any bet brings it back, not only the pass line.
-    click(control("fxl_menu_7"));
-    click(control("fxl_fieldBetAmount"));
-    click(control("fxl_betUnit_0"));
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+    click(control(gameName(betNames::menuRows, 7)));
+    click(control(betNames::fieldAmount));
+    click(control(gameName(betNames::amountLabels, 0)));
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
 }
 
 // The money panels show with the sign-in: the big title must not stand over
@@ -111,9 +116,26 @@ TEST(GameStartUp, TheTitleGivesWayWhenTheSignInOpens) {
     TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
     game.start();
     GameRun::settle();
-    ASSERT_TRUE(game.window().findChild<QWidget*>("ssp_signIn")->isVisible());
-    for (const char* title : {"fxl_gameName_0", "fxl_gameName_1"}) {
-        EXPECT_FALSE(game.window().findChild<QWidget*>(title)->isVisible()) << title;
+    ASSERT_TRUE(game.window().findChild<QWidget*>(signInNames::signInPanel)->isVisible());
+    for (int title : {0, 1}) {
+        EXPECT_FALSE(game.window().findChild<QWidget*>(gameName(tableNames::gameTitles, title))->isVisible()) << title;
+    }
+    game.window().close();
+}
+
+// Tests, tools and screenshots find a control by its name: the money
+// manager and the result window's bank roll panel, the buy bets' take-down
+// and the result window's "Change Bank Roll" each have one of their own.
+TEST(GameStartUp, ControlsOnceNamedAlikeEachHaveANameOfTheirOwn) {
+    GameClock::VirtualTime virtualTime;
+    QTemporaryDir folder;
+    TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
+    for (const char* name : {moneyNames::moneyManager, moneyNames::bankrollPanel, betNames::takeBuyBetsDown})
+        EXPECT_EQ(game.window().findChildren<QWidget*>(name).size(), 1) << name;
+    // The lesson's look-alike of the result window is drawn from the same form.
+    for (const QWidget* button : game.window().findChildren<QWidget*>(moneyNames::changeBankroll)) {
+        const QString form = button->window()->objectName();
+        EXPECT_TRUE(form == moneyNames::winGoalWindow || form == moneyNames::winGoalLookalike) << form.toStdString();
     }
     game.window().close();
 }
@@ -122,45 +144,53 @@ TEST(GameStartUp, NothingRollsOrOpensBeforeTheTableIsReady) {
     GameClock::VirtualTime virtualTime;
     QTemporaryDir folder;
     TableGame game({.settingsFile = folder.filePath("settings.conf"), .dataFolder = folder.filePath("Data"), .seed = 3});
-    for (const char* command : {"ssc_rollDice", "ssc_options", "ssc_betsRightWrong_1", "ssc_betsRightWrong_2", "ssc_done",
-                                "ssc_bankRoll", "fxl_menu_1", "fxl_menu_7"}) {
+    const QStringList commands{betNames::rollDice,
+                               betNames::options,
+                               gameName(betNames::wayButtons, 1),
+                               gameName(betNames::wayButtons, 2),
+                               tableNames::end,
+                               tableNames::bankRoll,
+                               gameName(betNames::menuRows, 1),
+                               gameName(betNames::menuRows, 7)};
+    for (const QString& command : commands) {
         QWidget* widget = game.window().findChild<QWidget*>(command);
-        ASSERT_NE(widget, nullptr) << command;
-        EXPECT_FALSE(widget->isEnabled()) << command;
+        ASSERT_NE(widget, nullptr) << command.toStdString();
+        EXPECT_FALSE(widget->isEnabled()) << command.toStdString();
     }
     game.window().close();
 }
 
 TEST_F(GameOnTheTable, YesRollsTheDiceAnyway) {
-    answerWhenAsked("ssc_yesNo_1");
-    click(control("ssc_rollDice"));
+    answerWhenAsked(tableNames::yes);
+    click(control(betNames::rollDice));
     EXPECT_EQ(game.table().rollNumber, 1);
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
 }
 
 TEST_F(GameOnTheTable, ARollShowsItsStatisticsResultsAndPuck) {
     placePassLine(10);
-    click(control("ssc_rollDice"));
+    click(control(betNames::rollDice));
 
     const TableState& t = game.table();
     ASSERT_EQ(t.rollNumber, 1);
-    EXPECT_EQ(labelText("fxl_statsInfo_2"), QString::number(t.total()));
-    EXPECT_EQ(labelText("fxl_statsInfo_3"), QString::fromStdString(t.cells.statsInfo[3].text()));
-    EXPECT_TRUE(control("ssp_results").isVisible());
-    const auto& winners = static_cast<TextBox&>(control("txt_resultsWinner"));
-    const auto& losers = static_cast<TextBox&>(control("txt_resultsLoser"));
+    EXPECT_EQ(labelText(gameName(tableNames::statisticsValues, 2)), QString::number(t.total()));
+    EXPECT_EQ(labelText(gameName(tableNames::statisticsValues, 3)),
+              QString::fromStdString(t.cells.statsInfo[3].text()));
+    EXPECT_TRUE(control(tableNames::results).isVisible());
+    const auto& winners = static_cast<TextBox&>(control(tableNames::winners));
+    const auto& losers = static_cast<TextBox&>(control(tableNames::losers));
     EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(winnersText(t, 1)).trimmed());
     EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(losersText(t, 1)).trimmed());
     // The puck stands ON exactly when a point is on.
-    EXPECT_EQ(control("fxi_on").isVisible(), !t.comeOut);
-    EXPECT_EQ(control("fxi_off").isVisible(), t.comeOut);
+    EXPECT_EQ(control(tableNames::puckOn).isVisible(), !t.comeOut);
+    EXPECT_EQ(control(tableNames::puckOff).isVisible(), t.comeOut);
     EXPECT_FALSE(t.rollInProgress);
 }
 
 TEST_F(GameOnTheTable, ASecondRollDiceDuringARollChangesNothing) {
     placePassLine(10);
     // Pressed again while the dice are in the air.
-    QTimer::singleShot(0, [this] { click(control("ssc_rollDice")); });
+    QTimer::singleShot(0, [this] { click(control(betNames::rollDice)); });
     game.roll().rollDice();
     GameRun::settle();
     EXPECT_EQ(game.table().rollNumber, 1);
@@ -169,36 +199,38 @@ TEST_F(GameOnTheTable, ASecondRollDiceDuringARollChangesNothing) {
 
 // Bets placed by clicking through the menu and the amount panel, settled by given dice.
 TEST_F(GameOnTheTable, GivenDiceSettleTheBetsPlacedThroughThePanels) {
-    const auto bet = [this](const char* menuRow, const char* cell, const char* amount) {
+    const auto bet = [this](const QString& menuRow, const QString& cell, const QString& amount) {
         click(control(menuRow));
         click(control(cell));
         click(control(amount));
     };
-    bet("fxl_menu_1", "fx_passComeBetAmount", "fxl_betUnit_4");  // $10 on the pass line
-    bet("fxl_menu_3", "fxl_placeBetAmount_2", "fxl_betUnit_2");  // $6 on the place 6
-    EXPECT_EQ(labelText("fx_passComeBetAmount"), "$ 10.00");
-    EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "$ 6.00");
-    EXPECT_EQ(labelText("fxl_generic_0"), "$16.00");
+    bet(gameName(betNames::menuRows, 1), betNames::passComeAmount,
+        gameName(betNames::amountLabels, 4));  // $10 on the pass line
+    bet(gameName(betNames::menuRows, 3), gameName(betNames::placeAmounts, 2),
+        gameName(betNames::amountLabels, 2));  // $6 on the place 6
+    EXPECT_EQ(labelText(betNames::passComeAmount), "$ 10.00");
+    EXPECT_EQ(labelText(gameName(betNames::placeAmounts, 2)), "$ 6.00");
+    EXPECT_EQ(labelText(tableNames::moneyOnTable), "$16.00");
 
     dice.give({{2, 4}, {3, 3}});
-    click(control("ssc_rollDice"));  // six: the point, the place bet is off on the come-out
-    EXPECT_EQ(labelText("fxl_statsInfo_1"), "6");
-    EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "$ 6.00");
-    EXPECT_EQ(labelText("fxl_register"), "Your Purse $0");
+    click(control(betNames::rollDice));  // six: the point, the place bet is off on the come-out
+    EXPECT_EQ(labelText(gameName(tableNames::statisticsValues, 1)), "6");
+    EXPECT_EQ(labelText(gameName(betNames::placeAmounts, 2)), "$ 6.00");
+    EXPECT_EQ(labelText(tableNames::purse), "Your Purse $0");
 
-    click(control("ssc_rollDice"));  // hard six: the point is made and the place 6 pays 7 for 6
+    click(control(betNames::rollDice));  // hard six: the point is made and the place 6 pays 7 for 6
     EXPECT_TRUE(dice.allThrown());
     EXPECT_NE(rollCallText(game.table()).find("You won 17 dollars on that roll."), std::string::npos);
-    EXPECT_EQ(labelText("fxl_placeBetAmount_2"), "");  // place bets come down after a win
-    EXPECT_EQ(labelText("fxl_register"), "Your Purse $17");
-    EXPECT_EQ(labelText("fxl_generic_1"), "+ $ 17.00");
-    EXPECT_EQ(labelText("fxl_generic_0"), "$0.00");
+    EXPECT_EQ(labelText(gameName(betNames::placeAmounts, 2)), "");  // place bets come down after a win
+    EXPECT_EQ(labelText(tableNames::purse), "Your Purse $17");
+    EXPECT_EQ(labelText(tableNames::gameResult), "+ $ 17.00");
+    EXPECT_EQ(labelText(tableNames::moneyOnTable), "$0.00");
 }
 
 // The legend tells the roll to come: place bets are off on a come-out roll.
 TEST_F(GameOnTheTable, TheLegendsPlaceLineTellsTheRollToCome) {
     const auto placeLine = [this] {
-        return static_cast<TextBox&>(control("txt_showFlags")).text().section(QStringLiteral("\n"), 0, 0);
+        return static_cast<TextBox&>(control(tableNames::statusLines)).text().section(QStringLiteral("\n"), 0, 0);
     };
     EXPECT_EQ(placeLine(), "Place Bets Off on come out");
     placePassLine(10);

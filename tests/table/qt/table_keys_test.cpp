@@ -7,8 +7,10 @@
 #include <QAccessible>
 #include <QAccessibleInterface>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <set>
@@ -25,6 +27,13 @@
 #include "support/given_dice.h"
 #include "table/qt/accessible_checks.h"
 #include "table/qt/seating.h"
+#include "bets/qt/bet_control_names.h"
+#include "bets/qt/bet_panel_colours.h"
+#include "money/qt/money_control_names.h"
+#include "settings/qt/option_control_names.h"
+#include "signin/qt/sign_in_control_names.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -40,10 +49,16 @@ protected:
                                                      .dice = &dice});
         game->start();
         GameRun::settle();
+        // No character files lie beside the test program: the game says so in a
+        // box, which holds the main window's keys until the player closes it.
+        for (QMessageBox* box : window().findChildren<QMessageBox*>()) box->accept();
+        // The keys are the active window's, as on the player's desktop.
+        window().activateWindow();
+        ASSERT_TRUE(GameRun::until([this] { return QApplication::activeWindow() == &window(); }, 1000));
     }
     void sitDown() {
         testing::signInAndSit(*game, "Keys", 2);
-        click(control("ssc_skipLesson"));
+        click(control(tableNames::skipLesson));
     }
     QWidget& window() { return game->window(); }
     // The one in sight when another window holds a control of the same name.
@@ -62,12 +77,21 @@ protected:
     }
     // A key to the control with the focus, or to the window when none has
     // it, and what it set going, up to the next answer the game waits for.
-    void key(int code, const QString& text = QString()) {
+    void key(int code, const QString& text = QString(), Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
         QWidget* to = window().focusWidget() != nullptr ? window().focusWidget() : &window();
-        QKeyEvent down(QEvent::KeyPress, code, Qt::NoModifier, text);
+        QKeyEvent down(QEvent::KeyPress, code, modifiers, text);
         QApplication::sendEvent(to, &down);
-        QKeyEvent up(QEvent::KeyRelease, code, Qt::NoModifier, text);
+        QKeyEvent up(QEvent::KeyRelease, code, modifiers, text);
         QApplication::sendEvent(to, &up);
+        GameRun::settle();
+    }
+    // A key held down: the repeats the keyboard sends while it is down.
+    void heldKey(int code, Qt::KeyboardModifiers modifiers) {
+        QWidget* to = window().focusWidget() != nullptr ? window().focusWidget() : &window();
+        for (int repeat = 0; repeat < 3; ++repeat) {
+            QKeyEvent down(QEvent::KeyPress, code, modifiers, QString(), true);
+            QApplication::sendEvent(to, &down);
+        }
         GameRun::settle();
     }
     Money onTable() { return game->table().moneyOnTable[static_cast<std::size_t>(game->table().humanSeat)]; }
@@ -97,44 +121,101 @@ TEST_F(KeysAtTheTable, SpaceAndEnterRollOnlyWhenRollDiceCould) {
     EXPECT_EQ(game->table().rollNumber, 2);
 }
 
+// Shift held or not, the keypad's Enter as the other: each rolls once, and
+// the repeats of a key held down roll nothing more.
+TEST_F(KeysAtTheTable, EveryRollingKeyRollsOnceHeldOrNot) {
+    sitDown();
+    const struct {
+        const char* name;
+        int key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Space", Qt::Key_Space, Qt::NoModifier},
+                {"Shift+Space", Qt::Key_Space, Qt::ShiftModifier},
+                {"Return", Qt::Key_Return, Qt::NoModifier},
+                {"keypad Enter", Qt::Key_Enter, Qt::KeypadModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        placeFieldBet();
+        window().setFocus();
+        const int before = game->table().rollNumber;
+        key(k.key, QString(), k.modifiers);
+        EXPECT_EQ(game->table().rollNumber, before + 1);
+        placeFieldBet();
+        heldKey(k.key, k.modifiers);
+        EXPECT_EQ(game->table().rollNumber, before + 1);
+    }
+}
+
+// The money manager opened by "Bank Roll" waits for its OK before anything
+// else on the table: Enter presses it rather than Roll Dice or the button
+// that has the keyboard.
+TEST_F(KeysAtTheTable, EnterPressesTheWaitingMoneyManagersOkFirst) {
+    sitDown();
+    placeFieldBet();
+    const QString firstRow = text(gameName(betNames::menuRows, 1));
+    click(control(tableNames::bankRoll));
+    ASSERT_TRUE(shows(moneyNames::moneyManager));
+    ASSERT_TRUE(control(betNames::rollDice).isEnabled());
+    control(gameName(betNames::wayButtons, 2)).setFocus();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(shows(moneyNames::moneyManager));
+    EXPECT_EQ(text(gameName(betNames::menuRows, 1)), firstRow);  // the way stayed
+    EXPECT_EQ(game->table().rollNumber, 0);
+}
+
 // While the dice fly and the roll is called Roll Dice is off and the focus
 // has moved on to the way buttons; a player pressing Space again must not
 // switch the bets' way or open a panel.
 TEST_F(KeysAtTheTable, SpaceDuringARollPressesNoTableControl) {
     sitDown();
     placeFieldBet();
-    const QString firstRow = text("fxl_menu_1");
-    control("ssc_rollDice").setEnabled(false);
+    const QString firstRow = text(gameName(betNames::menuRows, 1));
+    control(betNames::rollDice).setEnabled(false);
     game->table().rollInProgress = true;
-    for (const char* name : {"ssc_betsRightWrong_2", "fxl_menu_7", "ssc_options"}) {
-        SCOPED_TRACE(name);
+    for (const QString& name : {gameName(betNames::wayButtons, 2), gameName(betNames::menuRows, 7),
+                                gameName(betNames::options)}) {
+        SCOPED_TRACE(name.toStdString());
         control(name).setFocus();
         key(Qt::Key_Space);
-        EXPECT_EQ(text("fxl_menu_1"), firstRow);
-        EXPECT_FALSE(shows("ssp_field"));
-        EXPECT_FALSE(shows("ssp_gameOptions"));
+        EXPECT_EQ(text(gameName(betNames::menuRows, 1)), firstRow);
+        EXPECT_FALSE(shows(betNames::fieldPanel));
+        EXPECT_FALSE(shows(optionNames::optionsPanel));
     }
     EXPECT_EQ(game->table().rollNumber, 0);
     // Enter still presses the control with the focus.
-    control("ssc_betsRightWrong_2").setFocus();
+    control(gameName(betNames::wayButtons, 2)).setFocus();
     key(Qt::Key_Return);
-    EXPECT_NE(text("fxl_menu_1"), firstRow);
+    EXPECT_NE(text(gameName(betNames::menuRows, 1)), firstRow);
     // With no roll under way (a lesson or the money manager holding Roll
     // Dice), Space presses the focused button, as the manual says.
     game->table().rollInProgress = false;
-    control("ssc_betsRightWrong_1").setFocus();
+    control(gameName(betNames::wayButtons, 1)).setFocus();
     key(Qt::Key_Space);
-    EXPECT_EQ(text("fxl_menu_1"), firstRow);
+    EXPECT_EQ(text(gameName(betNames::menuRows, 1)), firstRow);
+}
+
+// A tick box of the options that has the keyboard takes Space: it is ticked,
+// and the dice stay where they are.
+TEST_F(KeysAtTheTable, AFocusedTickBoxKeepsSpace) {
+    sitDown();
+    placeFieldBet();
+    click(control(betNames::options));
+    auto& quickRolls = static_cast<QCheckBox&>(control(optionNames::quickRolls));
+    const bool wasTicked = quickRolls.isChecked();
+    quickRolls.setFocus();
+    key(Qt::Key_Space, QStringLiteral(" "));
+    EXPECT_NE(quickRolls.isChecked(), wasTicked);
+    EXPECT_EQ(game->table().rollNumber, 0);
 }
 
 TEST_F(KeysAtTheTable, TheNameBoxKeepsSpaceAndDigits) {
-    auto& name = static_cast<QLineEdit&>(control("txt_playerName"));
+    auto& name = static_cast<QLineEdit&>(control(signInNames::nameBox));
     name.setFocus();
     key(Qt::Key_A, "A");
     key(Qt::Key_Space, " ");
     digit(2);
     EXPECT_EQ(name.text(), "A 2");
-    EXPECT_FALSE(shows("ssp_lendAmount"));
+    EXPECT_FALSE(shows(moneyNames::moneyManager));
 }
 
 TEST_F(KeysAtTheTable, TheArrowsWalkTheMenuRoundAndEnterOpensTheRowWithTheFocus) {
@@ -142,46 +223,56 @@ TEST_F(KeysAtTheTable, TheArrowsWalkTheMenuRoundAndEnterOpensTheRowWithTheFocus)
     window().setFocus();  // no row has the keyboard yet
     struct Step {
         int key;
-        const char* focus;
+        int focusedRow;
     };
-    for (const Step& step : {Step{Qt::Key_Down, "fxl_menu_1"}, Step{Qt::Key_Down, "fxl_menu_2"},
-                             Step{Qt::Key_Up, "fxl_menu_1"}, Step{Qt::Key_Up, "fxl_menu_7"},
-                             Step{Qt::Key_Right, "fxl_menu_1"}, Step{Qt::Key_Left, "fxl_menu_7"}}) {
+    for (const Step& step : {Step{Qt::Key_Down, 1}, Step{Qt::Key_Down, 2}, Step{Qt::Key_Up, 1}, Step{Qt::Key_Up, 7},
+                             Step{Qt::Key_Right, 1}, Step{Qt::Key_Left, 7}}) {
         key(step.key);
-        EXPECT_EQ(focused(), step.focus);
+        EXPECT_EQ(focused(), gameName(betNames::menuRows, step.focusedRow));
     }
     key(Qt::Key_Return);
-    EXPECT_TRUE(shows("ssp_field"));
-    // The open panel's rows are walked now.
+    EXPECT_TRUE(shows(betNames::fieldPanel));
+    // The open panel's rows are walked now, each lit as under the pointer.
     key(Qt::Key_Down);
-    EXPECT_TRUE(control("ssp_field").isAncestorOf(window().focusWidget())) << focused().toStdString();
+    EXPECT_TRUE(control(betNames::fieldPanel).isAncestorOf(window().focusWidget())) << focused().toStdString();
+    EXPECT_EQ(static_cast<TextLabel&>(control(betNames::fieldCaption)).backgroundColour(), betColour::pointedRow);
 }
 
 TEST_F(KeysAtTheTable, EscapeClosesTheOpenPanel) {
     sitDown();
     struct Case {
-        const char* opener;
+        QString opener;
         const char* panel;
     };
-    for (const Case& c : {Case{"fxl_menu_7", "ssp_field"}, Case{"ssc_options", "ssp_gameOptions"}}) {
+    for (const Case& c : {Case{gameName(betNames::menuRows, 7), betNames::fieldPanel},
+                          Case{betNames::options, optionNames::optionsPanel}}) {
         SCOPED_TRACE(c.panel);
         click(control(c.opener));
         ASSERT_TRUE(shows(c.panel));
         key(Qt::Key_Escape);
         EXPECT_FALSE(shows(c.panel));
     }
+    // The options opened over a bet panel close first.
+    click(control(gameName(betNames::menuRows, 7)));
+    click(control(betNames::options));
+    ASSERT_TRUE(shows(betNames::fieldPanel));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shows(optionNames::optionsPanel));
+    EXPECT_TRUE(shows(betNames::fieldPanel));
+    key(Qt::Key_Escape);
+    EXPECT_FALSE(shows(betNames::fieldPanel));
 }
 
 TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
     sitDown();
-    click(control("fxl_menu_7"));
-    click(control("fxl_fieldBetAmount"));
-    ASSERT_TRUE(shows("ssp_betAmount"));
+    click(control(gameName(betNames::menuRows, 7)));
+    click(control(betNames::fieldAmount));
+    ASSERT_TRUE(shows(betNames::amountPanel));
     for (int d : {3, 1, 5, 2, 4}) {
         SCOPED_TRACE(d);
         digit(d);
         // Label d is d units of $ 2.00, and the field bet is set to it.
-        EXPECT_EQ(onTable(), Money::dollars(2 * d)) << text(QString("fxl_betUnit_%1").arg(d - 1)).toStdString();
+        EXPECT_EQ(onTable(), Money::dollars(2 * d)) << text(gameName(betNames::amountLabels, d - 1)).toStdString();
     }
     for (int beyond : {6, 9}) {
         digit(beyond);
@@ -189,7 +280,7 @@ TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
     }
     // Without the amount panel the digits choose nothing.
     key(Qt::Key_Escape);
-    ASSERT_FALSE(shows("ssp_betAmount"));
+    ASSERT_FALSE(shows(betNames::amountPanel));
     digit(1);
     EXPECT_EQ(onTable(), Money::dollars(8));
 }
@@ -197,7 +288,7 @@ TEST_F(KeysAtTheTable, TheDigitsPickTheAmountLabelOfTheirNumber) {
 TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
     sitDown();
     std::set<QWidget*> reached;
-    QWidget& start = control("ssc_rollDice");
+    QWidget& start = control(betNames::rollDice);
     start.setFocus(Qt::TabFocusReason);
     // Once round the whole Tab order.
     for (int i = 0; i < 2000 && (i == 0 || window().focusWidget() != &start); ++i) {
@@ -213,15 +304,19 @@ TEST_F(KeysAtTheTable, TabReachesEveryButtonInSight) {
 
 TEST_F(KeysAtTheTable, TabGoesDownTheLeftColumnFirst) {
     sitDown();
-    control("ssc_betsRightWrong_1").setFocus(Qt::TabFocusReason);
+    control(gameName(betNames::wayButtons, 1)).setFocus(Qt::TabFocusReason);
     QStringList order;
     for (int i = 0; i < 13; ++i) {
         order << focused();
         key(Qt::Key_Tab);
     }
-    EXPECT_EQ(order, (QStringList{"ssc_betsRightWrong_1", "ssc_betsRightWrong_2", "fxl_menu_1", "fxl_menu_2",
-                                  "fxl_menu_3", "fxl_menu_4", "fxl_menu_5", "fxl_menu_6", "fxl_menu_7", "ssc_rollDice",
-                                  "ssc_options", "fxs_periferals_0", "fxs_periferals_1"}));
+    EXPECT_EQ(
+        order,
+        (QStringList{gameName(betNames::wayButtons, 1), gameName(betNames::wayButtons, 2),
+                     gameName(betNames::menuRows, 1), gameName(betNames::menuRows, 2), gameName(betNames::menuRows, 3),
+                     gameName(betNames::menuRows, 4), gameName(betNames::menuRows, 5), gameName(betNames::menuRows, 6),
+                     gameName(betNames::menuRows, 7), betNames::rollDice, betNames::options,
+                     gameName(tableNames::peripheryButtons, 0), gameName(tableNames::peripheryButtons, 1)}));
 }
 
 TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleNameAndDescription) {
@@ -230,69 +325,69 @@ TEST_F(KeysAtTheTable, EveryControlInSightHasAnAccessibleNameAndDescription) {
         SCOPED_TRACE("the table");
         testing::expectNamedAndDescribed(window());
     }
-    for (const char* way : {"ssc_betsRightWrong_1", "ssc_betsRightWrong_2"}) {
-        click(control(way));
+    for (int way : {1, 2}) {
+        click(control(gameName(betNames::wayButtons, way)));
         for (int row = 1; row <= 7; ++row) {
-            SCOPED_TRACE(std::string(way) + " row " + std::to_string(row));
-            click(control(QStringLiteral("fxl_menu_%1").arg(row)));
+            SCOPED_TRACE("way " + std::to_string(way) + " row " + std::to_string(row));
+            click(control(gameName(betNames::menuRows, row)));
             testing::expectNamedAndDescribed(window());
             key(Qt::Key_Escape);
         }
     }
-    click(control("ssc_betsRightWrong_1"));
-    click(control("fxl_menu_7"));
-    click(control("fxl_fieldBetAmount"));
+    click(control(gameName(betNames::wayButtons, 1)));
+    click(control(gameName(betNames::menuRows, 7)));
+    click(control(betNames::fieldAmount));
     {
         SCOPED_TRACE("the field and the amounts");
         testing::expectNamedAndDescribed(window());
     }
     key(Qt::Key_Escape);
-    click(control("ssc_options"));
+    click(control(betNames::options));
     {
         SCOPED_TRACE("the options");
         testing::expectNamedAndDescribed(window());
     }
-    click(control("ssc_gameLessons"));
+    click(control(optionNames::gameLessons));
     {
         SCOPED_TRACE("the lessons");
         testing::expectNamedAndDescribed(window());
     }
-    click(control("ssp_hide"));
+    click(control(optionNames::hideLessons));
     key(Qt::Key_Escape);
-    click(control("ssc_bankRoll"));
+    click(control(tableNames::bankRoll));
     SCOPED_TRACE("the money manager");
-    ASSERT_TRUE(shows("ssp_lendAmount"));
+    ASSERT_TRUE(shows(moneyNames::moneyManager));
     testing::expectNamedAndDescribed(window());
 }
 
 TEST_F(KeysAtTheTable, AGameIsPlayedFromTheSignInToASettledRollWithKeysAlone) {
-    auto& name = static_cast<QLineEdit&>(control("txt_playerName"));
+    auto& name = static_cast<QLineEdit&>(control(signInNames::nameBox));
     name.setFocus();
     for (QChar c : QStringLiteral("Solo")) key(Qt::Key_A, QString(c));
     key(Qt::Key_Return);
     // The money manager waits inside the seat's choice for its OK.
     auto* enterOnceShown = new QTimer(&window());
     QObject::connect(enterOnceShown, &QTimer::timeout, enterOnceShown, [this, enterOnceShown] {
-        if (!shows("ssp_lendAmount")) return;
+        if (!shows(moneyNames::moneyManager)) return;
         key(Qt::Key_Return);
         enterOnceShown->deleteLater();
     });
     enterOnceShown->start(0);
     digit(3);
     ASSERT_EQ(game->table().humanSeat, 3);
-    ASSERT_FALSE(shows("ssp_lendAmount"));
+    ASSERT_FALSE(shows(moneyNames::moneyManager));
 
     // The first lesson: a proposition bet, reached by the arrows.
-    for (int i = 0; i < 8 && focused() != "fxl_menu_5"; ++i) key(Qt::Key_Down);
-    ASSERT_EQ(focused(), "fxl_menu_5");
+    for (int i = 0; i < 8 && focused() != gameName(betNames::menuRows, 5); ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focused(), gameName(betNames::menuRows, 5));
     key(Qt::Key_Return);
-    ASSERT_TRUE(shows("ssp_propositonBets"));
-    for (int i = 0; i < 40 && focused() != "fxl_propBetAmnt_0"; ++i) key(Qt::Key_Down);
-    ASSERT_EQ(focused(), "fxl_propBetAmnt_0");
+    ASSERT_TRUE(shows(betNames::propositionPanel));
+    for (int i = 0; i < 40 && focused() != gameName(betNames::propositionAmounts, 0); ++i) key(Qt::Key_Down);
+    ASSERT_EQ(focused(), gameName(betNames::propositionAmounts, 0));
     key(Qt::Key_Return);
-    ASSERT_TRUE(shows("ssp_betAmount"));
+    ASSERT_TRUE(shows(betNames::amountPanel));
     digit(1);
-    EXPECT_EQ(text("fxl_propBetAmnt_0"), "$ 2.00");
+    EXPECT_EQ(text(gameName(betNames::propositionAmounts, 0)), "$ 2.00");
 
     key(Qt::Key_Escape);
     window().setFocus();
@@ -311,15 +406,15 @@ TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) 
         for (int i = 0; i < 300 && focused() != name; ++i) key(Qt::Key_Tab);
         return focused() == name;
     };
-    ASSERT_EQ(focused(), "txt_playerName");  // typing needs no click first
+    ASSERT_EQ(focused(), signInNames::nameBox);  // typing needs no click first
     for (QChar c : QStringLiteral("Goal")) key(Qt::Key_A, QString(c));
     key(Qt::Key_Return);
     bool goalSet = false;
     auto* setGoal = new QTimer(&window());
     QObject::connect(setGoal, &QTimer::timeout, setGoal, [&, setGoal] {
-        if (!shows("ssp_lendAmount")) return;
+        if (!shows(moneyNames::moneyManager)) return;
         setGoal->deleteLater();
-        goalSet = tabTo("hsc_moneyManager_0");
+        goalSet = tabTo(gameName(moneyNames::goalSliders, 0));
         key(Qt::Key_Home);  // 1 %
         for (int i = 0; i < 9; ++i) key(Qt::Key_Right);
         key(Qt::Key_Return);
@@ -331,15 +426,15 @@ TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) 
     const Money goal = std::as_const(*game).money().winGoalAmount;
     EXPECT_EQ(goal, Money::dollars(30));  // 10 % of the $300 offered
 
-    ASSERT_TRUE(tabTo("ssc_skipLesson"));
+    ASSERT_TRUE(tabTo(tableNames::skipLesson));
     key(Qt::Key_Return);
-    ASSERT_FALSE(shows("ssc_skipLesson"));
+    ASSERT_FALSE(shows(tableNames::skipLesson));
 
     QString resultFocus;
     auto* answer = new QTimer(&window());
     QObject::connect(answer, &QTimer::timeout, answer, [&, answer] {
         QWidget* result = QApplication::activeModalWidget();
-        if (result == nullptr || result->objectName() != "frm_winGoal" || !result->isVisible()) return;
+        if (result == nullptr || result->objectName() != moneyNames::winGoalWindow || !result->isVisible()) return;
         answer->deleteLater();
         QWidget* focus = result->focusWidget();
         resultFocus = focus == nullptr ? QStringLiteral("none") : focus->objectName();
@@ -352,9 +447,9 @@ TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) 
     answer->start(0);
     for (int roll = 0; roll < 10 && resultFocus.isEmpty(); ++roll) {
         if (onTable().isZero()) {
-            for (int i = 0; i < 8 && focused() != "fxl_menu_1"; ++i) key(Qt::Key_Down);
+            for (int i = 0; i < 8 && focused() != gameName(betNames::menuRows, 1); ++i) key(Qt::Key_Down);
             key(Qt::Key_Return);
-            for (int i = 0; i < 40 && focused() != "fx_passComeBetAmount"; ++i) key(Qt::Key_Down);
+            for (int i = 0; i < 40 && focused() != betNames::passComeAmount; ++i) key(Qt::Key_Down);
             key(Qt::Key_Return);
             digit(5);
             key(Qt::Key_Escape);
@@ -364,9 +459,9 @@ TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) 
         dice.give({{3, 4}});
         key(Qt::Key_Space);
     }
-    EXPECT_EQ(resultFocus, "ssc_winGoalOK");
-    EXPECT_EQ(text("fxl_sessions"), "Session 2");
-    EXPECT_TRUE(control("ssc_rollDice").isEnabled());
+    EXPECT_EQ(resultFocus, moneyNames::winGoalOk);
+    EXPECT_EQ(text(tableNames::sessions), "Session 2");
+    EXPECT_TRUE(control(betNames::rollDice).isEnabled());
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include "kit/qt/game_clock.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/picture_holder.h"
+#include "table/qt/table_control_names.h"
+#include "kit/qt/widgets/game_name.h"
 
 namespace rollwell {
 namespace {
@@ -87,10 +89,10 @@ TEST_F(TableViewTest, ChipsShowTheirKindInTheSeatsColourAtTheModelsPlaces) {
     for (const Case& c : cases) state.layout.showChip(c.seat, c.place, c.kind, c.chipId);
     view.refresh(state);
 
-    for (const Case& c : cases) expectShows(QString("fxi_dollarPile%1_%2").arg(c.seat).arg(c.chipId), c.file, c.place);
+    for (const Case& c : cases) expectShows(tableNames::chipPile(c.seat, c.chipId), c.file, c.place);
     int chipsShown = 0;
     for (int seat = 1; seat <= seatCount; ++seat)
-        for (int id = 0; id < chipCount; ++id) chipsShown += picture(QString("fxi_dollarPile%1_%2").arg(seat).arg(id)).isVisible();
+        for (int id = 0; id < chipCount; ++id) chipsShown += picture(tableNames::chipPile(seat, id)).isVisible();
     EXPECT_EQ(chipsShown, static_cast<int>(std::size(cases)));
 }
 
@@ -103,18 +105,18 @@ TEST_F(TableViewTest, ChipsLeaveAndMoveWithTheModel) {
     state.layout.showChip(2, {421, 523}, ChipKind::seatChip, slot::rightOdds + 4);
     state.layout.removeChip(2, slot::place + 3);
     view.refresh(state);
-    EXPECT_FALSE(picture("fxi_dollarPile2_1").isVisible());
-    EXPECT_FALSE(picture("fxi_dollarPile2_11").isVisible());
-    expectShows("fxi_dollarPile2_6", "chip_seat_2.png", {421, 523});
+    EXPECT_FALSE(picture(tableNames::chipPile(2, 1)).isVisible());
+    EXPECT_FALSE(picture(tableNames::chipPile(2, 11)).isVisible());
+    expectShows(tableNames::chipPile(2, 6), "chip_seat_2.png", {421, 523});
 
     // A chip id reused by a bet of another kind takes that kind's picture.
     state.layout.showChip(2, {421, 528}, ChipKind::oddsChip, slot::rightOdds + 4);
     view.refresh(state);
-    expectShows("fxi_dollarPile2_6", "odds_chip.png", {421, 528});
+    expectShows(tableNames::chipPile(2, 6), "odds_chip.png", {421, 528});
 
     state.layout.hideAllChips();
     view.refresh(state);
-    EXPECT_FALSE(picture("fxi_dollarPile2_6").isVisible());
+    EXPECT_FALSE(picture(tableNames::chipPile(2, 6)).isVisible());
 }
 
 TEST_F(TableViewTest, WinAndLossPilesFollowTheModel) {
@@ -125,58 +127,58 @@ TEST_F(TableViewTest, WinAndLossPilesFollowTheModel) {
     for (int i = 1; i <= 12; ++i) {
         for (bool primary : {true, false}) {
             const WinLossMarker& m = primary ? state.layout.primaryMarker(i) : state.layout.alternateMarker(i);
-            const QString name = QString(primary ? "fxi_winPrimary_%1" : "fxi_winAlternate_%1").arg(i);
+            const QString name = gameName(primary ? tableNames::winMarkers : tableNames::alternateWinMarkers, i);
             if (m.shown)
                 expectShows(name, QString("chip_pile_seat_%1.png").arg(m.seatPicture), m.place);
             else
                 EXPECT_FALSE(picture(name).isVisible()) << name.toStdString();
         }
     }
-    EXPECT_TRUE(picture("fxi_winAlternate_11").isVisible());
-    EXPECT_TRUE(picture("fxi_winPrimary_2").isVisible());
+    EXPECT_TRUE(picture(gameName(tableNames::alternateWinMarkers, 11)).isVisible());
+    EXPECT_TRUE(picture(gameName(tableNames::winMarkers, 2)).isVisible());
 
     state.layout.hideMarkers();
     view.refresh(state);
     for (int i = 1; i <= 12; ++i) {
-        EXPECT_FALSE(picture(QString("fxi_winPrimary_%1").arg(i)).isVisible()) << i;
-        EXPECT_FALSE(picture(QString("fxi_winAlternate_%1").arg(i)).isVisible()) << i;
+        EXPECT_FALSE(picture(gameName(tableNames::winMarkers, i)).isVisible()) << i;
+        EXPECT_FALSE(picture(gameName(tableNames::alternateWinMarkers, i)).isVisible()) << i;
     }
 }
 
 TEST_F(TableViewTest, ThePuckShowsOffAtRestOrOnOverThePoint) {
     view.refresh(state);
-    expectShows("fxi_off", "puck_off.png", {315, 510});
-    EXPECT_FALSE(picture("fxi_on").isVisible());
+    expectShows(tableNames::puckOff, "puck_off.png", {315, 510});
+    EXPECT_FALSE(picture(tableNames::puckOn).isVisible());
 
     const int lefts[] = {338, 358, 378, 398, 418, 438};
     for (int n = 0; n < 6; ++n) {
         state.layout.puck = Puck{true, n};
         view.refresh(state);
-        expectShows("fxi_on", "puck_on.png", {lefts[n], 508});
-        EXPECT_FALSE(picture("fxi_off").isVisible());
+        expectShows(tableNames::puckOn, "puck_on.png", {lefts[n], 508});
+        EXPECT_FALSE(picture(tableNames::puckOff).isVisible());
     }
 
     state.layout.puck = Puck{};
     view.refresh(state);
-    EXPECT_TRUE(picture("fxi_off").isVisible());
-    EXPECT_FALSE(picture("fxi_on").isVisible());
+    EXPECT_TRUE(picture(tableNames::puckOff).isVisible());
+    EXPECT_FALSE(picture(tableNames::puckOn).isVisible());
 }
 
 TEST_F(TableViewTest, BigDiceShowTheModelsFacesInTheChosenColour) {
     state.layout.bigDiceFaces = {3, 5};
     view.refresh(state);
-    expectShows("fxi_bigdice1_0", "dice_big_blue_3.png", bigDicePlaces[0]);
-    expectShows("fxi_bigDice2_0", "dice_big_blue_5.png", bigDicePlaces[1]);
+    expectShows(tableNames::bigDie1, "dice_big_blue_3.png", bigDicePlaces[0]);
+    expectShows(tableNames::bigDie2, "dice_big_blue_5.png", bigDicePlaces[1]);
 
     view.setRedDice(true);
     view.refresh(state);
-    expectShows("fxi_bigdice1_0", "dice_big_red_3.png", bigDicePlaces[0]);
-    expectShows("fxi_bigDice2_0", "dice_big_red_5.png", bigDicePlaces[1]);
+    expectShows(tableNames::bigDie1, "dice_big_red_3.png", bigDicePlaces[0]);
+    expectShows(tableNames::bigDie2, "dice_big_red_5.png", bigDicePlaces[1]);
 
     state.layout.bigDiceFaces = {0, 0};
     view.refresh(state);
-    EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
-    EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
+    EXPECT_FALSE(picture(tableNames::bigDie1).isVisible());
+    EXPECT_FALSE(picture(tableNames::bigDie2).isVisible());
 }
 
 TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
@@ -199,12 +201,12 @@ TEST_F(TableViewTest, TheThrowPlaysOnTheGameClockAndEndsWithTheMediumFaces) {
     EXPECT_EQ(GameClock::now() - start, waits);
     EXPECT_LT(real.elapsed(), waits / 2);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::diceRoll});
-    expectShows("fxi_smallDice1", "dice_medium_blue_2.png", expected.finalPlaces[0]);
-    expectShows("fxi_smallDice2", "dice_medium_blue_5.png", expected.finalPlaces[1]);
-    EXPECT_FALSE(picture("img_smallDice1_0").isVisible());
-    EXPECT_FALSE(picture("img_smallDice2_0").isVisible());
-    EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
-    EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
+    expectShows(tableNames::restingDie1, "dice_medium_blue_2.png", expected.finalPlaces[0]);
+    expectShows(tableNames::restingDie2, "dice_medium_blue_5.png", expected.finalPlaces[1]);
+    EXPECT_FALSE(picture(tableNames::rollingDie1).isVisible());
+    EXPECT_FALSE(picture(tableNames::rollingDie2).isVisible());
+    EXPECT_FALSE(picture(tableNames::bigDie1).isVisible());
+    EXPECT_FALSE(picture(tableNames::bigDie2).isVisible());
     EXPECT_EQ(state.layout.bigDiceFaces, (std::array<int, 2>{0, 0}));
 }
 
@@ -226,13 +228,14 @@ TEST_F(TableViewTest, TheBigDiceTakeTheRestingDicesPlace) {
     GameClock::VirtualTime virtualTime;
     startFlow(view.rollDiceAnimation(state));
     GameRun::settle();
-    ASSERT_TRUE(picture("fxi_smallDice1").isVisible());
+    ASSERT_TRUE(picture(tableNames::restingDie1).isVisible());
     state.layout.bigDiceFaces = {4, 2};
     view.refresh(state);
-    for (const char* name : {"img_smallDice1_0", "img_smallDice2_0", "fxi_smallDice1", "fxi_smallDice2"})
+    for (const char* name :
+         {tableNames::rollingDie1, tableNames::rollingDie2, tableNames::restingDie1, tableNames::restingDie2})
         EXPECT_FALSE(picture(name).isVisible()) << name;
-    expectShows("fxi_bigdice1_0", "dice_big_blue_4.png", bigDicePlaces[0]);
-    expectShows("fxi_bigDice2_0", "dice_big_blue_2.png", bigDicePlaces[1]);
+    expectShows(tableNames::bigDie1, "dice_big_blue_4.png", bigDicePlaces[0]);
+    expectShows(tableNames::bigDie2, "dice_big_blue_2.png", bigDicePlaces[1]);
 }
 
 // Keeps every place a picture is moved to while it shows.
@@ -253,8 +256,8 @@ TEST_F(TableViewTest, EveryFrameOfTheThrowIsShown) {
     SeededRandom sameRandom(seed);
     const DiceThrow expected = planDiceThrow(1, {6, 6}, sameRandom);
     std::array<MoveRecorder, 2> recorders;
-    picture("img_smallDice1_0").installEventFilter(&recorders[0]);
-    picture("img_smallDice2_0").installEventFilter(&recorders[1]);
+    picture(tableNames::rollingDie1).installEventFilter(&recorders[0]);
+    picture(tableNames::rollingDie2).installEventFilter(&recorders[1]);
 
     GameClock::VirtualTime virtualTime;
     startFlow(view.rollDiceAnimation(state));
@@ -279,10 +282,10 @@ TEST_F(TableViewTest, DiceGoBackInFrontOfTheShooterWithTheirSmallFaces) {
         view.refresh(state);
         view.placeDiceAtShooter(state);
         const std::array<Point, 2> places = diceBeforeShooter(shooter);
-        expectShows("img_smallDice1_0", "dice_small_blue_4.png", places[0]);
-        expectShows("img_smallDice2_0", "dice_small_blue_1.png", places[1]);
-        EXPECT_FALSE(picture("fxi_bigdice1_0").isVisible());
-        EXPECT_FALSE(picture("fxi_bigDice2_0").isVisible());
+        expectShows(tableNames::rollingDie1, "dice_small_blue_4.png", places[0]);
+        expectShows(tableNames::rollingDie2, "dice_small_blue_1.png", places[1]);
+        EXPECT_FALSE(picture(tableNames::bigDie1).isVisible());
+        EXPECT_FALSE(picture(tableNames::bigDie2).isVisible());
     }
 }
 
@@ -292,10 +295,11 @@ TEST_F(TableViewTest, TheDiceOfThePreviousRollLeaveTheTable) {
     startFlow(view.rollDiceAnimation(state));
     GameRun::settle();
     view.placeDiceAtShooter(state);
-    ASSERT_TRUE(picture("fxi_smallDice1").isVisible());
-    ASSERT_TRUE(picture("img_smallDice1_0").isVisible());
+    ASSERT_TRUE(picture(tableNames::restingDie1).isVisible());
+    ASSERT_TRUE(picture(tableNames::rollingDie1).isVisible());
     view.hideSmallDice();
-    for (const char* name : {"img_smallDice1_0", "img_smallDice2_0", "fxi_smallDice1", "fxi_smallDice2"})
+    for (const char* name :
+         {tableNames::rollingDie1, tableNames::rollingDie2, tableNames::restingDie1, tableNames::restingDie2})
         EXPECT_FALSE(picture(name).isVisible()) << name;
 }
 
@@ -306,7 +310,7 @@ TEST_F(TableViewTest, ClicksPassThroughThePictures) {
     view.raise();
     state.layout.showChip(1, {279, 572}, ChipKind::seatChip, slot::passLine);
     view.refresh(state);
-    ASSERT_TRUE(picture("fxi_dollarPile1_0").isVisible());
+    ASSERT_TRUE(picture(tableNames::chipPile(1, 0)).isVisible());
     EXPECT_EQ(window.childAt(283, 576), underneath);
 }
 
@@ -326,8 +330,8 @@ TEST(TableViewWithoutPictures, TheGameGoesOnAndNothingIsDrawn) {
     startFlow(view.rollDiceAnimation(state));
     GameRun::settle();
 
-    auto* chip = view.findChild<PictureHolder*>("fxi_dollarPile3_14");
-    auto* resting = view.findChild<PictureHolder*>("fxi_smallDice1");
+    auto* chip = view.findChild<PictureHolder*>(tableNames::chipPile(3, 14));
+    auto* resting = view.findChild<PictureHolder*>(tableNames::restingDie1);
     ASSERT_NE(chip, nullptr);
     ASSERT_NE(resting, nullptr);
     EXPECT_TRUE(chip->picture().isNull());

@@ -101,6 +101,10 @@ void TextLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void TextLabel::enterEvent(QEnterEvent*) {
+    point();
+}
+
+void TextLabel::point() {
     emit pointerEntered();
 }
 

@@ -36,6 +36,9 @@ public:
     QSize sizeHint() const override;
     // Someone listens to its clicks: it acts as a button.
     bool isClickable() const;
+    // Lights the label as the pointer coming over it does, for a player
+    // walking the rows with the keyboard.
+    void point();
 
 signals:
     void clicked();

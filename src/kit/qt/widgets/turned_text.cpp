@@ -40,9 +40,9 @@ void TurnedText::paintEvent(QPaintEvent*) {
     painter.drawText(plate, Qt::AlignCenter, text_);
 }
 
-TurnedText* addNameTag(int seat, QWidget* table) {
+TurnedText* addNameTag(const QString& name, int seat, QWidget* table) {
     const bool tableEnd = seat == 1 || seat == 4;
-    return new TurnedText(QStringLiteral("fxrt_nameTag%1").arg(seat), tableEnd, table);
+    return new TurnedText(name, tableEnd, table);
 }
 
 }  // namespace rollwell

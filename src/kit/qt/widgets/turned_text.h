@@ -25,7 +25,7 @@ private:
     bool upright_;
 };
 
-// The name tag of a seat, `fxrt_nameTag1` to `fxrt_nameTag6`.
-TurnedText* addNameTag(int seat, QWidget* table);
+// The name tag of a seat, named `name`.
+TurnedText* addNameTag(const QString& name, int seat, QWidget* table);
 
 }  // namespace rollwell

@@ -23,8 +23,6 @@ public:
     virtual ScreenArea usableArea(double pixelRatio) const = 0;
     // Switches to mode `number` of that list and keeps it.
     virtual ModeChangeResult applyMode(std::size_t number) = 0;
-    // Shows or hides the desktop's taskbar; nothing where there is none.
-    virtual void setTaskbarVisible(bool visible) = 0;
 };
 
 }  // namespace rollwell

@@ -20,26 +20,22 @@ void DisplayModeGuard::start(double desktopPixelRatio, bool keepResolution) {
         keepResolution);
     displayModeChanged_ = fit_.displayModeChanged;
     if (displayModeChanged_) changeDisplayMode(fit_.gameMode);
-    backend_.setTaskbarVisible(false);
 }
 
 void DisplayModeGuard::minimised() {
     if (exited_) return;
     if (displayModeChanged_) changeDisplayMode(displayModeAtStart_);
-    backend_.setTaskbarVisible(true);
 }
 
 void DisplayModeGuard::restored() {
     if (exited_) return;
     if (displayModeChanged_) changeDisplayMode(fit_.gameMode);
-    backend_.setTaskbarVisible(false);
 }
 
 void DisplayModeGuard::exit() {
     if (exited_) return;
     exited_ = true;
     if (displayModeChanged_) changeDisplayMode(displayModeAtStart_);
-    backend_.setTaskbarVisible(true);
 }
 
 // The first mode of the platform's list that matches is taken; with none,

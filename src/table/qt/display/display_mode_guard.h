@@ -13,7 +13,7 @@ namespace rollwell {
 // desktop) is switched to the table's size at 32 bits, as `fitDisplay`
 // decides; the mode found at start is given back on minimise and at exit,
 // and taken again on restore. A player who keeps the screen's resolution
-// is never switched. The taskbar is hidden while the window is up. Whatever
+// is never switched. Whatever
 // the platform cannot do is simply not done; the game goes on in the mode
 // the screen is in. The decision also tells whether the window takes the
 // whole screen without a frame, from the usable area found at start.

@@ -12,8 +12,7 @@ namespace rollwell {
 // (else the first one lit), its modes are that output's modes in the
 // server's order, and a change keeps the output where it is, growing or
 // shrinking the X screen around it. Bits per pixel are the server's pixel
-// size, the same for every mode. X has no taskbar window of its own, so
-// that part is left out.
+// size, the same for every mode.
 class RandrDisplayBackend final : public DisplayBackend {
 public:
     // Nothing when the X display cannot be opened or lacks RandR 1.3; a
@@ -29,7 +28,6 @@ public:
     // window manager tells of.
     ScreenArea usableArea(double pixelRatio) const override;
     ModeChangeResult applyMode(std::size_t number) override;
-    void setTaskbarVisible(bool) override {}
 
 private:
     explicit RandrDisplayBackend(_XDisplay* display) : display_(display) {}

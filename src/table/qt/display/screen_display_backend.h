@@ -13,7 +13,6 @@ public:
     // Qt's free area of the screen less the desktop's frame.
     ScreenArea usableArea(double pixelRatio) const override;
     ModeChangeResult applyMode(std::size_t) override { return ModeChangeResult::notSupported; }
-    void setTaskbarVisible(bool) override {}
 };
 
 }  // namespace rollwell

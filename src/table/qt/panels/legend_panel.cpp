@@ -9,6 +9,7 @@
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -28,14 +29,14 @@ PictureHolder* addMarker(QWidget* panel, const QString& name, const QString& fil
 
 }  // namespace
 
-LegendPanel::LegendPanel(QWidget* parent) : Panel3D(gameName("ssp_showFlags"), parent) {
+LegendPanel::LegendPanel(QWidget* parent) : Panel3D(gameName(tableNames::legend), parent) {
     setGeometry(QRect(tablePlaces::legendPlace, tablePlaces::legendSize));
-    TextLabel* heading =
-        addHeading(this, gameName("lbl_showFlagsHeading"), "Place, Free Odds, \"No\" Bet, Buy", QRect(6, 5, 122, 32));
+    TextLabel* heading = addHeading(this, gameName(tableNames::legendHeading), "Place, Free Odds, \"No\" Bet, Buy",
+                                    QRect(6, 5, 122, 32));
     heading->setFont(tableFont(11, QFont::Bold));
     heading->setWordWrap(true);
-    hide_ = addButton(this, gameName("ssc_hideShowFlags"), "S", QRect(130, 6, 19, 19));
-    off_ = addButton(this, gameName("ssc_off"), "X", QRect(150, 6, 19, 19));
+    hide_ = addButton(this, gameName(tableNames::hideLegend), "S", QRect(130, 6, 19, 19));
+    off_ = addButton(this, gameName(tableNames::legendOff), "X", QRect(150, 6, 19, 19));
     hide_->setAccessibleName(QStringLiteral("Hide the legend"));
     hide_->setAccessibleDescription(QStringLiteral("Hides the legend and clears its option."));
     off_->setAccessibleName(QStringLiteral("Close the legend"));
@@ -43,7 +44,7 @@ LegendPanel::LegendPanel(QWidget* parent) : Panel3D(gameName("ssp_showFlags"), p
 
     addMarkers();
 
-    statusLines_ = new TextBox(gameName("txt_showFlags"), this);
+    statusLines_ = new TextBox(gameName(tableNames::statusLines), this);
     statusLines_->setGeometry(6, 58, 163, 122);
     statusLines_->setFont(tableFont(10));
     statusLines_->setColours(QColor(250, 240, 210), QColor(24, 40, 28));
@@ -53,21 +54,22 @@ LegendPanel::LegendPanel(QWidget* parent) : Panel3D(gameName("ssp_showFlags"), p
 }
 
 void LegendPanel::addMarkers() {
-    placeMarker_ = addMarker(this, gameName("pic_place", 1), "place_marker.png", 0);
-    oddsChip_ = addMarker(this, gameName("pic_odds"), "odds_chip.png", 1);
-    layMarker_ = addMarker(this, gameName("pic_place", 2), "lay_marker.png", 2);
-    buyMarker_ = addMarker(this, gameName("pic_buy", 2), "buy_marker.png", 3);
+    placeMarker_ = addMarker(this, gameName(tableNames::placeMarker), "place_marker.png", 0);
+    oddsChip_ = addMarker(this, gameName(tableNames::oddsChip), "odds_chip.png", 1);
+    layMarker_ = addMarker(this, gameName(tableNames::layMarker), "lay_marker.png", 2);
+    buyMarker_ = addMarker(this, gameName(tableNames::buyMarker), "buy_marker.png", 3);
 }
 
 void LegendPanel::addPlayers() {
     for (int i = 0; i < 6; ++i) {
         const int left = 6 + (i % 2) * 82;
         const int top = playersTop + (i / 2) * playerPitch;
-        auto* chip = new PictureHolder(gameName("fxi_legendChip", i + 1), this);
+        auto* chip = new PictureHolder(gameName(tableNames::legendChips, i + 1), this);
         chip->setPictureFromFile(tablePicturePath(QStringLiteral("chip_seat_%1.png").arg(i + 1)));
         chip->move(left, top + 2);
-        TextLabel* player = addCaption(this, gameName("lbl_legendPlayers", i), QStringLiteral("Player %1").arg(i + 1),
-                                       QRect(left + 15, top, 66, playerPitch - 1));
+        TextLabel* player =
+            addCaption(this, gameName(tableNames::legendPlayers, i), QStringLiteral("Player %1").arg(i + 1),
+                       QRect(left + 15, top, 66, playerPitch - 1));
         player->setFont(tableFont(10, QFont::Bold));
         players_[static_cast<std::size_t>(i)] = player;
     }

@@ -5,6 +5,7 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -26,14 +27,15 @@ const QColor goalText(16, 16, 16);
 
 }  // namespace
 
-MoneyDisplayPanel::MoneyDisplayPanel(QWidget* parent) : Panel3D(gameName("ssp_generic", 1), parent) {
+MoneyDisplayPanel::MoneyDisplayPanel(QWidget* parent) : Panel3D(gameName(tableNames::moneyDisplay), parent) {
     setGeometry(QRect(tablePlaces::moneyDisplayPlace, tablePlaces::moneyDisplaySize));
-    gameResult_ = addFigureCell(this, gameName("fxl_generic", 1), QRect(0, 2, 191, 25));
+    gameResult_ = addFigureCell(this, gameName(tableNames::gameResult), QRect(0, 2, 191, 25));
     gameResult_->setFont(tableFont(16, QFont::Bold));
 
     for (std::size_t i = 0; i < goalPlaces.size(); ++i) {
         const GoalPlace& place = goalPlaces[i];
-        TextLabel* goal = addCaption(this, gameName("fxl_moneyMan", static_cast<int>(i)), place.caption, place.label);
+        TextLabel* goal =
+            addCaption(this, gameName(tableNames::goalCaptions, static_cast<int>(i)), place.caption, place.label);
         goal->setFont(tableFont(11, QFont::Bold));
         goal->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         goal->setBackgroundColour(goalStartColour);
@@ -41,7 +43,7 @@ MoneyDisplayPanel::MoneyDisplayPanel(QWidget* parent) : Panel3D(gameName("ssp_ge
         goal->setEdge(BevelLook::raised);
         goals_[i] = goal;
 
-        TextLabel* figure = addCaption(this, gameName("fxl_mmFigure", static_cast<int>(i)), QString(),
+        TextLabel* figure = addCaption(this, gameName(tableNames::goalFigures, static_cast<int>(i)), QString(),
                                        QRect(place.figure, QSize(place.label.right() - place.figure.x() - 10, 15)));
         figure->setFont(tableFont(12, QFont::Bold));
         figure->setTextColour(goalText);

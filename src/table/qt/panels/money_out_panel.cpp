@@ -5,13 +5,14 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
-MoneyOutPanel::MoneyOutPanel(QWidget* parent) : Panel3D(gameName("ssp_generic", 0), parent) {
+MoneyOutPanel::MoneyOutPanel(QWidget* parent) : Panel3D(gameName(tableNames::moneyOut), parent) {
     setGeometry(QRect(tablePlaces::moneyOutPlace, tablePlaces::moneyOutSize));
-    addHeading(this, gameName("lbl_moneyOutHeading"), "$ Money Out In Bets $", QRect(6, 5, 189, 20));
-    amount_ = addFigureCell(this, gameName("fxl_generic", 0), QRect(8, 27, 185, 29));
+    addHeading(this, gameName(tableNames::moneyOutHeading), "$ Money Out In Bets $", QRect(6, 5, 189, 20));
+    amount_ = addFigureCell(this, gameName(tableNames::moneyOnTable), QRect(8, 27, 185, 29));
     amount_->setFont(tableFont(18, QFont::Bold));
 }
 

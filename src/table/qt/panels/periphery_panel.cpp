@@ -3,6 +3,7 @@
 #include "table/qt/panels/table_places.h"
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/shape_button.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -12,8 +13,9 @@ const QColor pointedWhite(255, 255, 255);
 }  // namespace
 
 PeripheryPanel::PeripheryPanel(int index, const QString& caption, QPoint place, QWidget* parent)
-    : Panel3D(gameName("ssp_periferals", index), parent),
-      button_(new ShapeButton(gameName("fxs_periferals", index), ShapeButton::Outline::roundedRectangle, this)) {
+    : Panel3D(gameName(tableNames::peripheryPanels, index), parent),
+      button_(new ShapeButton(gameName(tableNames::peripheryButtons, index), ShapeButton::Outline::roundedRectangle,
+                              this)) {
     setGeometry(QRect(place, tablePlaces::peripherySize));
     button_->setGeometry(rect().adjusted(4, 3, -4, -3));
     button_->setCaption(caption);

@@ -5,6 +5,7 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -22,9 +23,9 @@ TextLabel* addCounter(QWidget* panel, const QString& name, int left, const QColo
 
 }  // namespace
 
-PursePanel::PursePanel(QWidget* parent) : Panel3D(gameName("ssp_register"), parent) {
+PursePanel::PursePanel(QWidget* parent) : Panel3D(gameName(tableNames::pursePanel), parent) {
     setGeometry(QRect(tablePlaces::pursePlace, tablePlaces::purseSize));
-    purse_ = new TextLabel(gameName("fxl_register"), this);
+    purse_ = new TextLabel(gameName(tableNames::purse), this);
     purse_->setGeometry(rect());
     purse_->setFont(tableFont(19, QFont::Bold));
     purse_->setBackgroundColour(purseGreen);
@@ -32,9 +33,9 @@ PursePanel::PursePanel(QWidget* parent) : Panel3D(gameName("ssp_register"), pare
     purse_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     purse_->setEdge(BevelLook::raised);
 
-    session_ = addCounter(this, gameName("fxl_sessions"), 8, panelColour::figure);
-    winLoss_[0] = addCounter(this, gameName("fxl_winLoss", 0), 95, purseGreen);
-    winLoss_[1] = addCounter(this, gameName("fxl_winLoss", 1), 182, purseGreen);
+    session_ = addCounter(this, gameName(tableNames::sessions), 8, panelColour::figure);
+    winLoss_[0] = addCounter(this, gameName(tableNames::winLoss, 0), 95, purseGreen);
+    winLoss_[1] = addCounter(this, gameName(tableNames::winLoss, 1), 182, purseGreen);
 }
 
 }  // namespace rollwell

@@ -7,6 +7,7 @@
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -36,19 +37,20 @@ TextBox* addList(QWidget* panel, const ListLook& look, int left) {
 
 }  // namespace
 
-ResultsPanel::ResultsPanel(QWidget* parent) : Panel3D(gameName("ssp_results"), parent) {
+ResultsPanel::ResultsPanel(QWidget* parent) : Panel3D(gameName(tableNames::results), parent) {
     resize(tablePlaces::resultsSize);
     // The heading stays centred between "Same Bets" and "X".
-    addHeading(this, gameName("lbl_resultsHeading"), "Results This Roll", QRect(104, 5, width() - 208, 21));
-    close_ = addButton(this, gameName("ssc_hideResults"), "X", QRect(width() - 29, 6, 22, 20));
-    again_ = addButton(this, gameName("ssc_sameBetsAgain"), "Same Bets", QRect(7, 6, 90, 20));
+    addHeading(this, gameName(tableNames::resultsHeading), "Results This Roll", QRect(104, 5, width() - 208, 21));
+    close_ = addButton(this, gameName(tableNames::hideResults), "X", QRect(width() - 29, 6, 22, 20));
+    again_ = addButton(this, gameName(tableNames::sameBetsAgain), "Same Bets", QRect(7, 6, 90, 20));
     again_->setFont(tableFont(10, QFont::Bold));
     again_->setToolTip("Places again the bets the last roll took off the table (key A).");
     // Light green on dark green, light red on dark red.
-    winners_ =
-        addList(this, {"txt_resultsWinner", "lbl_winners", "Winners", QColor(144, 255, 144), QColor(0, 64, 0)}, 8);
-    losers_ = addList(this, {"txt_resultsLoser", "lbl_losers", "Losers", QColor(255, 168, 168), QColor(96, 0, 0)},
-                      width() - 8 - boxWidth);
+    winners_ = addList(
+        this, {tableNames::winners, tableNames::winnersHeading, "Winners", QColor(144, 255, 144), QColor(0, 64, 0)}, 8);
+    losers_ = addList(
+        this, {tableNames::losers, tableNames::losersHeading, "Losers", QColor(255, 168, 168), QColor(96, 0, 0)},
+        width() - 8 - boxWidth);
 }
 
 }  // namespace rollwell

@@ -6,6 +6,7 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -33,23 +34,23 @@ constexpr int rowPitch = 24;
 
 }  // namespace
 
-StatisticsPanel::StatisticsPanel(QWidget* parent) : Panel3D(gameName("ssp_crapsStats"), parent) {
+StatisticsPanel::StatisticsPanel(QWidget* parent) : Panel3D(gameName(tableNames::statistics), parent) {
     setGeometry(QRect(tablePlaces::statisticsPlace, tablePlaces::statisticsSize));
-    heading_ = addHeading(this, gameName("fxl_crapsStatasHeader"), "Game Stats", QRect(6, 5, 163, 21));
+    heading_ = addHeading(this, gameName(tableNames::statisticsHeading), "Game Stats", QRect(6, 5, 163, 21));
 
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const int top = rowTop + static_cast<int>(i) * rowPitch;
-        TextLabel* title =
-            addCaption(this, gameName("fxl_title", rows[i].value), rows[i].title, QRect(6, top - 1, 93, rowPitch));
+        TextLabel* title = addCaption(this, gameName(tableNames::statisticsTitles, rows[i].value), rows[i].title,
+                                      QRect(6, top - 1, 93, rowPitch));
         title->setFont(tableFont(10, QFont::Normal, QFont::Condensed));
         title->setWordWrap(true);
         title->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        values_[static_cast<std::size_t>(rows[i].value)] =
-            addFigureCell(this, gameName("fxl_statsInfo", rows[i].value), QRect(101, top, 68, rowPitch - 2));
+        values_[static_cast<std::size_t>(rows[i].value)] = addFigureCell(
+            this, gameName(tableNames::statisticsValues, rows[i].value), QRect(101, top, 68, rowPitch - 2));
     }
 
-    bankRoll_ = addButton(this, gameName("ssc_bankRoll"), "Bank Roll", QRect(6, 222, 81, 22));
-    end_ = addButton(this, gameName("ssc_done"), "End", QRect(88, 222, 81, 22));
+    bankRoll_ = addButton(this, gameName(tableNames::bankRoll), "Bank Roll", QRect(6, 222, 81, 22));
+    end_ = addButton(this, gameName(tableNames::end), "End", QRect(88, 222, 81, 22));
     bankRoll_->setAccessibleDescription(QStringLiteral("Opens the money manager to change your bank roll."));
     end_->setAccessibleDescription(QStringLiteral("Ends the game and closes the table."));
 }

@@ -7,13 +7,14 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
 namespace {
 
 TextLabel* addTitle(QWidget* table, int index, const QString& caption) {
-    auto* title = new TextLabel(gameName("fxl_gameName", index), table);
+    auto* title = new TextLabel(gameName(tableNames::gameTitles, index), table);
     QFont face(QStringLiteral("DejaVu Serif"));
     face.setPixelSize(34);
     face.setWeight(QFont::Bold);
@@ -32,7 +33,7 @@ TextLabel* addTitle(QWidget* table, int index, const QString& caption) {
 }
 
 TextLabel* addVersion(QWidget* table) {
-    auto* version = new TextLabel(gameName("lbl_version"), table);
+    auto* version = new TextLabel(gameName(tableNames::version), table);
     version->setTextColour(QColor(236, 228, 208));
     version->setText(versionCaption(programVersion()));
     version->fitToText();
@@ -44,7 +45,7 @@ TextLabel* addVersion(QWidget* table) {
 
 TableTitles addTableTitles(QWidget* table) {
     TableTitles titles;
-    titles.diceTray = new PictureHolder(gameName("fxi_diceTray"), table);
+    titles.diceTray = new PictureHolder(gameName(tableNames::diceTray), table);
     // The second title has no text and stands where the first does, below
     // it, so a click on the title reaches the first.
     titles.gameName[1] = addTitle(table, 1, QString());

@@ -8,6 +8,7 @@
 #include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/table_font.h"
 #include "kit/qt/widgets/text_label.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
@@ -15,22 +16,22 @@ namespace {
 constexpr QRect yesPlace{30, 32, 40, 24};
 }  // namespace
 
-YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName("ssp_yesNo"), parent) {
+YesNoPanel::YesNoPanel(QWidget* parent) : Panel3D(gameName(tableNames::yesNo), parent) {
     resize(tablePlaces::yesNoSize);
     setFaceColour(QColor(24, 56, 96));
-    question_ = addCaption(this, gameName("lbl_yesNo"), QString(), QRect(5, 3, 135, 28));
+    question_ = addCaption(this, gameName(tableNames::question), QString(), QRect(5, 3, 135, 28));
     question_->setFont(tableFont(11, QFont::Bold));
     question_->setAlignment(Qt::AlignCenter);
     question_->setWordWrap(true);
-    yes_ = addButton(this, gameName("ssc_yesNo", 1), "Yes", yesPlace);
-    no_ = addButton(this, gameName("ssc_yesNo", 2), "No", QRect(75, 32, 40, 24));
+    yes_ = addButton(this, gameName(tableNames::yes), "Yes", yesPlace);
+    no_ = addButton(this, gameName(tableNames::no), "No", QRect(75, 32, 40, 24));
     yes_->setAccessibleDescription(QStringLiteral("Answers yes to the question above."));
     no_->setAccessibleDescription(QStringLiteral("Answers no to the question above."));
     connect(yes_, &Button3D::clicked, this, [this] { emit answered(1); });
     connect(no_, &Button3D::clicked, this, [this] { emit answered(2); });
 
     noWarning_ = new QCheckBox(QStringLiteral("Don't show this warning"), this);
-    noWarning_->setObjectName(gameName("chk_noWarning"));
+    noWarning_->setObjectName(gameName(tableNames::noWarning));
     // Just below a short panel's edge, so the reset question leaves it out.
     noWarning_->setGeometry(8, tablePlaces::yesNoShortHeight, 132, 13);
     noWarning_->setFont(tableFont(10));

@@ -2,17 +2,19 @@
 
 #include "table/qt/table_view/picture_shelf.h"
 #include "table/qt/table_view/placed_picture.h"
+#include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/picture_holder.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
 DicePictures::DicePictures(QWidget* parent, PictureShelf& shelf) : shelf_(shelf) {
-    bigDice_ = {hiddenPicture(QStringLiteral("fxi_bigdice1_0"), parent),
-                hiddenPicture(QStringLiteral("fxi_bigDice2_0"), parent)};
-    rollingDice_ = {hiddenPicture(QStringLiteral("img_smallDice1_0"), parent),
-                    hiddenPicture(QStringLiteral("img_smallDice2_0"), parent)};
-    restingDice_ = {hiddenPicture(QStringLiteral("fxi_smallDice1"), parent),
-                    hiddenPicture(QStringLiteral("fxi_smallDice2"), parent)};
+    bigDice_ = {hiddenPicture(gameName(tableNames::bigDie1), parent),
+                hiddenPicture(gameName(tableNames::bigDie2), parent)};
+    rollingDice_ = {hiddenPicture(gameName(tableNames::rollingDie1), parent),
+                    hiddenPicture(gameName(tableNames::rollingDie2), parent)};
+    restingDice_ = {hiddenPicture(gameName(tableNames::restingDie1), parent),
+                    hiddenPicture(gameName(tableNames::restingDie2), parent)};
 }
 
 const QPixmap& DicePictures::face(DiceFaceSet set, int value) {

@@ -3,20 +3,22 @@
 #include "table/qt/table_view/picture_names.h"
 #include "table/qt/table_view/picture_shelf.h"
 #include "table/qt/table_view/placed_picture.h"
+#include "kit/qt/widgets/game_name.h"
 #include "kit/qt/widgets/picture_holder.h"
+#include "table/qt/table_control_names.h"
 
 namespace rollwell {
 
 LayoutPictures::LayoutPictures(QWidget* parent, PictureShelf& shelf) : shelf_(shelf) {
     for (int seat = 1; seat <= seatCount; ++seat)
         for (int chip = 0; chip < chipCount; ++chip)
-            chips_[seat][chip] = hiddenPicture(QStringLiteral("fxi_dollarPile%1_%2").arg(seat).arg(chip), parent);
+            chips_[seat][chip] = hiddenPicture(tableNames::chipPile(seat, chip), parent);
     for (int i = 1; i <= 12; ++i) {
-        primaryMarkers_[i] = hiddenPicture(QStringLiteral("fxi_winPrimary_%1").arg(i), parent);
-        alternateMarkers_[i] = hiddenPicture(QStringLiteral("fxi_winAlternate_%1").arg(i), parent);
+        primaryMarkers_[i] = hiddenPicture(gameName(tableNames::winMarkers, i), parent);
+        alternateMarkers_[i] = hiddenPicture(gameName(tableNames::alternateWinMarkers, i), parent);
     }
-    puckOff_ = hiddenPicture(QStringLiteral("fxi_off"), parent);
-    puckOn_ = hiddenPicture(QStringLiteral("fxi_on"), parent);
+    puckOff_ = hiddenPicture(gameName(tableNames::puckOff), parent);
+    puckOn_ = hiddenPicture(gameName(tableNames::puckOn), parent);
 }
 
 void LayoutPictures::show(const TableLayout& layout) {
