@@ -94,6 +94,20 @@ bool save(QWidget& window, const QDir& folder, const char* name) {
     return saved;
 }
 
+// A step of the game that never came leaves its picture untaken: that is a failure too.
+bool everyShotTaken(const QDir& folder) {
+    bool all = true;
+    for (const char* name : {"sign_in.png", "choosing_a_seat.png", "money_manager.png", "table_start.png",
+                             "game_result.png", "table_after_rolls.png", "history.png",
+                             "characters_speaking_and_thinking.png", "placing_a_bet.png", "options.png", "help.png",
+                             "lesson.png", "about.png"}) {
+        if (folder.exists(name)) continue;
+        std::printf("FAILED no %s\n", name);
+        all = false;
+    }
+    return all;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -114,6 +128,7 @@ int main(int argc, char* argv[]) {
                     .dice = &dice,
                     .scaleOverDesktop = application.scaleOverDesktop()});
     game.start();
+    GameRun::settle();  // the title, and the crew coming in, up to the sign-in
     MainWindow& window = game.window();
     TableState& table = game.table();
     std::printf("window %dx%d at ratio %g\n", window.width(), window.height(), window.devicePixelRatioF());
@@ -215,5 +230,5 @@ int main(int argc, char* argv[]) {
     about.show();
     ok = save(about, out, "about.png") && ok;
     about.close();
-    return ok && resultSaved ? 0 : 1;
+    return everyShotTaken(out) && ok && resultSaved ? 0 : 1;
 }
