@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/bet_slots.h"
+
 namespace rollwell::sim {
 
 // The kinds of bet the simulator reports, in report order.
@@ -21,6 +23,12 @@ inline constexpr std::array<std::string_view, kindCount> kindNames{
     "any7",    "anycraps", "yo",      "two",      "three",   "twelve",
     "hard4",   "hard6",   "hard8",    "hard10",   "horn",    "big6",
     "big8",    "field",
+};
+
+// The slot of each one-roll kind, any7 to field.
+inline constexpr std::array<int, kindCount - any7> oneRollSlots{
+    slot::anySeven, slot::anyCraps, slot::yo,     slot::two,  slot::three, slot::twelve, slot::hard4,
+    slot::hard6,    slot::hard8,    slot::hard10, slot::horn, slot::big6,  slot::big8,   slot::field,
 };
 
 }  // namespace rollwell::sim

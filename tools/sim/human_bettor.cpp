@@ -50,38 +50,61 @@ void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, 
 
 void HumanBettor::placeMissingBets(TableState& table) {
     table.currentSeat = table.humanSeat;
-    putBack(table, comeBox_);
-    placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
-
+    putBackComeBox(table);
+    putBackBar(table);
     if (!table.comeOut) {
-        for (int i = 0; i < 6; ++i) {
-            if (table.travelled(travelledPass(i)) > Money{} && table.bet(slot::rightOdds + i).isZero()) {
-                panel_.rightWay = true;
-                if (openRightOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
-            }
-        }
-        panel_.rightWay = false;
-        showLayOddsRows(table, panel_);
-        for (int i = 0; i < 6; ++i) {
-            if (table.travelled(travelledDont(i)) > Money{} && table.bet(slot::freeOddsOnNo + i).isZero()) {
-                if (openLayOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
-            }
-        }
-        panel_.rightWay = true;
+        for (int i = 0; i < 6; ++i) putBackRightOdds(table, i);
+        sizeLayOdds(table);
+        for (int i = 0; i < 6; ++i) putBackLayOdds(table, i);
     }
-
     for (int i = 0; i < 6; ++i) {
-        putBack(table, place_[i]);
-        putBack(table, buy_[i]);
-        if (table.bet(slot::lay + i).isZero()) {
-            openLayPanel(table, panel_, i, false);
-            chooseLayWin(panel_, 20);
-            setWinAmountUncounted(table, panel_);
-        }
+        putBackPlace(table, i);
+        putBackBuy(table, i);
+        putBackLay(table, i);
     }
-    for (const std::optional<CheckedBet>& bet : propositions_) putBack(table, bet);
-    for (const std::optional<CheckedBet>& bet : bigSixEight_) putBack(table, bet);
-    putBack(table, field_);
+    for (int row = 0; row < static_cast<int>(propositions_.size()); ++row) putBackProposition(table, row);
+    for (int row = 0; row < static_cast<int>(bigSixEight_.size()); ++row) putBackBigSixEight(table, row);
+    putBackField(table);
 }
+
+void HumanBettor::putBackComeBox(TableState& table) { putBack(table, comeBox_); }
+
+void HumanBettor::putBackBar(TableState& table) {
+    placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
+}
+
+void HumanBettor::putBackRightOdds(TableState& table, int i) {
+    if (table.comeOut || table.travelled(travelledPass(i)) <= Money{} || !table.bet(slot::rightOdds + i).isZero())
+        return;
+    panel_.rightWay = true;
+    if (openRightOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
+}
+
+void HumanBettor::sizeLayOdds(TableState& table) { showLayOddsRows(table, panel_); }
+
+void HumanBettor::putBackLayOdds(TableState& table, int i) {
+    if (table.comeOut || table.travelled(travelledDont(i)) <= Money{} || !table.bet(slot::freeOddsOnNo + i).isZero())
+        return;
+    panel_.rightWay = false;
+    if (openLayOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
+    panel_.rightWay = true;
+}
+
+void HumanBettor::putBackPlace(TableState& table, int i) { putBack(table, place_[i]); }
+
+void HumanBettor::putBackBuy(TableState& table, int i) { putBack(table, buy_[i]); }
+
+void HumanBettor::putBackLay(TableState& table, int i) {
+    if (!table.bet(slot::lay + i).isZero()) return;
+    openLayPanel(table, panel_, i, false);
+    chooseLayWin(panel_, 20);
+    setWinAmountUncounted(table, panel_);
+}
+
+void HumanBettor::putBackProposition(TableState& table, int row) { putBack(table, propositions_[row]); }
+
+void HumanBettor::putBackBigSixEight(TableState& table, int row) { putBack(table, bigSixEight_[row]); }
+
+void HumanBettor::putBackField(TableState& table) { putBack(table, field_); }
 
 }  // namespace rollwell::sim

@@ -23,6 +23,21 @@ public:
 
     void placeMissingBets(TableState& table);
 
+    // Each kind's part of placeMissingBets, for a table that keeps only some
+    // kinds up (the exact edges). Each acts for the table's human seat.
+    void putBackComeBox(TableState& table);
+    void putBackBar(TableState& table); // the don't pass bar on a come-out roll, else don't come
+    void putBackRightOdds(TableState& table, int i); // only while a point is on
+    // The lay odds panel sizes the win of every row first, once a roll.
+    void sizeLayOdds(TableState& table);
+    void putBackLayOdds(TableState& table, int i);   // only while a point is on
+    void putBackPlace(TableState& table, int i);
+    void putBackBuy(TableState& table, int i);
+    void putBackLay(TableState& table, int i);
+    void putBackProposition(TableState& table, int row); // rows as the proposition panel's
+    void putBackBigSixEight(TableState& table, int row);
+    void putBackField(TableState& table);
+
 private:
     std::optional<CheckedBet> check(TableState& table, int family, int row, std::int64_t dollars);
     void placeAmount(TableState& table, int family, int row, int slot, int dollars);

@@ -1,5 +1,7 @@
 #include "sim/kind_ledger.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace rollwell::sim {
@@ -26,13 +28,9 @@ KindLedger::LineKinds KindLedger::fixedLineKinds() {
         kinds[dontOnLine + i] = pass;
         kinds[betOnLine + i] = pass;
     }
-    constexpr std::array<std::array<int, 2>, 16> oneLineKinds{{
-        {slot::anySeven, any7}, {slot::anyCraps, anyCraps}, {slot::yo, yo},       {slot::horn, horn},
-        {slot::hard4, hard4},   {slot::hard6, hard6},       {slot::hard8, hard8}, {slot::hard10, hard10},
-        {slot::two, two},       {slot::three, three},       {slot::twelve, twelve}, {slot::big6, big6},
-        {slot::big8, big8},     {slot::field, field},       {slot::dontPass, dontPass}, {slot::dontCome, dontCome},
-    }};
-    for (const auto& [line, kind] : oneLineKinds) kinds[line] = kind;
+    for (int k = any7; k < kindCount; ++k) kinds[oneRollSlots[k - any7]] = k;
+    kinds[slot::dontPass] = dontPass;
+    kinds[slot::dontCome] = dontCome;
     return kinds;
 }
 
@@ -66,6 +64,69 @@ void KindLedger::seatSettled(int seat) {
 void KindLedger::commissionCharged(int seat, int slot, Money amount) {
     if (seat != table_.humanSeat) return;
     tally_[kindOfLine_[slot]].net -= amount;
+}
+
+void KindLedger::diceThrown() {
+    if (++rollsInBatch_ == batchRolls) closeBatch();
+}
+
+void KindLedger::closeBatch() {
+    for (Tally& t : tally_) {
+        const double net = (t.net - t.netAtBatch).toDouble();
+        const double staked = (t.staked - t.stakedAtBatch).toDouble();
+        t.netNet += net * net;
+        t.netStaked += net * staked;
+        t.stakedStaked += staked * staked;
+        t.netAtBatch = t.net;
+        t.stakedAtBatch = t.staked;
+    }
+    rollsInBatch_ = 0;
+    ++batches_;
+}
+
+double KindLedger::edge(int kind) const {
+    const Tally& t = tally_[kind];
+    const double staked = t.staked.toDouble();
+    return staked > 0 ? -t.net.toDouble() / staked : 0.0;
+}
+
+double KindLedger::standardError(int kind) const {
+    const Tally& t = tally_[kind];
+    // The batch still open counts as one more.
+    const double openNet = (t.net - t.netAtBatch).toDouble();
+    const double openStaked = (t.staked - t.stakedAtBatch).toDouble();
+    const double nn = t.netNet + openNet * openNet;
+    const double ns = t.netStaked + openNet * openStaked;
+    const double ss = t.stakedStaked + openStaked * openStaked;
+    const int batches = batches_ + (rollsInBatch_ > 0 ? 1 : 0);
+    const double staked = t.staked.toDouble();
+    if (batches < 2 || staked <= 0) return NAN;
+    // The ratio's spread: each batch's net less what the overall edge makes of its stakes.
+    const double ratio = t.net.toDouble() / staked;
+    const double spread = std::max(0.0, nn - 2 * ratio * ns + ratio * ratio * ss);
+    return std::sqrt(spread * batches / (batches - 1)) / staked;
+}
+
+void KindLedger::printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact) const {
+    out << "kind\tdecisions\tstaked\tnet\tedge%\tse%\texact\texact%\tsim_vs_exact\n";
+    for (int k = 0; k < kindCount; ++k) {
+        const Tally& t = tally_[k];
+        const double e = exact[k].toDouble();
+        const double se = standardError(k);
+        const bool off = !(std::fabs(edge(k) - e) <= 4 * se);
+        char figures[96];
+        std::snprintf(figures, sizeof figures, "%.4f\t%.4f\t", edge(k) * 100, se * 100);
+        char exactPercent[32];
+        std::snprintf(exactPercent, sizeof exactPercent, "%.4f", e * 100);
+        out << kindNames[k] << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
+            << '\t' << figures << exact[k].text() << '\t' << exactPercent << '\t'
+            << (off ? "OFF: beyond 4 se" : "within 4 se") << '\n';
+    }
+    out << "# edge: loss per unit staked over the bets decided, commissions counted as loss; a bet that\n"
+           "# stands through a roll (the bar's 12, a don't bet's 11, a bet that is off) counts once, when\n"
+           "# decided. se: the standard error over batches of "
+        << batchRolls << " rolls. exact: worked out on the table's rules\n"
+           "# for the same stakes, every roll of the dice from every state the kind's bets meet.\n";
 }
 
 void KindLedger::print(std::ostream& out) const {
