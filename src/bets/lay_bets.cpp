@@ -27,7 +27,7 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     HumanCells& cells = state.cells;
     const std::int64_t win = cells.layWin[r].dollarValue();
     // A new win makes a new commission, even over one already paid.
-    cells.layCommissionDue[r].setAmount(commissionOf(win));
+    cells.layCommissionDue[r].setAmount(commissionOf(win, state.rules.commissionPercent));
     const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
     cells.layBetAmount[r].setAmount(stake);
     state.betAmount[s][seat] = stake;

@@ -1,5 +1,6 @@
 #include "bets/odds_sizing.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -43,7 +44,8 @@ void showLayOddsRows(TableState& state, BetPanelState& panel) {
         // Odds already behind the number keep the win they were staked for,
         // whatever the game odds are now.
         if (state.betAmount[slot::freeOddsOnNo + i][seat] > Money{}) continue;
-        const Money win = raiseToMultiple(dont * panel.oddsMultiple, oddsMultiples[i]);
+        const Money win = raiseToMultiple(dont * std::min(panel.oddsMultiple, state.rules.largestLayOddsMultiple),
+                                          oddsMultiples[i]);
         state.freeOddsOnNoWin[i] = win;
         cells.freeLayOddsWin[i].setAmount(win);
     }

@@ -17,6 +17,27 @@ void blankRightOddsRow(TableState& state, int i) {
     state.cells.rFreeOddsBet[i].clear();
 }
 
+// A come-out 7 where it takes the come bets on the numbers, and their odds
+// where those work on the come-out.
+void loseComeBetsOnNumbers(TableState& state) {
+    const bool human = state.isHuman();
+    for (int i = 0; i < 6; ++i) {
+        Money& stake = state.travelled(travelledPass(i));
+        if (stake > Money{}) {
+            bookLoss(state, 51 + i, numberLabels.betOn[i], stake);
+            stake = Money{};
+            state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
+            if (human) state.cells.passCome[i].clear();
+        }
+        Money& odds = state.bet(slot::rightOdds + i);
+        if (state.rules.oddsWorkOnComeOut && odds > Money{}) {
+            bookLoss(state, slot::rightOdds + i, numberLabels.rightOdds[i], odds);
+            odds = Money{};
+            if (human) state.cells.rFreeOddsBet[i].clear();
+        }
+    }
+}
+
 }  // namespace
 
 void settleComeBox(TableState& state) {
@@ -41,12 +62,12 @@ void settleDontBar(TableState& state) {
     Money& stake = state.bet(barSlot);
     if (stake <= Money{}) return;
     const int s = state.total();
-    if (s == 2 || s == 3) {
+    if (holds(state.rules.dontBarWinsOn, s)) {
         bookWin(state, barSlot, state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake, stake);
-    } else if (s == 7) {
+    } else if (holds(state.rules.dontBarLosesOn, s)) {
         bookLoss(state, barSlot, "Don't Pass \\ Come - $", stake);
     } else {
-        return; // 12 is barred, 11 leaves it standing, a box number makes it travel
+        return; // standing in the bar (barred), or a box number makes it travel
     }
     if (state.isHuman()) state.cells.dontPassComeAmount.clear();
     stake = Money{};
@@ -54,6 +75,10 @@ void settleDontBar(TableState& state) {
 }
 
 void settleNumberLineBets(TableState& state) {
+    if (state.total() == 7 && isComeOutRoll(state) && state.rules.comeBetsOnNumbersLoseOnComeOutSeven) {
+        loseComeBetsOnNumbers(state);
+        return;
+    }
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
     Money& stake = state.travelled(travelledPass(i));
@@ -99,8 +124,11 @@ void makePoint(TableState& state) {
 }
 
 void settleRightOdds(TableState& state) {
-    if (isComeOutRoll(state)) return;
-    makePoint(state);
+    if (isComeOutRoll(state)) {
+        if (!state.rules.oddsWorkOnComeOut) return;
+    } else {
+        makePoint(state);
+    }
     if (state.oddsOffThisRoll) return;
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
@@ -113,7 +141,7 @@ void settleRightOdds(TableState& state) {
 }
 
 void settleFreeOddsOnNo(TableState& state) {
-    if (state.rollsSinceLastPoint <= 1) return;
+    if (state.rollsSinceLastPoint <= 1 && !state.rules.oddsWorkOnComeOut) return;
     const int s = state.total();
     HumanCells& c = state.cells;
     if (s == 7) {

@@ -10,11 +10,13 @@ namespace rollwell {
 
 namespace {
 
-// Place and buy bets win their payoff on their number and come down. The
-// labels are looked up only for a bet that wins.
-void payNumberBet(TableState& state, int s, const Ratio& odds, std::string_view label, Cell& amountCell) {
+// Place and buy bets win their payoff on their number and come down unless
+// the table leaves them up. The labels are looked up only for a bet that wins.
+void payNumberBet(TableState& state, int s, const Ratio& odds, std::string_view label, Cell& amountCell,
+                  bool staysUp) {
     Money& stake = state.bet(s);
     bookQuotientWin(state, s, label, odds.of(stake), stake);
+    if (staysUp) return;
     stake = Money{};
     state.layout.removeChip(state.currentSeat, s);
     if (state.isHuman()) amountCell.clear();
@@ -27,20 +29,24 @@ int numberWithBet(TableState& state, int firstSlot) {
     return i;
 }
 
+bool isComeOutRoll(const TableState& state) { return state.rollsSinceLastPoint == 1; }
+
 }  // namespace
 
 void settlePlaceBets(TableState& state) {
-    if (state.rollsSinceLastPoint == 1 || state.placeBetsOff) return;
+    if (state.placeBetsOff || (isComeOutRoll(state) && !state.rules.placeBetsWorkOnComeOut)) return;
     const int i = numberWithBet(state, slot::place);
     if (i < 0) return;
-    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels.placeWin[i], state.cells.placeBetAmount[i]);
+    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels.placeWin[i], state.cells.placeBetAmount[i],
+                 state.rules.placeBetsStayUpAfterWin);
 }
 
 void settleBuyBets(TableState& state) {
-    if (state.buyBetsOff) return;
+    if (state.buyBetsOff || (isComeOutRoll(state) && !state.rules.buyBetsWorkOnComeOut)) return;
     const int i = numberWithBet(state, slot::buy);
     if (i < 0) return;
-    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels.buy[i], state.cells.buyBetAmount[i]);
+    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels.buy[i], state.cells.buyBetAmount[i],
+                 state.rules.buyBetsStayUpAfterWin);
 }
 
 void settleLayBets(TableState& state) {

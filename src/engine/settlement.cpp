@@ -19,6 +19,22 @@ void announceCommission(TableState& state, int slot, Money amount) {
     if (amount > Money{}) state.listeners.commissionCharged(state.currentSeat, slot, amount);
 }
 
+bool wonThisRoll(const TableState& state, int slot) {
+    for (const Decision& d : state.decisions.of(state.currentSeat))
+        if (d.line == slot && d.won > Money{}) return true;
+    return false;
+}
+
+// A commission due is charged on the first roll its bet works, or where the
+// table takes it from wins only, on the roll the bet wins.
+bool chargedThisRoll(const TableState& state, int slot) {
+    return state.rules.commissionTime == CommissionTime::firstRollWorking || wonThisRoll(state, slot);
+}
+
+bool buyBetsWork(const TableState& state) {
+    return state.rollsSinceLastPoint != 1 || state.rules.buyBetsWorkOnComeOut;
+}
+
 // Charges each commission cell not yet paid, marks it "Paid", and empties the
 // cells whose bet is gone. Returns the total charged.
 Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commissionCells,
@@ -26,7 +42,7 @@ Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commi
     Money total;
     for (int i = 0; i < 6; ++i) {
         Cell& cell = commissionCells[i];
-        if (!cell.empty() && !cell.isPaid()) {
+        if (!cell.empty() && !cell.isPaid() && chargedThisRoll(state, firstSlot + i)) {
             const Money charge = Money::dollars(cell.dollarValue());
             total += charge;
             cell.setPaid();
@@ -35,6 +51,23 @@ Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commi
         if (betCells[i].empty()) cell.clear();
     }
     return total;
+}
+
+// A computer seat's buy commissions, kept per number until charged; one
+// whose bet is gone uncharged is dropped.
+void chargeComputerCommissions(TableState& state) {
+    const int seat = state.currentSeat;
+    for (int i = 0; i < 6; ++i) {
+        Money& due = state.computerBuyCommission[i][seat];
+        if (due.isZero()) continue;
+        if (chargedThisRoll(state, slot::buy + i)) {
+            state.buyCommission[seat] += due;
+            announceCommission(state, slot::buy + i, due);
+            due = Money{};
+        } else if (state.bet(slot::buy + i).isZero()) {
+            due = Money{};
+        }
+    }
 }
 
 void travelLineBets(TableState& state) {
@@ -108,16 +141,13 @@ void settleSeat(TableState& state) {
 
     HumanCells& cells = state.cells;
     if (state.isHuman()) {
-        if (!state.buyBetsOff)
+        if (!state.buyBetsOff && buyBetsWork(state))
             state.buyCommission[seat] += chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
     } else {
         // Most rolls a computer pays no commission: the six are summed first.
         Money due;
         for (int i = 0; i < 6; ++i) due += state.computerBuyCommission[i][seat];
-        if (!due.isZero()) {
-            state.buyCommission[seat] += due;
-            for (int i = 0; i < 6; ++i) announceCommission(state, slot::buy + i, state.computerBuyCommission[i][seat]);
-        }
+        if (!due.isZero() && buyBetsWork(state)) chargeComputerCommissions(state);
     }
     if (state.keepsResultLines && state.buyCommission[seat] > Money{})
         writeTotalLine(state.newLossLine(48), "Buy Commissions --- $", state.buyCommission[seat]);

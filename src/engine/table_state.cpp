@@ -51,7 +51,7 @@ void initTableState(TableState& state, RandomSource& random) {
 }
 
 void describePlaceBetsForNextRoll(TableState& state) {
-    if (state.rollsSinceLastPoint == 0)
+    if (state.rollsSinceLastPoint == 0 && !state.rules.placeBetsWorkOnComeOut)
         state.statusLines[0] = statusText::placeOffComeOut;
     else
         state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;

@@ -77,7 +77,7 @@ TEST_F(AmountRules, LayCommissionTextFollowsTheSameRounding) {
     };
     for (const Case c : {Case{20, "$ 1.00"}, Case{30, "$ 2.00"}, Case{50, "$ 2.00"}, Case{70, "$ 4.00"},
                          Case{90, "$ 4.00"}, Case{200, "$ 10.00"}}) {
-        EXPECT_EQ(commissionText(c.win), c.commission) << c.win;
+        EXPECT_EQ(commissionText(c.win, rollwellTable().commissionPercent), c.commission) << c.win;
     }
 }
 

@@ -14,7 +14,7 @@ namespace rollwell::sim {
 namespace {
 
 const std::array<Fraction, kindCount>& edges() {
-    static const std::array<Fraction, kindCount> worked = exactEdges();
+    static const std::array<Fraction, kindCount> worked = exactEdges(rollwellTable());
     return worked;
 }
 
@@ -93,6 +93,19 @@ TEST(ExactEdges, TwinKindsAgree) {
     EXPECT_EQ(edges()[big6], edges()[big8]);
     EXPECT_EQ(edges()[hard4], edges()[hard10]);
     EXPECT_EQ(edges()[two], edges()[twelve]);
+}
+
+// The edges follow the table's rules.
+TEST(ExactEdges, FollowTheRules) {
+    TableRules rules = rollwellTable();
+    // 3 times on 12: (14 + 2 + 3 - 20) / 36.
+    rules.fieldTimesOnTwelve = 3;
+    // A standing hard 6 ($5, 9 times) wins on 3-3 before an easy 6 or a 7:
+    // one time in 11, (45 - 10 * 5) / 11 per $5.
+    rules.hardwaysOneRoll = false;
+    const std::array<Fraction, kindCount> edges = exactEdges(rules);
+    EXPECT_EQ(edges[field].text(), Fraction(1, 36).text());
+    EXPECT_EQ(edges[hard6].text(), Fraction(1, 11).text());
 }
 
 TEST(ExactEdges, AMillionSimulatedRollsLieWithinFourStandardErrors) {

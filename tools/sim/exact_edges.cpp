@@ -99,9 +99,10 @@ Standing emptyTable(const Part& part) {
 // before each; it books the decisions of the part's lines.
 class ChainTable final : public TableListener {
 public:
-    ChainTable() : table_(std::make_unique<TableState>()) {
+    explicit ChainTable(const TableRules& rules) : table_(std::make_unique<TableState>()) {
         SeededRandom random(1);
         initTableState(*table_, random);
+        table_->rules = rules;
         takeSeat(*table_, 1);
         table_->keepsResultLines = false;
         table_->countsComputersMoney = false;
@@ -395,8 +396,8 @@ std::vector<Part> partsOf(int kind) {
 
 }  // namespace
 
-std::array<Fraction, kindCount> exactEdges() {
-    ChainTable table;
+std::array<Fraction, kindCount> exactEdges(const TableRules& rules) {
+    ChainTable table(rules);
     std::array<Fraction, kindCount> edges{};
     for (int kind = 0; kind < kindCount; ++kind) {
         Rates total;

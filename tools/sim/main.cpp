@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     if (check && !check->finish(options.rolls, std::cerr)) return 1;
 
     if (options.exact)
-        game.ledger().printWithExact(std::cout, sim::exactEdges());
+        game.ledger().printWithExact(std::cout, sim::exactEdges(game.table().rules));
     else
         game.ledger().print(std::cout);
     char rate[64];
