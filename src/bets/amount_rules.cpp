@@ -56,7 +56,8 @@ void setBuyCommission(TableState& state, int seat, int slot) {
         state.cells.buyCommissionDue[i].setAmount(
             commissionOf(state.cells.buyBetAmount[i].dollarValue(), state.rules.commissionPercent));
     else
-        state.computerBuyCommission[i][seat] = computerCommission(state.betAmount[slot][seat], state.rules.commissionPercent);
+        state.computerBuyCommission[i][seat] =
+            computerCommission(state.betAmount[slot][seat], state.rules.commissionPercent);
 }
 
 }  // namespace rollwell

@@ -8,7 +8,7 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "engine/sound_effects.h"
-#include "engine/payoffs.h"
+#include "engine/bet_catalogue.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -28,7 +28,7 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     const std::int64_t win = cells.layWin[r].dollarValue();
     // A new win makes a new commission, even over one already paid.
     cells.layCommissionDue[r].setAmount(commissionOf(win, state.rules.commissionPercent));
-    const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
+    const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(Money::dollars(win));
     cells.layBetAmount[r].setAmount(stake);
     state.betAmount[s][seat] = stake;
 }

@@ -10,7 +10,7 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "engine/sound_effects.h"
-#include "engine/payoffs.h"
+#include "engine/bet_catalogue.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -68,7 +68,8 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     panel.openRow = i;
     panel.oddsRow = i;
     const Money win = Money::dollars(state.cells.freeLayOddsWin[i].dollarValue());
-    panel.oddsAmount.setAmount(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
+    const Money stake = factsOf(catalogue::kindAt(BetKind::layOdds4, i)).payoff.stakeFor(win);
+    panel.oddsAmount.setAmount(raiseToMultiple(stake, oddsMultiples[i]));
     return Refusal::none;
 }
 

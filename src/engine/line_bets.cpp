@@ -1,5 +1,6 @@
 #include "engine/line_bets.h"
 
+#include "engine/bet_catalogue.h"
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
 #include "engine/bookings.h"
@@ -8,6 +9,8 @@
 namespace rollwell {
 
 namespace {
+
+constexpr std::array<Ratio, 6> oddsPays = payoffsFrom(BetKind::odds4);
 
 bool isComeOutRoll(const TableState& state) { return state.rollsSinceLastPoint == 1; }
 
@@ -24,13 +27,13 @@ void loseComeBetsOnNumbers(TableState& state) {
     for (int i = 0; i < 6; ++i) {
         Money& stake = state.travelled(travelledPass(i));
         if (stake > Money{}) {
-            bookLoss(state, 51 + i, numberLabels.betOn[i], stake);
+            bookLoss(state, line::betOn(i), numberLabels.betOn[i], stake);
             stake = Money{};
             state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
             if (human) state.cells.passCome[i].clear();
         }
         Money& odds = state.bet(slot::rightOdds + i);
-        if (state.rules.oddsWorkOnComeOut && odds > Money{}) {
+        if (odds > Money{} && factsOf(BetKind::odds4).worksOn(state.rules, true)) {
             bookLoss(state, slot::rightOdds + i, numberLabels.rightOdds[i], odds);
             odds = Money{};
             if (human) state.cells.rFreeOddsBet[i].clear();
@@ -48,9 +51,9 @@ void settleComeBox(TableState& state) {
     const bool loses = s == 2 || s == 3 || s == 12;
     if (!wins && !loses) return;
     if (wins) {
-        bookWin(state, 0, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
+        bookWin(state, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
     } else {
-        bookLoss(state, 0, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
+        bookLoss(state, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
     }
     if (state.isHuman()) state.cells.passComeBetAmount.clear();
     stake = Money{};
@@ -83,7 +86,7 @@ void settleNumberLineBets(TableState& state) {
     if (i < 0) return;
     Money& stake = state.travelled(travelledPass(i));
     if (stake <= Money{}) return;
-    bookWin(state, 51 + i, numberLabels.betOn[i], stake, stake);
+    bookWin(state, line::betOn(i), numberLabels.betOn[i], stake, stake);
     stake = Money{};
     blankRightOddsRow(state, i);
 }
@@ -94,7 +97,7 @@ void settleDontNumberBets(TableState& state) {
         for (int i = 0; i < 6; ++i) {
             Money& stake = state.travelled(travelledDont(i));
             if (stake > Money{}) {
-                bookWin(state, 36 + i, numberLabels.noWin[i], stake, stake);
+                bookWin(state, line::dontOn(i), numberLabels.noWin[i], stake, stake);
                 stake = Money{};
             }
             state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
@@ -105,7 +108,7 @@ void settleDontNumberBets(TableState& state) {
     if (i >= 0) {
         Money& stake = state.travelled(travelledDont(i));
         if (stake > Money{}) {
-            bookLoss(state, 36 + i, numberLabels.dontOn[i], stake);
+            bookLoss(state, line::dontOn(i), numberLabels.dontOn[i], stake);
             stake = Money{};
             // A don't come bet that just moved here shows its chip on this place.
             if (state.dontComePlaced[state.currentSeat] <= Money{})
@@ -125,7 +128,7 @@ void makePoint(TableState& state) {
 
 void settleRightOdds(TableState& state) {
     if (isComeOutRoll(state)) {
-        if (!state.rules.oddsWorkOnComeOut) return;
+        if (!factsOf(BetKind::odds4).worksOn(state.rules, true)) return;
     } else {
         makePoint(state);
     }
@@ -134,14 +137,14 @@ void settleRightOdds(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::rightOdds + i);
     if (stake <= Money{}) return;
-    bookQuotientWin(state, slot::rightOdds + i, numberLabels.rightOdds[i], trueOdds[i].of(stake), stake);
+    bookQuotientWin(state, slot::rightOdds + i, numberLabels.rightOdds[i], oddsPays[i].of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
     blankRightOddsRow(state, i);
 }
 
 void settleFreeOddsOnNo(TableState& state) {
-    if (state.rollsSinceLastPoint <= 1 && !state.rules.oddsWorkOnComeOut) return;
+    if (!factsOf(BetKind::layOdds4).worksOn(state.rules, state.rollsSinceLastPoint <= 1)) return;
     const int s = state.total();
     HumanCells& c = state.cells;
     if (s == 7) {
@@ -150,9 +153,9 @@ void settleFreeOddsOnNo(TableState& state) {
             if (stake <= Money{}) continue;
             const Money win = state.freeOddsOnNoWin[i];
             if (win > Money{})
-                bookWin(state, 57 + i, numberLabels.freeOddsOnNo[i], win, stake);
+                bookWin(state, line::layOdds(i), numberLabels.freeOddsOnNo[i], win, stake);
             else
-                recordDecision(state, 57 + i, stake, win, Money{});
+                recordDecision(state, line::layOdds(i), stake, win, Money{});
             if (state.isHuman()) {
                 c.freeLayOddsBet[i].clear();
                 c.dontPassCome[i].clear();
@@ -166,7 +169,7 @@ void settleFreeOddsOnNo(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::freeOddsOnNo + i);
     if (stake <= Money{}) return;
-    bookLoss(state, 57 + i, numberLabels.freeOddsOnNo[i], stake);
+    bookLoss(state, line::layOdds(i), numberLabels.freeOddsOnNo[i], stake);
     if (state.isHuman()) {
         c.freeLayOddsBet[i].clear();
         c.dontPassCome[i].clear();

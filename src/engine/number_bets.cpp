@@ -1,5 +1,6 @@
 #include "engine/number_bets.h"
 
+#include "engine/bet_catalogue.h"
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
 #include "engine/bookings.h"
@@ -29,12 +30,15 @@ int numberWithBet(TableState& state, int firstSlot) {
     return i;
 }
 
-bool isComeOutRoll(const TableState& state) { return state.rollsSinceLastPoint == 1; }
+// A number group's bets all work alike on the come-out.
+bool groupWorks(const TableState& state, BetKind first) {
+    return factsOf(first).worksOn(state.rules, state.rollsSinceLastPoint == 1);
+}
 
 }  // namespace
 
 void settlePlaceBets(TableState& state) {
-    if (state.placeBetsOff || (isComeOutRoll(state) && !state.rules.placeBetsWorkOnComeOut)) return;
+    if (state.placeBetsOff || !groupWorks(state, BetKind::place4)) return;
     const int i = numberWithBet(state, slot::place);
     if (i < 0) return;
     payNumberBet(state, slot::place + i, placeOdds[i], numberLabels.placeWin[i], state.cells.placeBetAmount[i],
@@ -42,7 +46,7 @@ void settlePlaceBets(TableState& state) {
 }
 
 void settleBuyBets(TableState& state) {
-    if (state.buyBetsOff || (isComeOutRoll(state) && !state.rules.buyBetsWorkOnComeOut)) return;
+    if (state.buyBetsOff || !groupWorks(state, BetKind::buy4)) return;
     const int i = numberWithBet(state, slot::buy);
     if (i < 0) return;
     payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels.buy[i], state.cells.buyBetAmount[i],
@@ -50,7 +54,8 @@ void settleBuyBets(TableState& state) {
 }
 
 void settleLayBets(TableState& state) {
-    if (state.rollsSinceLastPoint <= 1 && !state.noBetsWorkOnComeOut) return;
+    // Off on the come-out unless the player's switch has them work.
+    if (!groupWorks(state, BetKind::lay4) && !state.noBetsWorkOnComeOut) return;
     HumanCells& c = state.cells;
     const int s = state.total();
     if (s == 7) {

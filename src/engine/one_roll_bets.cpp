@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "engine/bet_catalogue.h"
 #include "engine/bookings.h"
 #include "engine/result_lines.h"
 #include "engine/table_state.h"
@@ -12,67 +13,48 @@ namespace rollwell {
 
 namespace {
 
-// A centre bet: the totals it wins on, whether only the hard way wins, and
-// the payoff times the stake. It loses on any other roll, unless the table
-// lets it stand (`oneRoll` names the rule): then it loses only on
-// `standingLosesOn` and waits through the other rolls.
-struct OneRollBet {
-    int slot;
-    std::string_view label;
-    Totals winningTotals;
-    bool hardOnly;
-    int times;
-    bool TableRules::*oneRoll = nullptr;
-    Totals standingLosesOn = 0;
-    bool field = false; // paid the field's times on 2 and 12
-};
+// The centre bets of a family that the one-roll rule settles, in the catalogue's order.
+template <std::size_t N>
+constexpr std::array<const BetKindFacts*, N> oneRollBetsOf(Family family) {
+    std::array<const BetKindFacts*, N> bets{};
+    std::size_t n = 0;
+    for (const BetKindFacts& f : betCatalogue())
+        if (f.family == family && f.settle == SettleRule::oneRoll) bets[n++] = &f;
+    return bets;
+}
 
-constexpr std::array<OneRollBet, 2> bigSixEightBets{{
-    {slot::big6, "Big Six -- $", totals({6}), false, 1, &TableRules::bigSixEightOneRoll, totals({7})},
-    {slot::big8, "Big Eight - $", totals({8}), false, 1, &TableRules::bigSixEightOneRoll, totals({7})},
-}};
-constexpr std::array<OneRollBet, 1> fieldBet{{
-    {slot::field, "Field Bet ----- $", totals({2, 3, 4, 9, 10, 11, 12}), false, 1, nullptr, 0, true},
-}};
-constexpr std::array<OneRollBet, 10> propositionBets{{
-    {slot::anySeven, "Any Seven - $", totals({7}), false, 4},
-    {slot::anyCraps, "Any Craps -- $", totals({2, 3, 12}), false, 7},
-    {slot::yo, "Yo Eleven -- $", totals({11}), false, 15},
-    {slot::hard4, "Hard 4 ----- $", totals({4}), true, 7, &TableRules::hardwaysOneRoll, totals({4, 7})},
-    {slot::hard6, "Hard 6 ----- $", totals({6}), true, 9, &TableRules::hardwaysOneRoll, totals({6, 7})},
-    {slot::hard8, "Hard 8 ----- $", totals({8}), true, 9, &TableRules::hardwaysOneRoll, totals({8, 7})},
-    {slot::hard10, "Hard 10 ---- $", totals({10}), true, 7, &TableRules::hardwaysOneRoll, totals({10, 7})},
-    {slot::two, "Two -------- $", totals({2}), false, 30},
-    {slot::three, "Three ------ $", totals({3}), false, 15},
-    {slot::twelve, "Twelve ---- $", totals({12}), false, 30},
-}};
+constexpr auto bigSixEightBets = oneRollBetsOf<2>(Family::bigSixEight);
+constexpr auto fieldBet = oneRollBetsOf<1>(Family::field);
+constexpr auto propositionBets = oneRollBetsOf<10>(Family::proposition);
 
-int timesPaid(const OneRollBet& bet, const TableState& state) {
+int timesPaid(const BetKindFacts& bet, const TableState& state) {
     const int t = state.total();
     const bool hardEnough = !bet.hardOnly || state.dice[1] == state.dice[2];
-    if (!holds(bet.winningTotals, t) || !hardEnough) return 0;
-    if (bet.field && t == 2) return state.rules.fieldTimesOnTwo;
-    if (bet.field && t == 12) return state.rules.fieldTimesOnTwelve;
-    return bet.times;
+    if (!holds(bet.winsOn, t) || !hardEnough) return 0;
+    if (bet.kind == BetKind::field && t == 2) return state.rules.fieldTimesOnTwo;
+    if (bet.kind == BetKind::field && t == 12) return state.rules.fieldTimesOnTwelve;
+    return bet.payoff.times;
 }
 
-bool losesThisRoll(const OneRollBet& bet, const TableState& state) {
-    return bet.oneRoll == nullptr || state.rules.*bet.oneRoll || holds(bet.standingLosesOn, state.total());
+// A bet the table lets stand loses only on its own totals.
+bool losesThisRoll(const BetKindFacts& bet, const TableState& state) {
+    return bet.oneRoll.in(state.rules) || holds(bet.standingLosesOn, state.total());
 }
 
-// Hardways the table takes off on a come-out roll stand through it.
-bool offThisRoll(const OneRollBet& bet, const TableState& state) {
-    return bet.hardOnly && !state.rules.hardwaysWorkOnComeOut && state.rollsSinceLastPoint == 1;
+// A bet off on a come-out roll stands through it.
+bool offThisRoll(const BetKindFacts& bet, const TableState& state) {
+    return !bet.worksOn(state.rules, state.rollsSinceLastPoint == 1);
 }
 
 // Decides a family's one-roll bets together and takes them down: each is
 // recorded and written, and the seat's roll row takes their wins and losses
 // in one booking.
 template <std::size_t N>
-void settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
+void settleTogether(TableState& state, const std::array<const BetKindFacts*, N>& bets) {
     Money won;
     Money lost;
-    for (const OneRollBet& b : bets) {
+    for (const BetKindFacts* bet : bets) {
+        const BetKindFacts& b = *bet;
         Money& stake = state.bet(b.slot);
         if (stake > Money{}) {
             if (offThisRoll(b, state)) continue;
@@ -80,11 +62,11 @@ void settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
             if (times > 0) {
                 const Money payoff = stake * times;
                 won += payoff;
-                if (state.keepsResultLines) writeWinLine(state.newWinLine(b.slot), b.label, payoff, stake);
+                if (state.keepsResultLines) writeWinLine(state.newWinLine(b.slot), b.resultLabel, payoff, stake);
                 recordDecision(state, b.slot, stake, payoff, Money{});
             } else if (losesThisRoll(b, state)) {
                 lost += stake;
-                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.label, stake);
+                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.resultLabel, stake);
                 recordDecision(state, b.slot, stake, Money{}, stake);
             } else {
                 continue; // a standing bet waits for its number or a 7

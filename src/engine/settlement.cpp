@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/bet_catalogue.h"
 #include "engine/bookings.h"
 #include "engine/line_bets.h"
 #include "engine/number_bets.h"
@@ -32,7 +33,7 @@ bool chargedThisRoll(const TableState& state, int slot) {
 }
 
 bool buyBetsWork(const TableState& state) {
-    return state.rollsSinceLastPoint != 1 || state.rules.buyBetsWorkOnComeOut;
+    return factsOf(BetKind::buy4).worksOn(state.rules, state.rollsSinceLastPoint == 1);
 }
 
 // Charges each commission cell not yet paid, marks it "Paid", and empties the
@@ -142,7 +143,8 @@ void settleSeat(TableState& state) {
     HumanCells& cells = state.cells;
     if (state.isHuman()) {
         if (!state.buyBetsOff && buyBetsWork(state))
-            state.buyCommission[seat] += chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
+            state.buyCommission[seat] +=
+                chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
     } else {
         // Most rolls a computer pays no commission: the six are summed first.
         Money due;
@@ -153,7 +155,8 @@ void settleSeat(TableState& state) {
         writeTotalLine(state.newLossLine(48), "Buy Commissions --- $", state.buyCommission[seat]);
 
     Money layTotal;
-    if (state.isHuman() && (state.noBetsWorkOnComeOut || state.rollsSinceLastPoint != 1)) {
+    if (state.isHuman() &&
+        (state.noBetsWorkOnComeOut || factsOf(BetKind::lay4).worksOn(state.rules, state.rollsSinceLastPoint == 1))) {
         layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
         if (state.keepsResultLines && layTotal > Money{})
             writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
@@ -229,7 +232,7 @@ void sevenOutSweep(TableState& state) {
                 c.passCome[i].clear();
             }
             sweep(state.bet(slot::rightOdds + i), slot::rightOdds + i, labels.rightOdds[i]);
-            sweep(state.travelled(travelledPass(i)), 51 + i, labels.betOn[i]);
+            sweep(state.travelled(travelledPass(i)), line::betOn(i), labels.betOn[i]);
 
             // The commission cell is emptied first, so an unpaid commission is never charged.
             if (human) {

@@ -78,7 +78,7 @@ TEST(ExactEdges, AreThePayoffsWorkedOutByHand) {
         {horn, Fraction(1, 8)},
     }};
     for (const HandEdge& c : cases) {
-        EXPECT_EQ(edges()[c.kind].text(), c.edge.text()) << kindNames[c.kind];
+        EXPECT_EQ(edges()[c.kind].text(), c.edge.text()) << kindName(c.kind);
     }
 }
 
@@ -114,8 +114,8 @@ TEST(ExactEdges, AMillionSimulatedRollsLieWithinFourStandardErrors) {
     for (int n = 0; n < 1'000'000; ++n) game.playRoll();
     for (int k = 0; k < kindCount; ++k) {
         const double se = game.ledger().standardError(k);
-        ASSERT_TRUE(std::isfinite(se) && se > 0) << kindNames[k];
-        EXPECT_NEAR(game.ledger().edge(k), edges()[k].toDouble(), 4 * se) << kindNames[k];
+        ASSERT_TRUE(std::isfinite(se) && se > 0) << kindName(k);
+        EXPECT_NEAR(game.ledger().edge(k), edges()[k].toDouble(), 4 * se) << kindName(k);
     }
 }
 

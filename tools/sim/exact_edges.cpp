@@ -58,8 +58,9 @@ std::vector<Cell*> cellsOf(HumanCells& c, Place p) {
 struct Part {
     std::vector<int> lines;
     std::vector<Place> kept;
-    void (*putBack)(HumanBettor&, TableState&, int number);
-    int number = 0;
+    BetKind kind;
+    // Puts the kind's bet back as the simulated human does, with any bet it needs.
+    void (*putBack)(HumanBettor&, TableState&, BetKind);
 };
 
 // The table between two rolls, as far as a part's bets see it.
@@ -131,7 +132,7 @@ public:
         net_ = Money{};
         staked_ = Money{};
         table_->currentSeat = table_->humanSeat;
-        part.putBack(*bettor_, *table_, part.number);
+        part.putBack(*bettor_, *table_, part.kind);
         playRoll(*table_, die1, die2);
         net = net_;
         staked = staked_;
@@ -291,105 +292,66 @@ Rates solvePart(ChainTable& table, const Part& part) {
     return rates;
 }
 
-// The line bets' parts: the bet in its box or bar, then on or behind each number.
-void addLineParts(std::vector<Part>& parts, int home, int homeLine, int firstLine, int firstTravelled,
-                  void (*putBack)(HumanBettor&, TableState&, int)) {
-    parts.push_back({{homeLine}, {at(home)}, putBack});
-    for (int n = 0; n < 6; ++n) parts.push_back({{firstLine + n}, {at(home), linedOn(firstTravelled + n)}, putBack});
+void putBackAlone(HumanBettor& h, TableState& t, BetKind kind) { h.putBack(t, kind); }
+
+// The line bets: one part in the box or bar, the table allowing; then one on
+// or behind each number.
+void addLineParts(std::vector<Part>& parts, BetKind kind, int firstLine, int firstTravelled,
+                  void (*putBack)(HumanBettor&, TableState&, BetKind)) {
+    const BetKindFacts& f = factsOf(kind);
+    parts.push_back({{f.line}, {at(f.slot)}, kind, putBack});
+    for (int n = 0; n < 6; ++n)
+        parts.push_back({{firstLine + n}, {at(f.slot), linedOn(firstTravelled + n)}, kind, putBack});
 }
 
-// Result lines of the come box, the bets on and behind the numbers and the
-// lay odds (the settlement's line numbers that are not slots).
-constexpr int comeBoxLine = 0;
-constexpr int dontOnLine = 36;
-constexpr int betOnLine = 51;
-constexpr int layOddsLine = 57;
-
-std::vector<Part> partsOf(int kind) {
+std::vector<Part> partsOf(int reported) {
     std::vector<Part> parts;
-    switch (kind) {
+    const auto onComeOut = [](HumanBettor& h, TableState& t, BetKind k) {
+        if (t.comeOut) h.putBack(t, k);
+    };
+    const auto onAPoint = [](HumanBettor& h, TableState& t, BetKind k) {
+        if (!t.comeOut) h.putBack(t, k);
+    };
+    switch (reported) {
         case pass:
-            addLineParts(parts, slot::comeBox, comeBoxLine, betOnLine, travelledPass(0),
-                         [](HumanBettor& h, TableState& t, int) {
-                             if (t.comeOut) h.putBackComeBox(t);
-                         });
+            addLineParts(parts, BetKind::pass, line::betOn(0), travelledPass(0), onComeOut);
             return parts;
         case come:
-            addLineParts(parts, slot::comeBox, comeBoxLine, betOnLine, travelledPass(0),
-                         [](HumanBettor& h, TableState& t, int) {
-                             if (!t.comeOut) h.putBackComeBox(t);
-                         });
+            addLineParts(parts, BetKind::come, line::betOn(0), travelledPass(0), onAPoint);
             return parts;
         case dontPass:
-            addLineParts(parts, slot::dontPass, slot::dontPass, dontOnLine, travelledDont(0),
-                         [](HumanBettor& h, TableState& t, int) {
-                             if (t.comeOut) h.putBackBar(t);
-                         });
+            addLineParts(parts, BetKind::dontPass, line::dontOn(0), travelledDont(0), onComeOut);
             return parts;
         case dontCome:
-            addLineParts(parts, slot::dontCome, slot::dontCome, dontOnLine, travelledDont(0),
-                         [](HumanBettor& h, TableState& t, int) {
-                             if (!t.comeOut) h.putBackBar(t);
-                         });
-            return parts;
-        case odds:
-            // Odds go behind the line bets the come box brings to the numbers.
-            for (int n = 0; n < 6; ++n)
-                parts.push_back({{slot::rightOdds + n},
-                                 {at(slot::comeBox), linedOn(travelledPass(n)), at(slot::rightOdds + n)},
-                                 [](HumanBettor& h, TableState& t, int i) {
-                                     h.putBackComeBox(t);
-                                     h.putBackRightOdds(t, i);
-                                 },
-                                 n});
-            return parts;
-        case layOdds:
-            for (int n = 0; n < 6; ++n)
-                parts.push_back(
-                    {{layOddsLine + n},
-                     {at(slot::dontPass), at(slot::dontCome), linedOn(travelledDont(n)), at(slot::freeOddsOnNo + n)},
-                     [](HumanBettor& h, TableState& t, int i) {
-                         h.putBackBar(t);
-                         if (t.comeOut) return;
-                         h.sizeLayOdds(t);
-                         h.putBackLayOdds(t, i);
-                     },
-                     n});
+            addLineParts(parts, BetKind::dontCome, line::dontOn(0), travelledDont(0), onAPoint);
             return parts;
         default:
             break;
     }
-    if (kind >= place4 && kind < place4 + 6) {
-        const int n = kind - place4;
-        parts.push_back({{slot::place + n},
-                         {at(slot::place + n)},
-                         [](HumanBettor& h, TableState& t, int i) { h.putBackPlace(t, i); },
-                         n});
-    } else if (kind >= buy4 && kind < buy4 + 6) {
-        const int n = kind - buy4;
-        parts.push_back({{slot::buy + n},
-                         {at(slot::buy + n)},
-                         [](HumanBettor& h, TableState& t, int i) { h.putBackBuy(t, i); },
-                         n});
-    } else if (kind >= lay4 && kind < lay4 + 6) {
-        const int n = kind - lay4;
-        parts.push_back({{slot::lay + n},
-                         {at(slot::lay + n)},
-                         [](HumanBettor& h, TableState& t, int i) { h.putBackLay(t, i); },
-                         n});
-    } else {
-        const int s = oneRollSlots[static_cast<std::size_t>(kind - any7)];
-        parts.push_back({{s},
-                         {at(s)},
-                         [](HumanBettor& h, TableState& t, int s) {
-                             if (s == slot::field)
-                                 h.putBackField(t);
-                             else if (s >= slot::big6)
-                                 h.putBackBigSixEight(t, s - slot::big6);
-                             else
-                                 h.putBackProposition(t, s - slot::anySeven);
-                         },
-                         s});
+    for (const BetKindFacts& f : betCatalogue()) {
+        if (reportKindOf(f.kind) != reported) continue;
+        const int n = f.row;
+        if (f.family == Family::rightOdds) {
+            // Odds go behind the line bets the come box brings to the numbers.
+            parts.push_back({{f.line},
+                             {at(slot::comeBox), linedOn(travelledPass(n)), at(f.slot)},
+                             f.kind,
+                             [](HumanBettor& h, TableState& t, BetKind k) {
+                                 h.putBackComeBox(t);
+                                 h.putBack(t, k);
+                             }});
+        } else if (f.family == Family::freeOddsOnNo) {
+            // Lay odds go behind the don't bets the bar brings behind the numbers.
+            parts.push_back({{f.line},
+                             {at(slot::dontPass), at(slot::dontCome), linedOn(travelledDont(n)), at(f.slot)},
+                             f.kind,
+                             [](HumanBettor& h, TableState& t, BetKind k) {
+                                 h.putBackBar(t);
+                                 h.putBack(t, k);
+                             }});
+        } else {
+            parts.push_back({{f.line}, {at(f.slot)}, f.kind, putBackAlone});
+        }
     }
     return parts;
 }

@@ -17,7 +17,7 @@ constexpr int one = 1; // the horn takes four times the chosen amount
 
 // Puts a checked bet down again once its slot is empty. Like placeAmount's,
 // the bet is left for the settlement to count.
-void putBack(TableState& table, const std::optional<CheckedBet>& bet) {
+void putBackChecked(TableState& table, const std::optional<CheckedBet>& bet) {
     if (bet && table.bet(bet->slot).isZero()) putDownUncounted(table, *bet);
 }
 }  // namespace
@@ -67,7 +67,7 @@ void HumanBettor::placeMissingBets(TableState& table) {
     putBackField(table);
 }
 
-void HumanBettor::putBackComeBox(TableState& table) { putBack(table, comeBox_); }
+void HumanBettor::putBackComeBox(TableState& table) { putBackChecked(table, comeBox_); }
 
 void HumanBettor::putBackBar(TableState& table) {
     placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
@@ -90,9 +90,9 @@ void HumanBettor::putBackLayOdds(TableState& table, int i) {
     panel_.rightWay = true;
 }
 
-void HumanBettor::putBackPlace(TableState& table, int i) { putBack(table, place_[i]); }
+void HumanBettor::putBackPlace(TableState& table, int i) { putBackChecked(table, place_[i]); }
 
-void HumanBettor::putBackBuy(TableState& table, int i) { putBack(table, buy_[i]); }
+void HumanBettor::putBackBuy(TableState& table, int i) { putBackChecked(table, buy_[i]); }
 
 void HumanBettor::putBackLay(TableState& table, int i) {
     if (!table.bet(slot::lay + i).isZero()) return;
@@ -101,10 +101,29 @@ void HumanBettor::putBackLay(TableState& table, int i) {
     setWinAmountUncounted(table, panel_);
 }
 
-void HumanBettor::putBackProposition(TableState& table, int row) { putBack(table, propositions_[row]); }
+void HumanBettor::putBackProposition(TableState& table, int row) { putBackChecked(table, propositions_[row]); }
 
-void HumanBettor::putBackBigSixEight(TableState& table, int row) { putBack(table, bigSixEight_[row]); }
+void HumanBettor::putBackBigSixEight(TableState& table, int row) { putBackChecked(table, bigSixEight_[row]); }
 
-void HumanBettor::putBackField(TableState& table) { putBack(table, field_); }
+void HumanBettor::putBackField(TableState& table) { putBackChecked(table, field_); }
+
+void HumanBettor::putBack(TableState& table, BetKind kind) {
+    const BetKindFacts& f = factsOf(kind);
+    switch (f.family) {
+        case Family::passCome: return putBackComeBox(table);
+        case Family::dontPassCome: return putBackBar(table);
+        case Family::rightOdds: return putBackRightOdds(table, f.row);
+        case Family::freeOddsOnNo:
+            if (!table.comeOut) sizeLayOdds(table);
+            return putBackLayOdds(table, f.row);
+        case Family::place: return putBackPlace(table, f.row);
+        case Family::buy: return putBackBuy(table, f.row);
+        case Family::layNo: return putBackLay(table, f.row);
+        case Family::proposition: return putBackProposition(table, f.row);
+        case Family::bigSixEight: return putBackBigSixEight(table, f.row);
+        case Family::field: return putBackField(table);
+        case Family::none: return;
+    }
+}
 
 }  // namespace rollwell::sim

@@ -6,6 +6,7 @@
 
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
+#include "engine/bet_catalogue.h"
 
 namespace rollwell {
 struct TableState;
@@ -37,6 +38,9 @@ public:
     void putBackProposition(TableState& table, int row); // rows as the proposition panel's
     void putBackBigSixEight(TableState& table, int row);
     void putBackField(TableState& table);
+    // The one of the above that puts back a bet of this kind (the lay odds
+    // sized first).
+    void putBack(TableState& table, BetKind kind);
 
 private:
     std::optional<CheckedBet> check(TableState& table, int family, int row, std::int64_t dollars);

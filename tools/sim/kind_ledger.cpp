@@ -6,37 +6,26 @@
 
 namespace rollwell::sim {
 
-namespace {
-constexpr int comeBoxLine = 0;
-constexpr int dontOnLine = 36; // + number index: a don't bet behind the number
-constexpr int betOnLine = 51;  // + number index: a pass or come bet on the number
-constexpr int layOddsLine = 57;
-}  // namespace
-
 KindLedger::KindLedger(const TableState& table) : table_(table), kindOfLine_(fixedLineKinds()) {}
 
 KindLedger::LineKinds KindLedger::fixedLineKinds() {
     LineKinds kinds;
     kinds.fill(-1);
+    // The come box's line and the lines on and behind the numbers take the
+    // kind of the bet that goes there.
+    for (const BetKindFacts& f : betCatalogue())
+        if (f.settle != SettleRule::comeBox) kinds[f.line] = reportKindOf(f.kind);
     for (int i = 0; i < 6; ++i) {
-        kinds[slot::rightOdds + i] = odds;
-        kinds[slot::place + i] = place4 + i;
-        kinds[slot::buy + i] = buy4 + i;
-        kinds[slot::lay + i] = lay4 + i;
-        kinds[layOddsLine + i] = layOdds;
         // Until a bet travels there, as if a pass bet had.
-        kinds[dontOnLine + i] = pass;
-        kinds[betOnLine + i] = pass;
+        kinds[line::dontOn(i)] = pass;
+        kinds[line::betOn(i)] = pass;
     }
-    for (int k = any7; k < kindCount; ++k) kinds[oneRollSlots[k - any7]] = k;
-    kinds[slot::dontPass] = dontPass;
-    kinds[slot::dontCome] = dontCome;
     return kinds;
 }
 
 void KindLedger::noteLineBetsBeforeThrow() {
     const int seat = table_.humanSeat;
-    kindOfLine_[comeBoxLine] = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
+    kindOfLine_[line::comeBox] = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
     barKind_ = -1;
     if (table_.betAmount[slot::dontPass][seat] > Money{}) barKind_ = dontPass;
     if (table_.betAmount[slot::dontCome][seat] > Money{}) barKind_ = dontCome;
@@ -45,8 +34,8 @@ void KindLedger::noteLineBetsBeforeThrow() {
 void KindLedger::noteLineBetTravel() {
     const int n = numberIndexOf(table_.total());
     if (n < 0) return;
-    if (kindOfLine_[comeBoxLine] >= 0) kindOfLine_[betOnLine + n] = kindOfLine_[comeBoxLine];
-    if (barKind_ >= 0) kindOfLine_[dontOnLine + n] = barKind_;
+    if (kindOfLine_[line::comeBox] >= 0) kindOfLine_[line::betOn(n)] = kindOfLine_[line::comeBox];
+    if (barKind_ >= 0) kindOfLine_[line::dontOn(n)] = barKind_;
 }
 
 void KindLedger::seatSettled(int seat) {
@@ -118,7 +107,7 @@ void KindLedger::printWithExact(std::ostream& out, const std::array<Fraction, ki
         std::snprintf(figures, sizeof figures, "%.4f\t%.4f\t", edge(k) * 100, se * 100);
         char exactPercent[32];
         std::snprintf(exactPercent, sizeof exactPercent, "%.4f", e * 100);
-        out << kindNames[k] << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
+        out << kindName(k) << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
             << '\t' << figures << exact[k].text() << '\t' << exactPercent << '\t'
             << (off ? "OFF: beyond 4 se" : "within 4 se") << '\n';
     }
@@ -137,7 +126,7 @@ void KindLedger::print(std::ostream& out) const {
         const double edge = staked > 0 ? -t.net.toDouble() / staked * 100 : 0.0;
         char edgeText[32];
         std::snprintf(edgeText, sizeof edgeText, "%.4f", edge);
-        out << kindNames[k] << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
+        out << kindName(k) << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
             << '\t' << edgeText << '\n';
     }
 }
