@@ -40,7 +40,7 @@ void roundPlaceBet(TableState& state, int seat, int slot) {
     if (!isNumberIndex(r)) return;
     const bool human = seat == state.humanSeat;
     Cell& cell = state.cells.placeBetAmount[static_cast<std::size_t>(r)];
-    const Money amount = human ? Money::dollars(cell.dollarValue()) : state.betAmount[slot][seat];
+    const Money amount = state.betAmount[slot][seat];
     const Money raised = raiseToMultiple(amount, placeMultiples[static_cast<std::size_t>(r)]);
     state.betAmount[slot][seat] = raised;
     if (!human) return;
@@ -52,12 +52,14 @@ void setBuyCommission(TableState& state, int seat, int slot) {
     const int r = slot - slot::buy;
     if (!isNumberIndex(r)) return;
     const auto i = static_cast<std::size_t>(r);
-    if (seat == state.humanSeat)
-        state.cells.buyCommissionDue[i].setAmount(
-            commissionOf(state.cells.buyBetAmount[i].dollarValue(), state.rules.commissionPercent));
-    else
+    if (seat == state.humanSeat) {
+        const Money due = commissionOf(state.betAmount[slot][seat].wholeDollars(), state.rules.commissionPercent);
+        state.humanBuyCommissionDue[i] = due;
+        state.cells.buyCommissionDue[i].setAmount(due);
+    } else {
         state.computerBuyCommission[i][seat] =
             computerCommission(state.betAmount[slot][seat], state.rules.commissionPercent);
+    }
 }
 
 }  // namespace rollwell

@@ -25,9 +25,13 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     const int r = s - slot::lay;
     if (!isNumberIndex(r)) return;
     HumanCells& cells = state.cells;
+    // The win as the lay panel set it.
     const std::int64_t win = cells.layWin[r].dollarValue();
+    state.humanLayWin[r] = Money::dollars(win);
     // A new win makes a new commission, even over one already paid.
-    cells.layCommissionDue[r].setAmount(commissionOf(win, state.rules.commissionPercent));
+    const Money due = commissionOf(win, state.rules.commissionPercent);
+    state.humanLayCommissionDue[r] = due;
+    cells.layCommissionDue[r].setAmount(due);
     const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(Money::dollars(win));
     cells.layBetAmount[r].setAmount(stake);
     state.betAmount[s][seat] = stake;

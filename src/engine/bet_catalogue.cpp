@@ -19,6 +19,35 @@ constexpr std::array<std::optional<BetKind>, slotCount> kindsBySlot() {
 }
 constexpr std::array<std::optional<BetKind>, slotCount> slotKinds = kindsBySlot();
 
+// Placement asks these of every bet put down: looked up, not searched for.
+constexpr int mostRows = 11;
+constexpr std::array<int, familyCount> rowCounts() {
+    std::array<int, familyCount> rows{};
+    for (const BetKindFacts& f : catalogue::rows) {
+        int& count = rows[static_cast<std::size_t>(f.family)];
+        if (f.row >= count) count = f.row + 1;
+    }
+    return rows;
+}
+constexpr std::array<int, familyCount> familyRows = rowCounts();
+static_assert(familyRows[static_cast<std::size_t>(Family::proposition)] == mostRows);
+
+// The first kind of each family's row: the line families' rows are the pass
+// line's and the don't pass bar's.
+constexpr std::array<std::array<BetKind, mostRows>, familyCount> kindsByFamilyRow() {
+    std::array<std::array<BetKind, mostRows>, familyCount> kinds{};
+    std::array<std::array<bool, mostRows>, familyCount> found{};
+    for (const BetKindFacts& f : catalogue::rows) {
+        const auto family = static_cast<std::size_t>(f.family);
+        const auto row = static_cast<std::size_t>(f.row);
+        if (found[family][row]) continue;
+        found[family][row] = true;
+        kinds[family][row] = f.kind;
+    }
+    return kinds;
+}
+constexpr std::array<std::array<BetKind, mostRows>, familyCount> familyKinds = kindsByFamilyRow();
+
 }  // namespace
 
 std::optional<BetKind> kindInSlot(int slot) {
@@ -27,16 +56,10 @@ std::optional<BetKind> kindInSlot(int slot) {
 }
 
 std::optional<BetKind> kindOfFamilyRow(Family family, int row) {
-    for (const BetKindFacts& f : catalogue::rows)
-        if (f.family == family && f.row == row) return f.kind;
-    return std::nullopt;
+    if (row < 0 || row >= familyRowCount(family)) return std::nullopt;
+    return familyKinds[static_cast<std::size_t>(family)][static_cast<std::size_t>(row)];
 }
 
-int familyRowCount(Family family) {
-    int rows = 0;
-    for (const BetKindFacts& f : catalogue::rows)
-        if (f.family == family && f.row >= rows) rows = f.row + 1;
-    return rows;
-}
+int familyRowCount(Family family) { return familyRows[static_cast<std::size_t>(family)]; }
 
 }  // namespace rollwell

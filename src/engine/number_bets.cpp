@@ -61,8 +61,8 @@ void settleLayBets(TableState& state) {
     if (s == 7) {
         if (!state.isHuman()) return; // only the human lays, from the human's win cells
         for (int i = 0; i < 6; ++i) {
-            if (!c.layWin[i].empty()) {
-                const Money win = Money::dollars(c.layWin[i].dollarValue());
+            if (state.humanLayWin[i] > Money{}) {
+                const Money win = state.humanLayWin[i];
                 // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
                 if (state.keepsResultLines)
@@ -73,6 +73,7 @@ void settleLayBets(TableState& state) {
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).
                 state.layout.removeChip(state.currentSeat, slot::lay + i);
             }
+            state.humanLayWin[i] = Money{};
             c.layWin[i].clear();
             c.layBetAmount[i].clear();
         }
@@ -83,6 +84,7 @@ void settleLayBets(TableState& state) {
     Money& stake = state.bet(slot::lay + i);
     if (stake <= Money{}) return;
     if (state.isHuman()) {
+        state.humanLayWin[i] = Money{};
         c.layBetAmount[i].clear();
         c.layWin[i].clear();
     }

@@ -88,10 +88,13 @@ bool holdsBet(TableState& state, int first, int last) {
 
 // The chips and the human's cells of the bets decided; a standing bet keeps both.
 void takeDecidedDown(TableState& state, int first, int last, std::span<Cell> humanCells) {
+    const bool human = state.isHuman();
+    // A seat with no cells on a table without pictures has nothing to take down.
+    if (!human && !state.layout.keepsPictures()) return;
     for (int s = first; s <= last; ++s) {
         if (!state.bet(s).isZero()) continue;
         state.layout.removeChip(state.currentSeat, s);
-        if (state.isHuman() && s - first < static_cast<int>(humanCells.size())) humanCells[s - first].clear();
+        if (human && s - first < static_cast<int>(humanCells.size())) humanCells[s - first].clear();
     }
 }
 

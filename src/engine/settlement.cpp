@@ -36,20 +36,22 @@ bool buyBetsWork(const TableState& state) {
     return factsOf(BetKind::buy4).worksOn(state.rules, state.rollsSinceLastPoint == 1);
 }
 
-// Charges each commission cell not yet paid, marks it "Paid", and empties the
-// cells whose bet is gone. Returns the total charged.
-Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commissionCells,
-                        const HumanCells::Row& betCells) {
+// Charges each of the human's commissions due, shows it "Paid", and drops
+// the commission of a bet that is gone. Returns the total charged.
+Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& dues, HumanCells::Row& cells) {
     Money total;
     for (int i = 0; i < 6; ++i) {
-        Cell& cell = commissionCells[i];
-        if (!cell.empty() && !cell.isPaid() && chargedThisRoll(state, firstSlot + i)) {
-            const Money charge = Money::dollars(cell.dollarValue());
-            total += charge;
-            cell.setPaid();
-            announceCommission(state, firstSlot + i, charge);
+        Money& due = dues[i];
+        if (due > Money{} && chargedThisRoll(state, firstSlot + i)) {
+            total += due;
+            announceCommission(state, firstSlot + i, due);
+            due = Money{};
+            cells[i].setPaid();
         }
-        if (betCells[i].empty()) cell.clear();
+        if (state.bet(firstSlot + i).isZero()) {
+            due = Money{};
+            cells[i].clear();
+        }
     }
     return total;
 }
@@ -144,7 +146,7 @@ void settleSeat(TableState& state) {
     if (state.isHuman()) {
         if (!state.buyBetsOff && buyBetsWork(state))
             state.buyCommission[seat] +=
-                chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
+                chargeCommissions(state, slot::buy, state.humanBuyCommissionDue, cells.buyCommissionDue);
     } else {
         // Most rolls a computer pays no commission: the six are summed first.
         Money due;
@@ -157,7 +159,7 @@ void settleSeat(TableState& state) {
     Money layTotal;
     if (state.isHuman() &&
         (state.noBetsWorkOnComeOut || factsOf(BetKind::lay4).worksOn(state.rules, state.rollsSinceLastPoint == 1))) {
-        layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
+        layTotal = chargeCommissions(state, slot::lay, state.humanLayCommissionDue, cells.layCommissionDue);
         if (state.keepsResultLines && layTotal > Money{})
             writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
     }
@@ -238,6 +240,7 @@ void sevenOutSweep(TableState& state) {
             if (human) {
                 c.buyBetAmount[i].clear();
                 c.buyCommissionDue[i].clear();
+                state.humanBuyCommissionDue[i] = Money{};
             }
             sweep(state.bet(slot::buy + i), slot::buy + i, labels.buy[i]);
         }

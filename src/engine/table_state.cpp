@@ -46,6 +46,9 @@ void initTableState(TableState& state, RandomSource& random) {
     state.moneyOnTable.fill({});
     state.freeOddsOnNoWin.fill({});
     state.dontComePlaced.fill({});
+    state.humanBuyCommissionDue.fill({});
+    state.humanLayCommissionDue.fill({});
+    state.humanLayWin.fill({});
     state.keepHistory = false;
     state.shooterSeat = drawShooter(random);
 }
@@ -63,6 +66,8 @@ void startComeOut(TableState& state) {
     state.comeOut = true;
     state.boxNumberAt.fill(0);
     state.dontComePlaced.fill({});
+    state.humanLayCommissionDue.fill({});
+    state.humanLayWin.fill({});
     HumanCells& c = state.cells;
     for (int i = 0; i < 6; ++i) {
         c.rFreeOddsBet[i].clear();

@@ -87,6 +87,13 @@ struct TableState {
     PerSeat<int> bigLosses{};
     PerSeat<Money> moneyOnTable{};
 
+    // The human's buy and lay commissions not yet charged and the wins its
+    // lay bets were set to, by number index: the rules charge and pay these,
+    // the cells only show them.
+    std::array<Money, 6> humanBuyCommissionDue{};
+    std::array<Money, 6> humanLayCommissionDue{};
+    std::array<Money, 6> humanLayWin{};
+
     // Per-roll records of the line bets.
     std::array<Money, 6> freeOddsOnNoWin{};
     PerSeat<Money> dontComePlaced{};

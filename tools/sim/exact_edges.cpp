@@ -51,6 +51,19 @@ std::vector<Cell*> cellsOf(HumanCells& c, Place p) {
     return {&c.layBetAmount[row(slot::lay, s)], &c.layWin[row(slot::lay, s)], &c.layCommissionDue[row(slot::lay, s)]};
 }
 
+// The human's records that go with a place: what the rules charge and pay
+// besides the stake.
+std::vector<Money*> recordsOf(TableState& t, Place p) {
+    if (p.travelled) return {};
+    const int s = p.index;
+    const auto i = [s](int first) { return static_cast<std::size_t>(s - first); };
+    if (s >= slot::buy && s < slot::anySeven) return {&t.humanBuyCommissionDue[i(slot::buy)]};
+    if (s >= slot::freeOddsOnNo && s < slot::lay) return {&t.freeOddsOnNoWin[i(slot::freeOddsOnNo)]};
+    if (s >= slot::lay && s < betSlotLimit)
+        return {&t.humanLayWin[i(slot::lay)], &t.humanLayCommissionDue[i(slot::lay)]};
+    return {};
+}
+
 // The bets of a kind decided on some result lines. The chain's states are the
 // table's point and what stands on the kept places; whatever else the rolls
 // leave on the table (a come bet gone to another number) is taken off, as it
@@ -69,13 +82,13 @@ struct Standing {
     int point = 0;
     std::vector<Money> amounts;  // by kept place
     std::vector<Cell> cells;     // the kept places' cells, in order
-    std::array<Money, 6> freeOddsOnNoWin{};
+    std::vector<Money> records;  // the kept places' records, in order
 
     std::string key() const {
         std::string k = comeOut ? "c" : "p" + std::to_string(point);
         for (Money m : amounts) k += "|" + std::to_string(m.units());
         for (const Cell& c : cells) k += "|" + c.text();
-        for (Money m : freeOddsOnNoWin) k += "|" + std::to_string(m.units());
+        for (Money m : records) k += "|" + std::to_string(m.units());
         return k;
     }
 };
@@ -85,16 +98,6 @@ struct Transition {
     Money net;
     Money staked;
 };
-
-// A new game's table: a come-out roll and no bet of the part's.
-Standing emptyTable(const Part& part) {
-    HumanCells cells;
-    Standing s;
-    s.amounts.resize(part.kept.size());
-    for (const Place& p : part.kept)
-        for (Cell* c : cellsOf(cells, p)) s.cells.push_back(*c);
-    return s;
-}
 
 // One table that every roll of a chain is played on, put back to a standing
 // before each; it books the decisions of the part's lines.
@@ -120,8 +123,19 @@ public:
         for (const Place& p : part.kept) {
             s.amounts.push_back(amountAt(p));
             for (Cell* c : cellsOf(t.cells, p)) s.cells.push_back(*c);
+            for (Money* m : recordsOf(t, p)) s.records.push_back(*m);
         }
-        s.freeOddsOnNoWin = t.freeOddsOnNoWin;
+        return s;
+    }
+
+    // A new game's table: a come-out roll and no bet of the part's.
+    Standing emptyTable(const Part& part) {
+        Standing s = standing(part);
+        s.comeOut = true;
+        s.point = 0;
+        for (Money& m : s.amounts) m = Money{};
+        for (Cell& c : s.cells) c.clear();
+        for (Money& m : s.records) m = Money{};
         return s;
     }
 
@@ -178,12 +192,17 @@ private:
         // A point on is any roll after the one that made it.
         t.rollsSinceLastPoint = s.comeOut ? 0 : 1;
         t.rollsThisPlayer = t.rollsSinceLastPoint;
-        t.freeOddsOnNoWin = s.freeOddsOnNoWin;
+        t.freeOddsOnNoWin.fill({});
+        t.humanBuyCommissionDue.fill({});
+        t.humanLayCommissionDue.fill({});
+        t.humanLayWin.fill({});
         t.dontComePlaced.fill({});
         std::size_t cell = 0;
+        std::size_t record = 0;
         for (std::size_t k = 0; k < part.kept.size(); ++k) {
             amountAt(part.kept[k]) = s.amounts[k];
             for (Cell* c : cellsOf(t.cells, part.kept[k])) *c = s.cells[cell++];
+            for (Money* m : recordsOf(t, part.kept[k])) *m = s.records[record++];
         }
     }
 
@@ -230,7 +249,7 @@ std::vector<std::size_t> recurrentStates(const std::vector<std::vector<Transitio
 }
 
 Rates solvePart(ChainTable& table, const Part& part) {
-    std::vector<Standing> states{emptyTable(part)};
+    std::vector<Standing> states{table.emptyTable(part)};
     std::map<std::string, int> index{{states[0].key(), 0}};
     std::vector<std::vector<Transition>> moves;
     for (std::size_t i = 0; i < states.size(); ++i) {
