@@ -12,7 +12,7 @@ int familyRowCount(int f) {
 std::optional<int> familySlot(const TableState& state, int f, int row) {
     if (row < 0 || row >= familyRowCount(f)) return std::nullopt;
     if (f == family::dontPassCome) return state.comeOut ? slot::dontPass : slot::dontCome;
-    return factsOf(*kindOfFamilyRow(familyOf(f), row)).slot;
+    return catalogue::familySlots[static_cast<std::size_t>(f)][static_cast<std::size_t>(row)];
 }
 
 int chipIdOf(const TableState& state, int s) {

@@ -241,6 +241,61 @@ inline constexpr std::array<BetKindFacts, betKindCount> rows{
     layOn(0), layOn(1), layOn(2), layOn(3), layOn(4), layOn(5),
 };
 
+
+constexpr bool rowsInKindOrder() {
+    for (int k = 0; k < betKindCount; ++k)
+        if (static_cast<int>(catalogue::rows[static_cast<std::size_t>(k)].kind) != k) return false;
+    return true;
+}
+static_assert(rowsInKindOrder(), "the catalogue's rows follow BetKind's order");
+
+// The kind in each slot, the come box's being the come bet.
+constexpr std::array<std::optional<BetKind>, slotCount> kindsBySlot() {
+    std::array<std::optional<BetKind>, slotCount> kinds{};
+    for (const BetKindFacts& f : catalogue::rows) kinds[static_cast<std::size_t>(f.slot)] = f.kind;
+    return kinds;
+}
+inline constexpr std::array<std::optional<BetKind>, slotCount> slotKinds = kindsBySlot();
+
+// Placement asks these of every bet put down: looked up, not searched for.
+inline constexpr int mostRows = 11;
+constexpr std::array<int, familyCount> rowCounts() {
+    std::array<int, familyCount> rows{};
+    for (const BetKindFacts& f : catalogue::rows) {
+        int& count = rows[static_cast<std::size_t>(f.family)];
+        if (f.row >= count) count = f.row + 1;
+    }
+    return rows;
+}
+inline constexpr std::array<int, familyCount> familyRows = rowCounts();
+static_assert(familyRows[static_cast<std::size_t>(Family::proposition)] == mostRows);
+
+// The first kind of each family's row: the line families' rows are the pass
+// line's and the don't pass bar's.
+constexpr std::array<std::array<BetKind, mostRows>, familyCount> kindsByFamilyRow() {
+    std::array<std::array<BetKind, mostRows>, familyCount> kinds{};
+    std::array<std::array<bool, mostRows>, familyCount> found{};
+    for (const BetKindFacts& f : catalogue::rows) {
+        const auto family = static_cast<std::size_t>(f.family);
+        const auto row = static_cast<std::size_t>(f.row);
+        if (found[family][row]) continue;
+        found[family][row] = true;
+        kinds[family][row] = f.kind;
+    }
+    return kinds;
+}
+inline constexpr std::array<std::array<BetKind, mostRows>, familyCount> familyKinds = kindsByFamilyRow();
+
+// The slot of each family's row, as placement asks it of every bet put down.
+constexpr std::array<std::array<int, mostRows>, familyCount> slotsByFamilyRow() {
+    std::array<std::array<int, mostRows>, familyCount> slots{};
+    for (std::size_t f = 0; f < familyCount; ++f)
+        for (std::size_t row = 0; row < mostRows; ++row)
+            slots[f][row] = rows[static_cast<std::size_t>(familyKinds[f][row])].slot;
+    return slots;
+}
+inline constexpr std::array<std::array<int, mostRows>, familyCount> familySlots = slotsByFamilyRow();
+
 }  // namespace catalogue
 
 // The catalogue, one row a kind, in BetKind's order.
@@ -248,10 +303,16 @@ constexpr std::span<const BetKindFacts, betKindCount> betCatalogue() { return ca
 constexpr const BetKindFacts& factsOf(BetKind kind) { return catalogue::rows[static_cast<std::size_t>(kind)]; }
 // The kind a slot holds; a bet in the come box is a come bet here (the pass
 // line bet is the same slot while comeOut). Nothing for slots 48..50.
-std::optional<BetKind> kindInSlot(int slot);
+constexpr std::optional<BetKind> kindInSlot(int slot) {
+    if (slot < 0 || slot >= slotCount) return std::nullopt;
+    return catalogue::slotKinds[static_cast<std::size_t>(slot)];
+}
+constexpr int familyRowCount(Family family) { return catalogue::familyRows[static_cast<std::size_t>(family)]; }
 // The kind of a family's row; the line families' kinds are the pass line's
 // and the don't pass bar's.
-std::optional<BetKind> kindOfFamilyRow(Family family, int row);
-int familyRowCount(Family family);
+constexpr std::optional<BetKind> kindOfFamilyRow(Family family, int row) {
+    if (row < 0 || row >= familyRowCount(family)) return std::nullopt;
+    return catalogue::familyKinds[static_cast<std::size_t>(family)][static_cast<std::size_t>(row)];
+}
 
 }  // namespace rollwell

@@ -13,13 +13,24 @@ namespace rollwell {
 
 namespace {
 
+// What the settlement reads of a one-roll row on every roll, kept together;
+// the rest it reads from the row when the table's rules or a result line ask.
+struct OneRollBet {
+    int slot;
+    Totals winsOn;
+    bool hardOnly;
+    int times;
+    const BetKindFacts* facts;
+};
+
 // The centre bets of a family that the one-roll rule settles, in the catalogue's order.
 template <std::size_t N>
-constexpr std::array<const BetKindFacts*, N> oneRollBetsOf(Family family) {
-    std::array<const BetKindFacts*, N> bets{};
+constexpr std::array<OneRollBet, N> oneRollBetsOf(Family family) {
+    std::array<OneRollBet, N> bets{};
     std::size_t n = 0;
     for (const BetKindFacts& f : betCatalogue())
-        if (f.family == family && f.settle == SettleRule::oneRoll) bets[n++] = &f;
+        if (f.family == family && f.settle == SettleRule::oneRoll)
+            bets[n++] = {f.slot, f.winsOn, f.hardOnly, f.payoff.times, &f};
     return bets;
 }
 
@@ -27,55 +38,58 @@ constexpr auto bigSixEightBets = oneRollBetsOf<2>(Family::bigSixEight);
 constexpr auto fieldBet = oneRollBetsOf<1>(Family::field);
 constexpr auto propositionBets = oneRollBetsOf<10>(Family::proposition);
 
-int timesPaid(const BetKindFacts& bet, const TableState& state) {
+int timesPaid(const OneRollBet& bet, const TableState& state) {
     const int t = state.total();
     const bool hardEnough = !bet.hardOnly || state.dice[1] == state.dice[2];
     if (!holds(bet.winsOn, t) || !hardEnough) return 0;
-    if (bet.kind == BetKind::field && t == 2) return state.rules.fieldTimesOnTwo;
-    if (bet.kind == BetKind::field && t == 12) return state.rules.fieldTimesOnTwelve;
-    return bet.payoff.times;
+    if (bet.facts->kind == BetKind::field && t == 2) return state.rules.fieldTimesOnTwo;
+    if (bet.facts->kind == BetKind::field && t == 12) return state.rules.fieldTimesOnTwelve;
+    return bet.times;
 }
 
 // A bet the table lets stand loses only on its own totals.
-bool losesThisRoll(const BetKindFacts& bet, const TableState& state) {
-    return bet.oneRoll.in(state.rules) || holds(bet.standingLosesOn, state.total());
+bool losesThisRoll(const OneRollBet& bet, const TableState& state) {
+    return bet.facts->oneRoll.in(state.rules) || holds(bet.facts->standingLosesOn, state.total());
 }
 
 // A bet off on a come-out roll stands through it.
-bool offThisRoll(const BetKindFacts& bet, const TableState& state) {
-    return !bet.worksOn(state.rules, state.rollsSinceLastPoint == 1);
+bool offThisRoll(const OneRollBet& bet, const TableState& state) {
+    return state.rollsSinceLastPoint == 1 && !bet.facts->worksOn(state.rules, true);
 }
 
 // Decides a family's one-roll bets together and takes them down: each is
 // recorded and written, and the seat's roll row takes their wins and losses
-// in one booking.
+// in one booking. True when none is left standing.
 template <std::size_t N>
-void settleTogether(TableState& state, const std::array<const BetKindFacts*, N>& bets) {
+bool settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
     Money won;
     Money lost;
-    for (const BetKindFacts* bet : bets) {
-        const BetKindFacts& b = *bet;
+    bool allDecided = true;
+    for (const OneRollBet& b : bets) {
         Money& stake = state.bet(b.slot);
         if (stake > Money{}) {
-            if (offThisRoll(b, state)) continue;
-            const int times = timesPaid(b, state);
+            const bool off = offThisRoll(b, state);
+            const int times = off ? 0 : timesPaid(b, state);
             if (times > 0) {
                 const Money payoff = stake * times;
                 won += payoff;
-                if (state.keepsResultLines) writeWinLine(state.newWinLine(b.slot), b.resultLabel, payoff, stake);
+                if (state.keepsResultLines)
+                    writeWinLine(state.newWinLine(b.slot), b.facts->resultLabel, payoff, stake);
                 recordDecision(state, b.slot, stake, payoff, Money{});
-            } else if (losesThisRoll(b, state)) {
+            } else if (!off && losesThisRoll(b, state)) {
                 lost += stake;
-                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.resultLabel, stake);
+                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.facts->resultLabel, stake);
                 recordDecision(state, b.slot, stake, Money{}, stake);
             } else {
-                continue; // a standing bet waits for its number or a 7
+                allDecided = false; // off this roll, or standing for its number or a 7
+                continue;
             }
         }
         stake = Money{};
     }
     if (!won.isZero()) state.wonNow() += won;
     if (!lost.isZero()) state.lostNow() += lost;
+    return allDecided;
 }
 
 // Most seats hold no bet of a family on most rolls: such a family has
@@ -86,13 +100,14 @@ bool holdsBet(TableState& state, int first, int last) {
     return false;
 }
 
-// The chips and the human's cells of the bets decided; a standing bet keeps both.
-void takeDecidedDown(TableState& state, int first, int last, std::span<Cell> humanCells) {
+// The chips and the human's cells of the bets decided; a standing bet keeps
+// both. Most rolls every bet was decided.
+void takeDecidedDown(TableState& state, int first, int last, std::span<Cell> humanCells, bool allDecided) {
     const bool human = state.isHuman();
     // A seat with no cells on a table without pictures has nothing to take down.
     if (!human && !state.layout.keepsPictures()) return;
     for (int s = first; s <= last; ++s) {
-        if (!state.bet(s).isZero()) continue;
+        if (!allDecided && !state.bet(s).isZero()) continue;
         state.layout.removeChip(state.currentSeat, s);
         if (human && s - first < static_cast<int>(humanCells.size())) humanCells[s - first].clear();
     }
@@ -104,11 +119,12 @@ struct HornCase {
     std::string_view winLabel;
     std::string_view lossLabel;
 };
+// Each quarter pays as the bet on its single total.
 constexpr std::array<HornCase, 4> hornCases{{
-    {2, 30, "Horn (2) -- $", "Horn bet 3,11,12 - $"},
-    {3, 15, "Horn (3) -- $", "Horn bet 2,11,12 - $"},
-    {11, 15, "Horn (11) -- $", "Horn bet 2,3,12 - $"},
-    {12, 30, "Horn (12) -- $", "Horn bet 2,3,11 - $"},
+    {2, factsOf(BetKind::two).payoff.times, "Horn (2) -- $", "Horn bet 3,11,12 - $"},
+    {3, factsOf(BetKind::three).payoff.times, "Horn (3) -- $", "Horn bet 2,11,12 - $"},
+    {11, factsOf(BetKind::yo).payoff.times, "Horn (11) -- $", "Horn bet 2,3,12 - $"},
+    {12, factsOf(BetKind::twelve).payoff.times, "Horn (12) -- $", "Horn bet 2,3,11 - $"},
 }};
 
 // The horn is one stake in four quarters on 2, 3, 11 and 12: the quarter on
@@ -140,8 +156,8 @@ void settleHorn(TableState& state) {
 
 void settleBigSixEight(TableState& state) {
     if (holdsBet(state, slot::big6, slot::big8)) {
-        settleTogether(state, bigSixEightBets);
-        takeDecidedDown(state, slot::big6, slot::big8, state.cells.big6_8BetAmount);
+        const bool allDecided = settleTogether(state, bigSixEightBets);
+        takeDecidedDown(state, slot::big6, slot::big8, state.cells.big6_8BetAmount, allDecided);
     } else if (state.isHuman()) {
         for (Cell& cell : state.cells.big6_8BetAmount) cell.clear();
     }
@@ -149,8 +165,8 @@ void settleBigSixEight(TableState& state) {
 
 void settleField(TableState& state) {
     if (holdsBet(state, slot::field, slot::field)) {
-        settleTogether(state, fieldBet);
-        takeDecidedDown(state, slot::field, slot::field, {&state.cells.fieldBetAmount, 1});
+        const bool allDecided = settleTogether(state, fieldBet);
+        takeDecidedDown(state, slot::field, slot::field, {&state.cells.fieldBetAmount, 1}, allDecided);
     } else if (state.isHuman()) {
         state.cells.fieldBetAmount.clear();
     }
@@ -158,9 +174,9 @@ void settleField(TableState& state) {
 
 void settlePropositions(TableState& state) {
     if (holdsBet(state, slot::anySeven, slot::twelve)) {
-        settleTogether(state, propositionBets);
+        const bool allDecided = settleTogether(state, propositionBets);
         settleHorn(state);
-        takeDecidedDown(state, slot::anySeven, slot::twelve, state.cells.propBetAmnt);
+        takeDecidedDown(state, slot::anySeven, slot::twelve, state.cells.propBetAmnt, allDecided);
     } else if (state.isHuman()) {
         for (Cell& cell : state.cells.propBetAmnt) cell.clear();
     }

@@ -73,22 +73,14 @@ void HumanBettor::putBackBar(TableState& table) {
     placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
 }
 
-void HumanBettor::putBackRightOdds(TableState& table, int i) {
-    if (table.comeOut || table.travelled(travelledPass(i)) <= Money{} || !table.bet(slot::rightOdds + i).isZero())
-        return;
+void HumanBettor::placeOdds(TableState& table, int i, bool rightWay) {
+    panel_.rightWay = rightWay;
+    const Refusal opened = rightWay ? openRightOddsRow(table, panel_, i) : openLayOddsRow(table, panel_, i);
+    if (opened == Refusal::none) placeOddsUncounted(table, panel_);
     panel_.rightWay = true;
-    if (openRightOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
 }
 
 void HumanBettor::sizeLayOdds(TableState& table) { showLayOddsRows(table, panel_); }
-
-void HumanBettor::putBackLayOdds(TableState& table, int i) {
-    if (table.comeOut || table.travelled(travelledDont(i)) <= Money{} || !table.bet(slot::freeOddsOnNo + i).isZero())
-        return;
-    panel_.rightWay = false;
-    if (openLayOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
-    panel_.rightWay = true;
-}
 
 void HumanBettor::putBackPlace(TableState& table, int i) { putBackChecked(table, place_[i]); }
 
