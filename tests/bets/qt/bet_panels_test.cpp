@@ -152,8 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(InfoCase{"fxl_menu_3", "fxl_placeBet_2", "fxl_placeBetsTrueOdds_1", "6 - 5", "fxl_placeHouseVig_1", "1.52%"},
                       InfoCase{"fxl_menu_3", "fxl_placeBet_0", "fxl_placeBetsTrueOdds_1", "2 - 1", "fxl_placeHouseVig_1", "6.67%"},
                       InfoCase{"fxl_menu_4", "fxl_buyBet_5", "", "", "fxl_buyHouseVig_1", "5.00%"},
-                      InfoCase{"fxl_menu_5", "fxl_propBet_2", "fxl_propBetTrueOdds_1", "17 - 1", "fxl_houseVig_1", "11.1%"},
-                      InfoCase{"fxl_menu_5", "fxl_propBet_3", "fxl_propBetTrueOdds_1", "Varies", "fxl_houseVig_1", "11.1%"}));
+                      InfoCase{"fxl_menu_5", "fxl_propBet_2", "fxl_propBetTrueOdds_1", "17 - 1", "fxl_houseVig_1", "11.11%"},
+                      InfoCase{"fxl_menu_5", "fxl_propBet_3", "fxl_propBetTrueOdds_1", "Varies", "fxl_houseVig_1", "12.50%"}));
 
 TEST_F(BetPanelsTest, HornRowShowsItsNoteAndOtherRowsHideIt) {
     clickOn("fxl_menu_5");
