@@ -288,11 +288,11 @@ inline constexpr std::array<std::array<BetKind, mostRows>, familyCount> familyKi
 
 // The slot of each family's row, as placement asks it of every bet put down.
 constexpr std::array<std::array<int, mostRows>, familyCount> slotsByFamilyRow() {
-    std::array<std::array<int, mostRows>, familyCount> slots{};
+    std::array<std::array<int, mostRows>, familyCount> rowSlots{};
     for (std::size_t f = 0; f < familyCount; ++f)
         for (std::size_t row = 0; row < mostRows; ++row)
-            slots[f][row] = rows[static_cast<std::size_t>(familyKinds[f][row])].slot;
-    return slots;
+            rowSlots[f][row] = rows[static_cast<std::size_t>(familyKinds[f][row])].slot;
+    return rowSlots;
 }
 inline constexpr std::array<std::array<int, mostRows>, familyCount> familySlots = slotsByFamilyRow();
 

@@ -68,7 +68,7 @@ std::vector<Money*> recordsOf(TableState& t, Place p) {
 // table's point and what stands on the kept places; whatever else the rolls
 // leave on the table (a come bet gone to another number) is taken off, as it
 // never meets these lines again.
-struct Part {
+struct Track {
     std::vector<int> lines;
     std::vector<Place> kept;
     BetKind kind;
@@ -76,7 +76,7 @@ struct Part {
     void (*putBack)(HumanBettor&, TableState&, BetKind);
 };
 
-// The table between two rolls, as far as a part's bets see it.
+// The table between two rolls, as far as a track's bets see it.
 struct Standing {
     bool comeOut = true;
     int point = 0;
@@ -100,7 +100,7 @@ struct Transition {
 };
 
 // One table that every roll of a chain is played on, put back to a standing
-// before each; it books the decisions of the part's lines.
+// before each; it books the decisions of the track's lines.
 class ChainTable final : public TableListener {
 public:
     explicit ChainTable(const TableRules& rules) : table_(std::make_unique<TableState>()) {
@@ -115,12 +115,12 @@ public:
         bettor_ = std::make_unique<HumanBettor>(*table_);
     }
 
-    Standing standing(const Part& part) {
+    Standing standing(const Track& track) {
         TableState& t = *table_;
         Standing s;
         s.comeOut = t.comeOut;
         s.point = t.comeOut ? 0 : t.point;
-        for (const Place& p : part.kept) {
+        for (const Place& p : track.kept) {
             s.amounts.push_back(amountAt(p));
             for (Cell* c : cellsOf(t.cells, p)) s.cells.push_back(*c);
             for (Money* m : recordsOf(t, p)) s.records.push_back(*m);
@@ -128,9 +128,9 @@ public:
         return s;
     }
 
-    // A new game's table: a come-out roll and no bet of the part's.
-    Standing emptyTable(const Part& part) {
-        Standing s = standing(part);
+    // A new game's table: a come-out roll and no bet of the track's.
+    Standing emptyTable(const Track& track) {
+        Standing s = standing(track);
         s.comeOut = true;
         s.point = 0;
         for (Money& m : s.amounts) m = Money{};
@@ -139,18 +139,18 @@ public:
         return s;
     }
 
-    // Plays one roll from `from` with the part's bets put back first.
-    Standing play(const Part& part, const Standing& from, int die1, int die2, Money& net, Money& staked) {
-        setUp(part, from);
-        part_ = &part;
+    // Plays one roll from `from` with the track's bets put back first.
+    Standing play(const Track& track, const Standing& from, int die1, int die2, Money& net, Money& staked) {
+        setUp(track, from);
+        track_ = &track;
         net_ = Money{};
         staked_ = Money{};
         table_->currentSeat = table_->humanSeat;
-        part.putBack(*bettor_, *table_, part.kind);
+        track.putBack(*bettor_, *table_, track.kind);
         playRoll(*table_, die1, die2);
         net = net_;
         staked = staked_;
-        return standing(part);
+        return standing(track);
     }
 
     void seatSettled(int seat) override {
@@ -171,7 +171,7 @@ public:
 
 private:
     bool counts(int line) const {
-        for (int l : part_->lines)
+        for (int l : track_->lines)
             if (l == line) return true;
         return false;
     }
@@ -181,7 +181,7 @@ private:
                            : table_->betAmount[p.index][table_->humanSeat];
     }
 
-    void setUp(const Part& part, const Standing& s) {
+    void setUp(const Track& track, const Standing& s) {
         TableState& t = *table_;
         for (auto& row : t.betAmount) row.fill({});
         for (auto& row : t.travelledBet) row.fill({});
@@ -199,21 +199,21 @@ private:
         t.dontComePlaced.fill({});
         std::size_t cell = 0;
         std::size_t record = 0;
-        for (std::size_t k = 0; k < part.kept.size(); ++k) {
-            amountAt(part.kept[k]) = s.amounts[k];
-            for (Cell* c : cellsOf(t.cells, part.kept[k])) *c = s.cells[cell++];
-            for (Money* m : recordsOf(t, part.kept[k])) *m = s.records[record++];
+        for (std::size_t k = 0; k < track.kept.size(); ++k) {
+            amountAt(track.kept[k]) = s.amounts[k];
+            for (Cell* c : cellsOf(t.cells, track.kept[k])) *c = s.cells[cell++];
+            for (Money* m : recordsOf(t, track.kept[k])) *m = s.records[record++];
         }
     }
 
     std::unique_ptr<TableState> table_;
     std::unique_ptr<HumanBettor> bettor_;
-    const Part* part_ = nullptr;
+    const Track* track_ = nullptr;
     Money net_;
     Money staked_;
 };
 
-// A part's long-run net and stakes per roll.
+// A track's long-run net and stakes per roll.
 struct Rates {
     Fraction net;
     Fraction staked;
@@ -248,8 +248,8 @@ std::vector<std::size_t> recurrentStates(const std::vector<std::vector<Transitio
     return recurrent;
 }
 
-Rates solvePart(ChainTable& table, const Part& part) {
-    std::vector<Standing> states{table.emptyTable(part)};
+Rates solveTrack(ChainTable& table, const Track& track) {
+    std::vector<Standing> states{table.emptyTable(track)};
     std::map<std::string, int> index{{states[0].key(), 0}};
     std::vector<std::vector<Transition>> moves;
     for (std::size_t i = 0; i < states.size(); ++i) {
@@ -257,7 +257,7 @@ Rates solvePart(ChainTable& table, const Part& part) {
         for (int d1 = 1; d1 <= 6; ++d1) {
             for (int d2 = 1; d2 <= 6; ++d2) {
                 Transition t{};
-                Standing next = table.play(part, states[i], d1, d2, t.net, t.staked);
+                Standing next = table.play(track, states[i], d1, d2, t.net, t.staked);
                 const auto [it, added] = index.try_emplace(next.key(), static_cast<int>(states.size()));
                 if (added) states.push_back(std::move(next));
                 t.next = it->second;
@@ -313,18 +313,18 @@ Rates solvePart(ChainTable& table, const Part& part) {
 
 void putBackAlone(HumanBettor& h, TableState& t, BetKind kind) { h.putBack(t, kind); }
 
-// The line bets: one part in the box or bar, the table allowing; then one on
+// The line bets: one track in the box or bar, the table allowing; then one on
 // or behind each number.
-void addLineParts(std::vector<Part>& parts, BetKind kind, int firstLine, int firstTravelled,
+void addLineTracks(std::vector<Track>& tracks, BetKind kind, int firstLine, int firstTravelled,
                   void (*putBack)(HumanBettor&, TableState&, BetKind)) {
     const BetKindFacts& f = factsOf(kind);
-    parts.push_back({{f.line}, {at(f.slot)}, kind, putBack});
+    tracks.push_back({{f.line}, {at(f.slot)}, kind, putBack});
     for (int n = 0; n < 6; ++n)
-        parts.push_back({{firstLine + n}, {at(f.slot), linedOn(firstTravelled + n)}, kind, putBack});
+        tracks.push_back({{firstLine + n}, {at(f.slot), linedOn(firstTravelled + n)}, kind, putBack});
 }
 
-std::vector<Part> partsOf(int reported) {
-    std::vector<Part> parts;
+std::vector<Track> tracksOf(int reported) {
+    std::vector<Track> tracks;
     const auto onComeOut = [](HumanBettor& h, TableState& t, BetKind k) {
         if (t.comeOut) h.putBack(t, k);
     };
@@ -333,17 +333,17 @@ std::vector<Part> partsOf(int reported) {
     };
     switch (reported) {
         case pass:
-            addLineParts(parts, BetKind::pass, line::betOn(0), travelledPass(0), onComeOut);
-            return parts;
+            addLineTracks(tracks, BetKind::pass, line::betOn(0), travelledPass(0), onComeOut);
+            return tracks;
         case come:
-            addLineParts(parts, BetKind::come, line::betOn(0), travelledPass(0), onAPoint);
-            return parts;
+            addLineTracks(tracks, BetKind::come, line::betOn(0), travelledPass(0), onAPoint);
+            return tracks;
         case dontPass:
-            addLineParts(parts, BetKind::dontPass, line::dontOn(0), travelledDont(0), onComeOut);
-            return parts;
+            addLineTracks(tracks, BetKind::dontPass, line::dontOn(0), travelledDont(0), onComeOut);
+            return tracks;
         case dontCome:
-            addLineParts(parts, BetKind::dontCome, line::dontOn(0), travelledDont(0), onAPoint);
-            return parts;
+            addLineTracks(tracks, BetKind::dontCome, line::dontOn(0), travelledDont(0), onAPoint);
+            return tracks;
         default:
             break;
     }
@@ -352,7 +352,7 @@ std::vector<Part> partsOf(int reported) {
         const int n = f.row;
         if (f.family == Family::rightOdds) {
             // Odds go behind the line bets the come box brings to the numbers.
-            parts.push_back({{f.line},
+            tracks.push_back({{f.line},
                              {at(slot::comeBox), linedOn(travelledPass(n)), at(f.slot)},
                              f.kind,
                              [](HumanBettor& h, TableState& t, BetKind k) {
@@ -361,7 +361,7 @@ std::vector<Part> partsOf(int reported) {
                              }});
         } else if (f.family == Family::freeOddsOnNo) {
             // Lay odds go behind the don't bets the bar brings behind the numbers.
-            parts.push_back({{f.line},
+            tracks.push_back({{f.line},
                              {at(slot::dontPass), at(slot::dontCome), linedOn(travelledDont(n)), at(f.slot)},
                              f.kind,
                              [](HumanBettor& h, TableState& t, BetKind k) {
@@ -369,10 +369,10 @@ std::vector<Part> partsOf(int reported) {
                                  h.putBack(t, k);
                              }});
         } else {
-            parts.push_back({{f.line}, {at(f.slot)}, f.kind, putBackAlone});
+            tracks.push_back({{f.line}, {at(f.slot)}, f.kind, putBackAlone});
         }
     }
-    return parts;
+    return tracks;
 }
 
 }  // namespace
@@ -382,8 +382,8 @@ std::array<Fraction, kindCount> exactEdges(const TableRules& rules) {
     std::array<Fraction, kindCount> edges{};
     for (int kind = 0; kind < kindCount; ++kind) {
         Rates total;
-        for (const Part& part : partsOf(kind)) {
-            const Rates r = solvePart(table, part);
+        for (const Track& track : tracksOf(kind)) {
+            const Rates r = solveTrack(table, track);
             total.net += r.net;
             total.staked += r.staked;
         }
