@@ -53,6 +53,17 @@ Race numberRace(const BetKindFacts& f) {
     return {ways, waysOf(7), ways * static_cast<double>(f.payoff.times) / f.payoff.per};
 }
 
+// A lay bet is off on the come-out and races 7 against its number: the 7s
+// win it, the number's ways lose it. Its commission, a share of the win, is
+// paid once a bet, or where the table takes it from wins only, once a win.
+Race layRace(const BetKindFacts& f, const TableRules& rules) {
+    const int ways = waysOf(boxNumbers[static_cast<std::size_t>(f.row)]);
+    const double win = static_cast<double>(f.payoff.times) / f.payoff.per;
+    const double commission = win * rules.commissionPercent / 100;
+    const int charged = rules.commissionTime == CommissionTime::onWin ? waysOf(7) : waysOf(7) + ways;
+    return {waysOf(7), ways, waysOf(7) * win - charged * commission};
+}
+
 // The horn's quarters pay as the bets on its single totals; the other three lose.
 Race hornRace(const TableRules& rules) {
     Race race{6, 30, 0};
@@ -98,8 +109,9 @@ BetInfo betInfo(int f, int row, int oddsMultiple, const TableRules& rules) {
             return {oddsText(race), edgeText(race)};
         }
         case family::buy:
-        case family::layNo:
             return {"", "5.00%"};
+        case family::layNo:
+            return {"", edgeText(layRace(facts, rules))};
         case family::proposition: {
             if (facts.settle == SettleRule::horn) return {"Varies", edgeText(hornRace(rules))};
             const Race race = centreRace(facts, rules);

@@ -20,13 +20,17 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
     // Centre bets on this table are one-roll bets: a hard 4 has 35 ways
     // against it and pays 7, (35 - 7) / 36; big 6 31 against 5, (31 - 5) / 36;
     // the horn's quarters pay 30, 15, 15, 30 and the other three lose.
+    // A lay of 4 risks 2 to win 1 less a 5% commission on the win, off on
+    // the come-out: (3 x 2 - 6 x 1 + 9 x 0.05) / 9 per 2 staked.
     const Case cases[] = {
         {family::place, 2, 1, "6 - 5", "1.52%"},
         {family::place, 0, 1, "2 - 1", "6.67%"},
         {family::place, 4, 1, "3 - 2", "4.00%"},
         {family::place, 5, 2, "2 - 1", "6.67%"},
         {family::buy, 3, 1, "", "5.00%"},
-        {family::layNo, 0, 2, "", "5.00%"},
+        {family::layNo, 0, 2, "", "2.50%"},
+        {family::layNo, 1, 1, "", "3.33%"},
+        {family::layNo, 3, 1, "", "4.17%"},
         {family::rightOdds, 1, 1, "", ".80%"},
         {family::rightOdds, 1, 2, "", ".60%"},
         {family::freeOddsOnNo, 5, 1, "", "0.80%"},
@@ -74,6 +78,10 @@ TEST(BetInfo, FollowsTheTablesRules) {
     EXPECT_EQ(big6.trueOdds, "6 - 5");
     EXPECT_EQ(big6.houseEdge, "9.09%");
     EXPECT_EQ(betInfo(family::field, 0, 1, rules).houseEdge, "2.78%");
+    // A lay commission of 10% taken from wins only: (3 x 2 - 6 x 0.9) / 9 per 2.
+    rules.commissionPercent = 10;
+    rules.commissionTime = CommissionTime::onWin;
+    EXPECT_EQ(betInfo(family::layNo, 0, 1, rules).houseEdge, "3.33%");
 }
 
 }  // namespace
