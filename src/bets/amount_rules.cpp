@@ -19,20 +19,20 @@ Money raiseToMultiple(Money amount, int dollars) {
     return Money::fromUnits(steps * step);
 }
 
-Money commissionOf(std::int64_t wholeDollars) {
-    const std::int64_t hundredths = wholeDollars * 5;
+Money commissionOf(std::int64_t wholeDollars, int percent) {
+    const std::int64_t hundredths = wholeDollars * percent;
     std::int64_t commission = hundredths / 100;
     const std::int64_t rest = hundredths % 100;
     if (rest > 50 || (rest == 50 && commission % 2 == 1)) commission += 1;
     return Money::dollars(commission);
 }
 
-std::string commissionText(std::int64_t wholeDollars) {
-    return cellText(commissionOf(wholeDollars));
+std::string commissionText(std::int64_t wholeDollars, int percent) {
+    return cellText(commissionOf(wholeDollars, percent));
 }
 
-Money computerCommission(Money amount) {
-    return Money::dollars(amount.units() * 5 / 100 / dollarUnits);
+Money computerCommission(Money amount, int percent) {
+    return Money::dollars(amount.units() * percent / 100 / dollarUnits);
 }
 
 void roundPlaceBet(TableState& state, int seat, int slot) {
@@ -40,7 +40,7 @@ void roundPlaceBet(TableState& state, int seat, int slot) {
     if (!isNumberIndex(r)) return;
     const bool human = seat == state.humanSeat;
     Cell& cell = state.cells.placeBetAmount[static_cast<std::size_t>(r)];
-    const Money amount = human ? Money::dollars(cell.dollarValue()) : state.betAmount[slot][seat];
+    const Money amount = state.betAmount[slot][seat];
     const Money raised = raiseToMultiple(amount, placeMultiples[static_cast<std::size_t>(r)]);
     state.betAmount[slot][seat] = raised;
     if (!human) return;
@@ -52,10 +52,14 @@ void setBuyCommission(TableState& state, int seat, int slot) {
     const int r = slot - slot::buy;
     if (!isNumberIndex(r)) return;
     const auto i = static_cast<std::size_t>(r);
-    if (seat == state.humanSeat)
-        state.cells.buyCommissionDue[i].setAmount(commissionOf(state.cells.buyBetAmount[i].dollarValue()));
-    else
-        state.computerBuyCommission[i][seat] = computerCommission(state.betAmount[slot][seat]);
+    if (seat == state.humanSeat) {
+        const Money due = commissionOf(state.betAmount[slot][seat].wholeDollars(), state.rules.commissionPercent);
+        state.humanBuyCommissionDue[i] = due;
+        state.cells.buyCommissionDue[i].setAmount(due);
+    } else {
+        state.computerBuyCommission[i][seat] =
+            computerCommission(state.betAmount[slot][seat], state.rules.commissionPercent);
+    }
 }
 
 }  // namespace rollwell

@@ -19,13 +19,13 @@ inline constexpr std::array<int, 6> oddsMultiples{1, 2, 5, 5, 2, 1};
 // The smallest whole multiple of `dollars` that is not below the amount.
 Money raiseToMultiple(Money amount, int dollars);
 
-// The 5% commission of a human's buy bet or lay win, to the nearest whole
-// dollar with ties to the even dollar; commissionText is as its panel shows
-// it ("$ 1.00").
-Money commissionOf(std::int64_t wholeDollars);
-std::string commissionText(std::int64_t wholeDollars);
-// A computer seat's buy commission: 5% cut down to a whole dollar.
-Money computerCommission(Money amount);
+// The commission (`percent` of a human's buy bet or lay win) to the nearest
+// whole dollar with ties to the even dollar; commissionText is as its panel
+// shows it ("$ 1.00").
+Money commissionOf(std::int64_t wholeDollars, int percent);
+std::string commissionText(std::int64_t wholeDollars, int percent);
+// A computer seat's buy commission: `percent` cut down to a whole dollar.
+Money computerCommission(Money amount, int percent);
 
 // Raises the place bet in `slot` (8..13) to an even payoff; the human's
 // amount is read back from its panel cell, and raising it sounds "chosen".

@@ -27,37 +27,21 @@ Point besidePassLine(int seat) {
 void drawBetChip(TableState& state, int seat, int f, int row) {
     const std::optional<int> s = familySlot(state, f, row);
     if (!s) return;
+    const BetKindFacts& facts = factsOf(*kindInSlot(*s));
     const int chip = chipIdOf(state, *s);
-    TableLayout& layout = state.layout;
-    switch (f) {
-        case family::passCome:
-        case family::proposition:
-        case family::bigSixEight:
-        case family::field:
-            // Their chip places are numbered like their chips.
-            layout.showChip(seat, chipPlace(seat, chip), ChipKind::seatChip, chip);
+    Point place;
+    switch (facts.chipSpot) {
+        case ChipSpot::numbered:
+            place = chipPlace(seat, chip);
             break;
-        case family::dontPassCome:
-            layout.showChip(seat, chipPlace(seat, state.comeOut ? 3 : 4), ChipKind::seatChip, chip);
+        case ChipSpot::dontBar:
+            place = chipPlace(seat, state.comeOut ? 3 : 4);
             break;
-        case family::rightOdds:
-            layout.showChip(seat, numberRowPlace(seat, row, 20, 5), ChipKind::oddsChip, chip);
-            break;
-        case family::place:
-            layout.showChip(seat, numberRowPlace(seat, row, 20, 5), ChipKind::placeMarker, chip);
-            break;
-        case family::buy:
-            layout.showChip(seat, numberRowPlace(seat, row, 20, 5), ChipKind::buyMarker, chip);
-            break;
-        case family::freeOddsOnNo:
-            layout.showChip(seat, numberRowPlace(seat, row, 25, -25), ChipKind::oddsChip, chip);
-            break;
-        case family::layNo:
-            layout.showChip(seat, numberRowPlace(seat, row, 22, -25), ChipKind::layMarker, chip);
-            break;
-        default:
+        case ChipSpot::numberRow:
+            place = numberRowPlace(seat, row, facts.chipStep, facts.chipDy);
             break;
     }
+    state.layout.showChip(seat, place, facts.chipKind, chip);
 }
 
 }  // namespace rollwell

@@ -1,52 +1,24 @@
 #include "bets/bet_families.h"
 
-#include <array>
-
 #include "engine/table_state.h"
 
 namespace rollwell {
 
-namespace {
-
-struct FamilyShape {
-    int firstSlot;
-    int rows;
-};
-
-// By family code 1..10; the line families' bar slot follows the point state.
-constexpr std::array<FamilyShape, 11> families{{
-    {0, 0},
-    {slot::comeBox, 1},
-    {slot::rightOdds, 6},
-    {slot::place, 6},
-    {slot::buy, 6},
-    {slot::anySeven, 11},
-    {slot::big6, 2},
-    {slot::field, 1},
-    {slot::dontPass, 1},
-    {slot::freeOddsOnNo, 6},
-    {slot::lay, 6},
-}};
-
-bool isFamily(int f) {
-    return f >= 1 && f < static_cast<int>(families.size());
-}
-
-}  // namespace
-
 int familyRowCount(int f) {
-    return isFamily(f) ? families[f].rows : 0;
+    const Family family = familyOf(f);
+    return family == Family::none ? 0 : familyRowCount(family);
 }
 
 std::optional<int> familySlot(const TableState& state, int f, int row) {
     if (row < 0 || row >= familyRowCount(f)) return std::nullopt;
     if (f == family::dontPassCome) return state.comeOut ? slot::dontPass : slot::dontCome;
-    return families[f].firstSlot + row;
+    return catalogue::familySlots[static_cast<std::size_t>(f)][static_cast<std::size_t>(row)];
 }
 
 int chipIdOf(const TableState& state, int s) {
-    if (s == slot::comeBox) return state.comeOut ? slot::passLine : slot::comeBox;
-    return s;
+    if (s == slot::comeBox) return factsOf(state.comeOut ? BetKind::pass : BetKind::come).chip;
+    const std::optional<BetKind> kind = kindInSlot(s);
+    return kind ? factsOf(*kind).chip : s;
 }
 
 bool isAmountFamily(int f) {

@@ -2,26 +2,34 @@
 
 #include <optional>
 
+#include "engine/bet_catalogue.h"
+
 namespace rollwell {
 
 class Cell;
 struct HumanCells;
 struct TableState;
 
-// The bet families by which the panels and the computer players address a
-// bet; a family's rows are numbered from 0.
+// The codes by which the panels and the computer players address a bet's
+// family (engine/bet_catalogue.h's Family); a family's rows are numbered from 0.
 namespace family {
-inline constexpr int passCome = 1;  // pass line while comeOut, else come
-inline constexpr int rightOdds = 2;
-inline constexpr int place = 3;
-inline constexpr int buy = 4;
-inline constexpr int proposition = 5;
-inline constexpr int bigSixEight = 6;
-inline constexpr int field = 7;
-inline constexpr int dontPassCome = 8;  // don't pass while comeOut, else don't come
-inline constexpr int freeOddsOnNo = 9;
-inline constexpr int layNo = 10;  // "Place the NO"
+constexpr int code(Family f) { return static_cast<int>(f); }
+inline constexpr int passCome = code(Family::passCome);
+inline constexpr int rightOdds = code(Family::rightOdds);
+inline constexpr int place = code(Family::place);
+inline constexpr int buy = code(Family::buy);
+inline constexpr int proposition = code(Family::proposition);
+inline constexpr int bigSixEight = code(Family::bigSixEight);
+inline constexpr int field = code(Family::field);
+inline constexpr int dontPassCome = code(Family::dontPassCome);
+inline constexpr int freeOddsOnNo = code(Family::freeOddsOnNo);
+inline constexpr int layNo = code(Family::layNo);
 }  // namespace family
+
+// The family of a code; Family::none for no family.
+constexpr Family familyOf(int code) {
+    return code > 0 && code < familyCount ? static_cast<Family>(code) : Family::none;
+}
 
 // The box numbers' rows of the number families, 4, 5, 6, 8, 9, 10 as 0 to 5.
 constexpr bool isNumberIndex(int i) {
@@ -32,8 +40,8 @@ constexpr bool isNumberIndex(int i) {
 int familyRowCount(int family);
 // The slot a family's row bets. Nothing for an unknown family or row.
 std::optional<int> familySlot(const TableState& state, int family, int row);
-// The chip of a slot: the come box bet shows chip 0 on the pass line while
-// comeOut and chip 1 in the come box; every other chip is its slot.
+// The chip of a slot's kind: the come box bet shows chip 0 on the pass line
+// while comeOut and chip 1 in the come box.
 int chipIdOf(const TableState& state, int slot);
 // Families 1 and 3 to 8 are bet from the amount labels.
 bool isAmountFamily(int family);

@@ -2,6 +2,7 @@
 
 #include "bets/bet_panel_state.h"
 #include "bets/odds_sizing.h"
+#include "engine/table_state.h"
 
 namespace rollwell {
 
@@ -10,7 +11,7 @@ std::string_view gameOddsEntry(int oddsMultiple) {
 }
 
 bool chooseGameOdds(TableState& state, BetPanelState& panel, std::string_view text) {
-    if (text.empty() || (text.front() != '1' && text.front() != '2')) return false;
+    if (text.empty() || text.front() < '1' || text.front() - '0' > state.rules.largestOddsMultiple) return false;
     panel.oddsMultiple = text.front() - '0';
     sizeRightOdds(state, panel);
     return true;

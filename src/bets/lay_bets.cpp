@@ -8,7 +8,7 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "engine/sound_effects.h"
-#include "engine/payoffs.h"
+#include "engine/bet_catalogue.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -25,10 +25,14 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     const int r = s - slot::lay;
     if (!isNumberIndex(r)) return;
     HumanCells& cells = state.cells;
+    // The win as the lay panel set it.
     const std::int64_t win = cells.layWin[r].dollarValue();
+    state.humanLayWin[r] = Money::dollars(win);
     // A new win makes a new commission, even over one already paid.
-    cells.layCommissionDue[r].setAmount(commissionOf(win));
-    const Money stake = trueOdds[r].moneyOf(Money::dollars(win));
+    const Money due = commissionOf(win, state.rules.commissionPercent);
+    state.humanLayCommissionDue[r] = due;
+    cells.layCommissionDue[r].setAmount(due);
+    const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(Money::dollars(win));
     cells.layBetAmount[r].setAmount(stake);
     state.betAmount[s][seat] = stake;
 }

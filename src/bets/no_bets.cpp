@@ -31,7 +31,10 @@ void noBetAmount(TableState& state, BetPanelState& panel) {
         state.betAmount[*s][seat] = Money{};
         state.layout.removeChip(seat, chipIdOf(state, *s));
         cell->clear();
-        if (f == family::buy) state.cells.buyCommissionDue[row].clear();
+        if (f == family::buy) {
+            state.cells.buyCommissionDue[row].clear();
+            state.humanBuyCommissionDue[row] = Money{};
+        }
         // The don't come bet taken back no longer stands on the next roll's number.
         if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = Money{};
     }
@@ -67,7 +70,10 @@ void noBetLay(TableState& state, BetPanelState& panel) {
     const int seat = state.currentSeat;
     if (isNumberIndex(r) && state.betAmount[slot::lay + r][seat] > Money{}) {
         HumanCells& cells = state.cells;
-        if (!cells.layCommissionDue[r].isPaid()) cells.layCommissionDue[r].clear();
+        // A commission already paid stays shown as paid.
+        if (!state.humanLayCommissionDue[r].isZero()) cells.layCommissionDue[r].clear();
+        state.humanLayCommissionDue[r] = Money{};
+        state.humanLayWin[r] = Money{};
         cells.layBetAmount[r].clear();
         cells.layWin[r].clear();
         state.betAmount[slot::lay + r][seat] = Money{};

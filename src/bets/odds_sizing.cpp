@@ -1,5 +1,6 @@
 #include "bets/odds_sizing.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -9,7 +10,7 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "engine/sound_effects.h"
-#include "engine/payoffs.h"
+#include "engine/bet_catalogue.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -43,7 +44,8 @@ void showLayOddsRows(TableState& state, BetPanelState& panel) {
         // Odds already behind the number keep the win they were staked for,
         // whatever the game odds are now.
         if (state.betAmount[slot::freeOddsOnNo + i][seat] > Money{}) continue;
-        const Money win = raiseToMultiple(dont * panel.oddsMultiple, oddsMultiples[i]);
+        const Money win = raiseToMultiple(dont * std::min(panel.oddsMultiple, state.rules.largestLayOddsMultiple),
+                                          oddsMultiples[i]);
         state.freeOddsOnNoWin[i] = win;
         cells.freeLayOddsWin[i].setAmount(win);
     }
@@ -66,7 +68,8 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     panel.openRow = i;
     panel.oddsRow = i;
     const Money win = Money::dollars(state.cells.freeLayOddsWin[i].dollarValue());
-    panel.oddsAmount.setAmount(raiseToMultiple(trueOdds[i].moneyOf(win), oddsMultiples[i]));
+    const Money stake = factsOf(catalogue::kindAt(BetKind::layOdds4, i)).payoff.stakeFor(win);
+    panel.oddsAmount.setAmount(raiseToMultiple(stake, oddsMultiples[i]));
     return Refusal::none;
 }
 

@@ -2,10 +2,11 @@
 
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
+#include "engine/table_state.h"
 
 namespace rollwell {
 
-PointedRow pointAtPanelRow(BetPanelState& panels, int f, int row) {
+PointedRow pointAtPanelRow(const TableState& table, BetPanelState& panels, int f, int row) {
     if (f == family::passCome || f == family::dontPassCome || f == family::field) return {};
     if (f == family::bigSixEight) {
         panels.openRow = row;
@@ -14,7 +15,7 @@ PointedRow pointAtPanelRow(BetPanelState& panels, int f, int row) {
     if (f == family::layNo || f == family::rightOdds || f == family::freeOddsOnNo) panels.oddsRow = row;
     if (f != family::layNo && f != family::freeOddsOnNo) panels.openRow = row;
     return {.showsInfo = true,
-            .info = betInfo(f, row, panels.oddsMultiple),
+            .info = betInfo(f, row, panels.oddsMultiple, table.rules),
             .hornNote = f == family::proposition && row == hornRow};
 }
 

@@ -5,6 +5,7 @@
 namespace rollwell {
 
 struct BetPanelState;
+struct TableState;
 
 // The proposition panel's row of the horn, whose note shows while it is pointed at.
 inline constexpr int hornRow = 3;
@@ -19,7 +20,7 @@ struct PointedRow {
 // The pointer over `row` of the family's panel: the row being bet follows
 // it (big 6/8 and the amount panels set `openRow`, the odds and lay panels
 // `oddsRow`, the place-the-no panel only `oddsRow`). The line and field
-// captions only light up.
-PointedRow pointAtPanelRow(BetPanelState& panels, int family, int row);
+// captions only light up. The information is of this table's rules.
+PointedRow pointAtPanelRow(const TableState& table, BetPanelState& panels, int family, int row);
 
 }  // namespace rollwell

@@ -21,7 +21,7 @@ BetsBeforeRoll humanBetsBeforeRoll(const TableState& state) {
     before.point = state.point;
     for (std::size_t s = 0; s < before.stakes.size(); ++s) before.stakes[s] = state.betAmount[s][seat];
     for (std::size_t i = 0; i < before.travelled.size(); ++i) before.travelled[i] = state.travelledBet[i][seat];
-    for (std::size_t i = 0; i < before.layWins.size(); ++i) before.layWins[i] = state.cells.layWin[i].dollarValue();
+    for (std::size_t i = 0; i < before.layWins.size(); ++i) before.layWins[i] = state.humanLayWin[i].wholeDollars();
     return before;
 }
 

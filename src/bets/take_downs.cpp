@@ -11,15 +11,18 @@ namespace rollwell {
 namespace {
 
 using CellRow = HumanCells::Row HumanCells::*;
+using MoneyRow = std::array<Money, 6> TableState::*;
 
-// Empties the human's cells and bets of a number group; `chipOf` names the
-// chip of number index i that goes with the bet, or -1 for none.
+// Empties the human's cells, records and bets of a number group; `chipOf`
+// names the chip of number index i that goes with the bet, or -1 for none.
 template <class ChipOf>
-void takeDown(TableState& state, int firstSlot, std::initializer_list<CellRow> cellRows, ChipOf chipOf) {
+void takeDown(TableState& state, int firstSlot, std::initializer_list<CellRow> cellRows,
+              std::initializer_list<MoneyRow> records, ChipOf chipOf) {
     playSound(state, SoundEffect::min);
     const int seat = state.currentSeat;
     for (int i = 0; i < 6; ++i) {
         for (CellRow row : cellRows) (state.cells.*row)[i].clear();
+        for (MoneyRow row : records) (state.*row)[i] = Money{};
         const int chip = chipOf(i);
         if (chip >= 0) state.layout.removeChip(seat, chip);
         state.betAmount[firstSlot + i][seat] = Money{};
@@ -30,17 +33,17 @@ void takeDown(TableState& state, int firstSlot, std::initializer_list<CellRow> c
 }  // namespace
 
 void takePlaceBetsDown(TableState& state) {
-    takeDown(state, slot::place, {&HumanCells::placeBetAmount}, [](int i) { return slot::place + i; });
+    takeDown(state, slot::place, {&HumanCells::placeBetAmount}, {}, [](int i) { return slot::place + i; });
 }
 
 void takeBuyBetsDown(TableState& state) {
     takeDown(state, slot::buy, {&HumanCells::buyBetAmount, &HumanCells::buyCommissionDue},
-             [](int i) { return slot::buy + i; });
+             {&TableState::humanBuyCommissionDue}, [](int i) { return slot::buy + i; });
 }
 
 void takeLayBetsDown(TableState& state) {
     takeDown(state, slot::lay, {&HumanCells::layBetAmount, &HumanCells::layWin, &HumanCells::layCommissionDue},
-             [](int i) { return slot::lay + i; });
+             {&TableState::humanLayWin, &TableState::humanLayCommissionDue}, [](int i) { return slot::lay + i; });
 }
 
 void takeDontBetsDown(TableState& state) {
@@ -51,7 +54,7 @@ void takeDontBetsDown(TableState& state) {
         return state.betAmount[slot::freeOddsOnNo + i][seat] > Money{} ? slot::rightOdds + i : -1;
     };
     takeDown(state, slot::freeOddsOnNo,
-             {&HumanCells::dontPassCome, &HumanCells::freeLayOddsBet, &HumanCells::freeLayOddsWin}, oddsChip);
+             {&HumanCells::dontPassCome, &HumanCells::freeLayOddsBet, &HumanCells::freeLayOddsWin}, {}, oddsChip);
 }
 
 }  // namespace rollwell

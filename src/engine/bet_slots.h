@@ -44,6 +44,16 @@ constexpr int lay = 42;          // + number index
 constexpr int travelledPass(int numberIndex) { return 1 + numberIndex; }
 constexpr int travelledDont(int numberIndex) { return 7 + numberIndex; }
 
+// Result lines that are no slot's: the come box's decisions, the pass or come
+// bets on the numbers and the don't bets behind them (by where the bet
+// stands, not by kind), and the odds laid behind a don't bet.
+namespace line {
+constexpr int comeBox = 0;
+constexpr int dontOn(int numberIndex) { return 36 + numberIndex; }
+constexpr int betOn(int numberIndex) { return 51 + numberIndex; }
+constexpr int layOdds(int numberIndex) { return 57 + numberIndex; }
+}  // namespace line
+
 // The box numbers 4, 5, 6, 8, 9, 10 as number index 0..5.
 constexpr std::array<int, 6> boxNumbers{4, 5, 6, 8, 9, 10};
 constexpr bool isBoxNumber(int total) {
@@ -62,7 +72,8 @@ constexpr int numberIndexOf(int total) {
     }
 }
 
-// The name of a slot in results and history texts (empty for 48..50).
+// The name of a slot in results and history texts (empty for 48..50): the
+// title of its kind in the catalogue (engine/bet_catalogue.h).
 std::string_view betName(int slot);
 
 // The family code and row by which placement addresses a slot; none for

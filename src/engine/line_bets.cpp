@@ -1,5 +1,6 @@
 #include "engine/line_bets.h"
 
+#include "engine/bet_catalogue.h"
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
 #include "engine/bookings.h"
@@ -9,12 +10,35 @@ namespace rollwell {
 
 namespace {
 
+constexpr std::array<Ratio, 6> oddsPays = payoffsFrom(BetKind::odds4);
+
 bool isComeOutRoll(const TableState& state) { return state.rollsSinceLastPoint == 1; }
 
 void blankRightOddsRow(TableState& state, int i) {
     if (!state.isHuman()) return;
     state.cells.passCome[i].clear();
     state.cells.rFreeOddsBet[i].clear();
+}
+
+// A come-out 7 where it takes the come bets on the numbers, and their odds
+// where those work on the come-out.
+void loseComeBetsOnNumbers(TableState& state) {
+    const bool human = state.isHuman();
+    for (int i = 0; i < 6; ++i) {
+        Money& stake = state.travelled(travelledPass(i));
+        if (stake > Money{}) {
+            bookLoss(state, line::betOn(i), numberLabels.betOn[i], stake);
+            stake = Money{};
+            state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
+            if (human) state.cells.passCome[i].clear();
+        }
+        Money& odds = state.bet(slot::rightOdds + i);
+        if (odds > Money{} && factsOf(BetKind::odds4).worksOn(state.rules, true)) {
+            bookLoss(state, slot::rightOdds + i, numberLabels.rightOdds[i], odds);
+            odds = Money{};
+            if (human) state.cells.rFreeOddsBet[i].clear();
+        }
+    }
 }
 
 }  // namespace
@@ -27,9 +51,9 @@ void settleComeBox(TableState& state) {
     const bool loses = s == 2 || s == 3 || s == 12;
     if (!wins && !loses) return;
     if (wins) {
-        bookWin(state, 0, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
+        bookWin(state, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
     } else {
-        bookLoss(state, 0, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
+        bookLoss(state, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
     }
     if (state.isHuman()) state.cells.passComeBetAmount.clear();
     stake = Money{};
@@ -41,12 +65,12 @@ void settleDontBar(TableState& state) {
     Money& stake = state.bet(barSlot);
     if (stake <= Money{}) return;
     const int s = state.total();
-    if (s == 2 || s == 3) {
+    if (holds(state.rules.dontBarWinsOn, s)) {
         bookWin(state, barSlot, state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake, stake);
-    } else if (s == 7) {
+    } else if (holds(state.rules.dontBarLosesOn, s)) {
         bookLoss(state, barSlot, "Don't Pass \\ Come - $", stake);
     } else {
-        return; // 12 is barred, 11 leaves it standing, a box number makes it travel
+        return; // standing in the bar (barred), or a box number makes it travel
     }
     if (state.isHuman()) state.cells.dontPassComeAmount.clear();
     stake = Money{};
@@ -54,11 +78,15 @@ void settleDontBar(TableState& state) {
 }
 
 void settleNumberLineBets(TableState& state) {
+    if (state.total() == 7 && isComeOutRoll(state) && state.rules.comeBetsOnNumbersLoseOnComeOutSeven) {
+        loseComeBetsOnNumbers(state);
+        return;
+    }
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
     Money& stake = state.travelled(travelledPass(i));
     if (stake <= Money{}) return;
-    bookWin(state, 51 + i, numberLabels.betOn[i], stake, stake);
+    bookWin(state, line::betOn(i), numberLabels.betOn[i], stake, stake);
     stake = Money{};
     blankRightOddsRow(state, i);
 }
@@ -69,7 +97,7 @@ void settleDontNumberBets(TableState& state) {
         for (int i = 0; i < 6; ++i) {
             Money& stake = state.travelled(travelledDont(i));
             if (stake > Money{}) {
-                bookWin(state, 36 + i, numberLabels.noWin[i], stake, stake);
+                bookWin(state, line::dontOn(i), numberLabels.noWin[i], stake, stake);
                 stake = Money{};
             }
             state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
@@ -80,7 +108,7 @@ void settleDontNumberBets(TableState& state) {
     if (i >= 0) {
         Money& stake = state.travelled(travelledDont(i));
         if (stake > Money{}) {
-            bookLoss(state, 36 + i, numberLabels.dontOn[i], stake);
+            bookLoss(state, line::dontOn(i), numberLabels.dontOn[i], stake);
             stake = Money{};
             // A don't come bet that just moved here shows its chip on this place.
             if (state.dontComePlaced[state.currentSeat] <= Money{})
@@ -99,21 +127,24 @@ void makePoint(TableState& state) {
 }
 
 void settleRightOdds(TableState& state) {
-    if (isComeOutRoll(state)) return;
-    makePoint(state);
+    if (isComeOutRoll(state)) {
+        if (!factsOf(BetKind::odds4).worksOn(state.rules, true)) return;
+    } else {
+        makePoint(state);
+    }
     if (state.oddsOffThisRoll) return;
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
     Money& stake = state.bet(slot::rightOdds + i);
     if (stake <= Money{}) return;
-    bookQuotientWin(state, slot::rightOdds + i, numberLabels.rightOdds[i], trueOdds[i].of(stake), stake);
+    bookQuotientWin(state, slot::rightOdds + i, numberLabels.rightOdds[i], oddsPays[i].of(stake), stake);
     stake = Money{};
     state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
     blankRightOddsRow(state, i);
 }
 
 void settleFreeOddsOnNo(TableState& state) {
-    if (state.rollsSinceLastPoint <= 1) return;
+    if (!factsOf(BetKind::layOdds4).worksOn(state.rules, state.rollsSinceLastPoint <= 1)) return;
     const int s = state.total();
     HumanCells& c = state.cells;
     if (s == 7) {
@@ -122,9 +153,9 @@ void settleFreeOddsOnNo(TableState& state) {
             if (stake <= Money{}) continue;
             const Money win = state.freeOddsOnNoWin[i];
             if (win > Money{})
-                bookWin(state, 57 + i, numberLabels.freeOddsOnNo[i], win, stake);
+                bookWin(state, line::layOdds(i), numberLabels.freeOddsOnNo[i], win, stake);
             else
-                recordDecision(state, 57 + i, stake, win, Money{});
+                recordDecision(state, line::layOdds(i), stake, win, Money{});
             if (state.isHuman()) {
                 c.freeLayOddsBet[i].clear();
                 c.dontPassCome[i].clear();
@@ -138,7 +169,7 @@ void settleFreeOddsOnNo(TableState& state) {
     if (i < 0) return;
     Money& stake = state.bet(slot::freeOddsOnNo + i);
     if (stake <= Money{}) return;
-    bookLoss(state, 57 + i, numberLabels.freeOddsOnNo[i], stake);
+    bookLoss(state, line::layOdds(i), numberLabels.freeOddsOnNo[i], stake);
     if (state.isHuman()) {
         c.freeLayOddsBet[i].clear();
         c.dontPassCome[i].clear();

@@ -1,5 +1,6 @@
 #include "engine/number_bets.h"
 
+#include "engine/bet_catalogue.h"
 #include "engine/number_labels.h"
 #include "engine/payoffs.h"
 #include "engine/bookings.h"
@@ -10,11 +11,13 @@ namespace rollwell {
 
 namespace {
 
-// Place and buy bets win their payoff on their number and come down. The
-// labels are looked up only for a bet that wins.
-void payNumberBet(TableState& state, int s, const Ratio& odds, std::string_view label, Cell& amountCell) {
+// Place and buy bets win their payoff on their number and come down unless
+// the table leaves them up. The labels are looked up only for a bet that wins.
+void payNumberBet(TableState& state, int s, const Ratio& odds, std::string_view label, Cell& amountCell,
+                  bool staysUp) {
     Money& stake = state.bet(s);
     bookQuotientWin(state, s, label, odds.of(stake), stake);
+    if (staysUp) return;
     stake = Money{};
     state.layout.removeChip(state.currentSeat, s);
     if (state.isHuman()) amountCell.clear();
@@ -27,31 +30,39 @@ int numberWithBet(TableState& state, int firstSlot) {
     return i;
 }
 
+// A number group's bets all work alike on the come-out.
+bool groupWorks(const TableState& state, BetKind first) {
+    return factsOf(first).worksOn(state.rules, state.rollsSinceLastPoint == 1);
+}
+
 }  // namespace
 
 void settlePlaceBets(TableState& state) {
-    if (state.rollsSinceLastPoint == 1 || state.placeBetsOff) return;
+    if (state.placeBetsOff || !groupWorks(state, BetKind::place4)) return;
     const int i = numberWithBet(state, slot::place);
     if (i < 0) return;
-    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels.placeWin[i], state.cells.placeBetAmount[i]);
+    payNumberBet(state, slot::place + i, placeOdds[i], numberLabels.placeWin[i], state.cells.placeBetAmount[i],
+                 state.rules.placeBetsStayUpAfterWin);
 }
 
 void settleBuyBets(TableState& state) {
-    if (state.buyBetsOff) return;
+    if (state.buyBetsOff || !groupWorks(state, BetKind::buy4)) return;
     const int i = numberWithBet(state, slot::buy);
     if (i < 0) return;
-    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels.buy[i], state.cells.buyBetAmount[i]);
+    payNumberBet(state, slot::buy + i, trueOdds[i], numberLabels.buy[i], state.cells.buyBetAmount[i],
+                 state.rules.buyBetsStayUpAfterWin);
 }
 
 void settleLayBets(TableState& state) {
-    if (state.rollsSinceLastPoint <= 1 && !state.noBetsWorkOnComeOut) return;
+    // Off on the come-out unless the player's switch has them work.
+    if (!groupWorks(state, BetKind::lay4) && !state.noBetsWorkOnComeOut) return;
     HumanCells& c = state.cells;
     const int s = state.total();
     if (s == 7) {
         if (!state.isHuman()) return; // only the human lays, from the human's win cells
         for (int i = 0; i < 6; ++i) {
-            if (!c.layWin[i].empty()) {
-                const Money win = Money::dollars(c.layWin[i].dollarValue());
+            if (state.humanLayWin[i] > Money{}) {
+                const Money win = state.humanLayWin[i];
                 // The line shows the stake as the whole dollars of its cell.
                 state.wonNow() += win;
                 if (state.keepsResultLines)
@@ -62,6 +73,7 @@ void settleLayBets(TableState& state) {
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).
                 state.layout.removeChip(state.currentSeat, slot::lay + i);
             }
+            state.humanLayWin[i] = Money{};
             c.layWin[i].clear();
             c.layBetAmount[i].clear();
         }
@@ -72,6 +84,7 @@ void settleLayBets(TableState& state) {
     Money& stake = state.bet(slot::lay + i);
     if (stake <= Money{}) return;
     if (state.isHuman()) {
+        state.humanLayWin[i] = Money{};
         c.layBetAmount[i].clear();
         c.layWin[i].clear();
     }

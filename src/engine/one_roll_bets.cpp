@@ -1,10 +1,10 @@
 #include "engine/one_roll_bets.h"
 
 #include <array>
-#include <cstdint>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
+#include "engine/bet_catalogue.h"
 #include "engine/bookings.h"
 #include "engine/result_lines.h"
 #include "engine/table_state.h"
@@ -13,77 +13,83 @@ namespace rollwell {
 
 namespace {
 
-// A one-roll bet: the totals it wins on (one bit a total), whether only the
-// hard way wins, and the payoff times the stake, doubled on the totals that
-// pay double; on any other roll it loses.
+// What the settlement reads of a one-roll row on every roll, kept together;
+// the rest it reads from the row when the table's rules or a result line ask.
 struct OneRollBet {
     int slot;
-    std::string_view label;
-    std::uint16_t winningTotals;
+    Totals winsOn;
     bool hardOnly;
     int times;
-    std::uint16_t doubledTotals = 0;
+    const BetKindFacts* facts;
 };
 
-constexpr std::uint16_t totals(std::initializer_list<int> list) {
-    std::uint16_t bits = 0;
-    for (int t : list) bits = static_cast<std::uint16_t>(bits | 1u << t);
-    return bits;
+// The centre bets of a family that the one-roll rule settles, in the catalogue's order.
+template <std::size_t N>
+constexpr std::array<OneRollBet, N> oneRollBetsOf(Family family) {
+    std::array<OneRollBet, N> bets{};
+    std::size_t n = 0;
+    for (const BetKindFacts& f : betCatalogue())
+        if (f.family == family && f.settle == SettleRule::oneRoll)
+            bets[n++] = {f.slot, f.winsOn, f.hardOnly, f.payoff.times, &f};
+    return bets;
 }
 
-constexpr std::array<OneRollBet, 2> bigSixEightBets{{
-    {slot::big6, "Big Six -- $", totals({6}), false, 1},
-    {slot::big8, "Big Eight - $", totals({8}), false, 1},
-}};
-constexpr std::array<OneRollBet, 1> fieldBet{{
-    {slot::field, "Field Bet ----- $", totals({2, 3, 4, 9, 10, 11, 12}), false, 1, totals({2, 12})},
-}};
-constexpr std::array<OneRollBet, 10> propositionBets{{
-    {slot::anySeven, "Any Seven - $", totals({7}), false, 4},
-    {slot::anyCraps, "Any Craps -- $", totals({2, 3, 12}), false, 7},
-    {slot::yo, "Yo Eleven -- $", totals({11}), false, 15},
-    {slot::hard4, "Hard 4 ----- $", totals({4}), true, 7},
-    {slot::hard6, "Hard 6 ----- $", totals({6}), true, 9},
-    {slot::hard8, "Hard 8 ----- $", totals({8}), true, 9},
-    {slot::hard10, "Hard 10 ---- $", totals({10}), true, 7},
-    {slot::two, "Two -------- $", totals({2}), false, 30},
-    {slot::three, "Three ------ $", totals({3}), false, 15},
-    {slot::twelve, "Twelve ---- $", totals({12}), false, 30},
-}};
+constexpr auto bigSixEightBets = oneRollBetsOf<2>(Family::bigSixEight);
+constexpr auto fieldBet = oneRollBetsOf<1>(Family::field);
+constexpr auto propositionBets = oneRollBetsOf<10>(Family::proposition);
 
 int timesPaid(const OneRollBet& bet, const TableState& state) {
-    const bool onTotal = (bet.winningTotals >> state.total() & 1) != 0;
+    const int t = state.total();
     const bool hardEnough = !bet.hardOnly || state.dice[1] == state.dice[2];
-    if (!onTotal || !hardEnough) return 0;
-    return (bet.doubledTotals >> state.total() & 1) != 0 ? 2 * bet.times : bet.times;
+    if (!holds(bet.winsOn, t) || !hardEnough) return 0;
+    if (bet.facts->kind == BetKind::field && t == 2) return state.rules.fieldTimesOnTwo;
+    if (bet.facts->kind == BetKind::field && t == 12) return state.rules.fieldTimesOnTwelve;
+    return bet.times;
+}
+
+// A bet the table lets stand loses only on its own totals.
+bool losesThisRoll(const OneRollBet& bet, const TableState& state) {
+    return bet.facts->oneRoll.in(state.rules) || holds(bet.facts->standingLosesOn, state.total());
+}
+
+// A bet off on a come-out roll stands through it.
+bool offThisRoll(const OneRollBet& bet, const TableState& state) {
+    return state.rollsSinceLastPoint == 1 && !bet.facts->worksOn(state.rules, true);
 }
 
 // Decides a family's one-roll bets together and takes them down: each is
 // recorded and written, and the seat's roll row takes their wins and losses
-// in one booking.
+// in one booking. True when none is left standing.
 template <std::size_t N>
-void settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
+bool settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
     Money won;
     Money lost;
+    bool allDecided = true;
     for (const OneRollBet& b : bets) {
         Money& stake = state.bet(b.slot);
         if (stake > Money{}) {
-            const int times = timesPaid(b, state);
+            const bool off = offThisRoll(b, state);
+            const int times = off ? 0 : timesPaid(b, state);
             if (times > 0) {
                 const Money payoff = stake * times;
                 won += payoff;
-                if (state.keepsResultLines) writeWinLine(state.newWinLine(b.slot), b.label, payoff, stake);
+                if (state.keepsResultLines)
+                    writeWinLine(state.newWinLine(b.slot), b.facts->resultLabel, payoff, stake);
                 recordDecision(state, b.slot, stake, payoff, Money{});
-            } else {
+            } else if (!off && losesThisRoll(b, state)) {
                 lost += stake;
-                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.label, stake);
+                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.facts->resultLabel, stake);
                 recordDecision(state, b.slot, stake, Money{}, stake);
+            } else {
+                allDecided = false; // off this roll, or standing for its number or a 7
+                continue;
             }
         }
         stake = Money{};
     }
     if (!won.isZero()) state.wonNow() += won;
     if (!lost.isZero()) state.lostNow() += lost;
+    return allDecided;
 }
 
 // Most seats hold no bet of a family on most rolls: such a family has
@@ -94,8 +100,17 @@ bool holdsBet(TableState& state, int first, int last) {
     return false;
 }
 
-void removeChips(TableState& state, int first, int last) {
-    for (int s = first; s <= last; ++s) state.layout.removeChip(state.currentSeat, s);
+// The chips and the human's cells of the bets decided; a standing bet keeps
+// both. Most rolls every bet was decided.
+void takeDecidedDown(TableState& state, int first, int last, std::span<Cell> humanCells, bool allDecided) {
+    const bool human = state.isHuman();
+    // A seat with no cells on a table without pictures has nothing to take down.
+    if (!human && !state.layout.keepsPictures()) return;
+    for (int s = first; s <= last; ++s) {
+        if (!allDecided && !state.bet(s).isZero()) continue;
+        state.layout.removeChip(state.currentSeat, s);
+        if (human && s - first < static_cast<int>(humanCells.size())) humanCells[s - first].clear();
+    }
 }
 
 struct HornCase {
@@ -104,11 +119,12 @@ struct HornCase {
     std::string_view winLabel;
     std::string_view lossLabel;
 };
+// Each quarter pays as the bet on its single total.
 constexpr std::array<HornCase, 4> hornCases{{
-    {2, 30, "Horn (2) -- $", "Horn bet 3,11,12 - $"},
-    {3, 15, "Horn (3) -- $", "Horn bet 2,11,12 - $"},
-    {11, 15, "Horn (11) -- $", "Horn bet 2,3,12 - $"},
-    {12, 30, "Horn (12) -- $", "Horn bet 2,3,11 - $"},
+    {2, factsOf(BetKind::two).payoff.times, "Horn (2) -- $", "Horn bet 3,11,12 - $"},
+    {3, factsOf(BetKind::three).payoff.times, "Horn (3) -- $", "Horn bet 2,11,12 - $"},
+    {11, factsOf(BetKind::yo).payoff.times, "Horn (11) -- $", "Horn bet 2,3,12 - $"},
+    {12, factsOf(BetKind::twelve).payoff.times, "Horn (12) -- $", "Horn bet 2,3,11 - $"},
 }};
 
 // The horn is one stake in four quarters on 2, 3, 11 and 12: the quarter on
@@ -140,29 +156,28 @@ void settleHorn(TableState& state) {
 
 void settleBigSixEight(TableState& state) {
     if (holdsBet(state, slot::big6, slot::big8)) {
-        settleTogether(state, bigSixEightBets);
-        removeChips(state, slot::big6, slot::big8);
-    }
-    if (state.isHuman()) {
+        const bool allDecided = settleTogether(state, bigSixEightBets);
+        takeDecidedDown(state, slot::big6, slot::big8, state.cells.big6_8BetAmount, allDecided);
+    } else if (state.isHuman()) {
         for (Cell& cell : state.cells.big6_8BetAmount) cell.clear();
     }
 }
 
 void settleField(TableState& state) {
     if (holdsBet(state, slot::field, slot::field)) {
-        settleTogether(state, fieldBet);
-        removeChips(state, slot::field, slot::field);
+        const bool allDecided = settleTogether(state, fieldBet);
+        takeDecidedDown(state, slot::field, slot::field, {&state.cells.fieldBetAmount, 1}, allDecided);
+    } else if (state.isHuman()) {
+        state.cells.fieldBetAmount.clear();
     }
-    if (state.isHuman()) state.cells.fieldBetAmount.clear();
 }
 
 void settlePropositions(TableState& state) {
     if (holdsBet(state, slot::anySeven, slot::twelve)) {
-        settleTogether(state, propositionBets);
+        const bool allDecided = settleTogether(state, propositionBets);
         settleHorn(state);
-        removeChips(state, slot::anySeven, slot::twelve);
-    }
-    if (state.isHuman()) {
+        takeDecidedDown(state, slot::anySeven, slot::twelve, state.cells.propBetAmnt, allDecided);
+    } else if (state.isHuman()) {
         for (Cell& cell : state.cells.propBetAmnt) cell.clear();
     }
 }

@@ -2,22 +2,20 @@
 
 #include <array>
 
-#include "engine/money.h"
+#include "engine/bet_catalogue.h"
+#include "engine/ratio.h"
 
 namespace rollwell {
 
-// A payoff ratio "pays times : per".
-struct Ratio {
-    int times;
-    int per;
-    // The exact quotient stake × times / per, as the result lines write it.
-    double of(Money stake) const { return stake.toDouble() * times / per; }
-    // The same rounded to Money (nearest ten-thousandth, ties to even).
-    Money moneyOf(Money stake) const { return Money::fromDouble(of(stake)); }
-};
+// The payoffs of a number group's six kinds, by number index 4, 5, 6, 8, 9, 10.
+constexpr std::array<Ratio, 6> payoffsFrom(BetKind first) {
+    std::array<Ratio, 6> pays{};
+    for (int i = 0; i < 6; ++i) pays[static_cast<std::size_t>(i)] = factsOf(catalogue::kindAt(first, i)).payoff;
+    return pays;
+}
 
-// By number index 4, 5, 6, 8, 9, 10.
-inline constexpr std::array<Ratio, 6> trueOdds{{{2, 1}, {3, 2}, {6, 5}, {6, 5}, {3, 2}, {2, 1}}};
-inline constexpr std::array<Ratio, 6> placeOdds{{{9, 5}, {7, 5}, {7, 6}, {7, 6}, {7, 5}, {9, 5}}};
+// What buy bets and odds pay (the true odds), and place bets.
+inline constexpr std::array<Ratio, 6> trueOdds = payoffsFrom(BetKind::buy4);
+inline constexpr std::array<Ratio, 6> placeOdds = payoffsFrom(BetKind::place4);
 
 }  // namespace rollwell

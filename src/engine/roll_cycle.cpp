@@ -1,5 +1,7 @@
 #include "engine/roll_cycle.h"
 
+#include <span>
+
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -68,11 +70,16 @@ void evaluateDice(TableState& state) {
     }
 }
 
-// The settlement took the one-roll bets themselves; their cells go here.
+// The settlement took the one-roll bets themselves; their cells go here,
+// but for the centre bets the table lets stand.
 void clearHumanOneRollBets(TableState& state) {
     HumanCells& c = state.cells;
-    for (Cell& cell : c.propBetAmnt) cell.clear();
-    for (Cell& cell : c.big6_8BetAmount) cell.clear();
+    const auto clearDecided = [&state](int firstSlot, std::span<Cell> cells) {
+        for (std::size_t i = 0; i < cells.size(); ++i)
+            if (state.bet(firstSlot + static_cast<int>(i)).isZero()) cells[i].clear();
+    };
+    clearDecided(slot::anySeven, c.propBetAmnt);
+    clearDecided(slot::big6, c.big6_8BetAmount);
     c.fieldBetAmount.clear();
     c.passComeBetAmount.clear();
     c.dontPassComeAmount.clear();
@@ -93,7 +100,6 @@ bool beginRoll(TableState& state) {
     if (state.rollInProgress) return false;
     state.winLines.clear();
     state.lossLines.clear();
-    for (auto& row : state.computerBuyCommission) row.fill(Money{});
     state.buyCommission.fill(Money{});
     state.bigLosses.fill(0);
     state.bankrollWarned = false;

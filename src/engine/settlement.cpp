@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "engine/bet_catalogue.h"
 #include "engine/bookings.h"
 #include "engine/line_bets.h"
 #include "engine/number_bets.h"
@@ -19,22 +20,57 @@ void announceCommission(TableState& state, int slot, Money amount) {
     if (amount > Money{}) state.listeners.commissionCharged(state.currentSeat, slot, amount);
 }
 
-// Charges each commission cell not yet paid, marks it "Paid", and empties the
-// cells whose bet is gone. Returns the total charged.
-Money chargeCommissions(TableState& state, int firstSlot, HumanCells::Row& commissionCells,
-                        const HumanCells::Row& betCells) {
+bool wonThisRoll(const TableState& state, int slot) {
+    for (const Decision& d : state.decisions.of(state.currentSeat))
+        if (d.line == slot && d.won > Money{}) return true;
+    return false;
+}
+
+// A commission due is charged on the first roll its bet works, or where the
+// table takes it from wins only, on the roll the bet wins.
+bool chargedThisRoll(const TableState& state, int slot) {
+    return state.rules.commissionTime == CommissionTime::firstRollWorking || wonThisRoll(state, slot);
+}
+
+bool buyBetsWork(const TableState& state) {
+    return factsOf(BetKind::buy4).worksOn(state.rules, state.rollsSinceLastPoint == 1);
+}
+
+// Charges each of the human's commissions due, shows it "Paid", and drops
+// the commission of a bet that is gone. Returns the total charged.
+Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& dues, HumanCells::Row& cells) {
     Money total;
     for (int i = 0; i < 6; ++i) {
-        Cell& cell = commissionCells[i];
-        if (!cell.empty() && !cell.isPaid()) {
-            const Money charge = Money::dollars(cell.dollarValue());
-            total += charge;
-            cell.setPaid();
-            announceCommission(state, firstSlot + i, charge);
+        Money& due = dues[i];
+        if (due > Money{} && chargedThisRoll(state, firstSlot + i)) {
+            total += due;
+            announceCommission(state, firstSlot + i, due);
+            due = Money{};
+            cells[i].setPaid();
         }
-        if (betCells[i].empty()) cell.clear();
+        if (state.bet(firstSlot + i).isZero()) {
+            due = Money{};
+            cells[i].clear();
+        }
     }
     return total;
+}
+
+// A computer seat's buy commissions, kept per number until charged; one
+// whose bet is gone uncharged is dropped.
+void chargeComputerCommissions(TableState& state) {
+    const int seat = state.currentSeat;
+    for (int i = 0; i < 6; ++i) {
+        Money& due = state.computerBuyCommission[i][seat];
+        if (due.isZero()) continue;
+        if (chargedThisRoll(state, slot::buy + i)) {
+            state.buyCommission[seat] += due;
+            announceCommission(state, slot::buy + i, due);
+            due = Money{};
+        } else if (state.bet(slot::buy + i).isZero()) {
+            due = Money{};
+        }
+    }
 }
 
 void travelLineBets(TableState& state) {
@@ -108,23 +144,22 @@ void settleSeat(TableState& state) {
 
     HumanCells& cells = state.cells;
     if (state.isHuman()) {
-        if (!state.buyBetsOff)
-            state.buyCommission[seat] += chargeCommissions(state, slot::buy, cells.buyCommissionDue, cells.buyBetAmount);
+        if (!state.buyBetsOff && buyBetsWork(state))
+            state.buyCommission[seat] +=
+                chargeCommissions(state, slot::buy, state.humanBuyCommissionDue, cells.buyCommissionDue);
     } else {
         // Most rolls a computer pays no commission: the six are summed first.
         Money due;
         for (int i = 0; i < 6; ++i) due += state.computerBuyCommission[i][seat];
-        if (!due.isZero()) {
-            state.buyCommission[seat] += due;
-            for (int i = 0; i < 6; ++i) announceCommission(state, slot::buy + i, state.computerBuyCommission[i][seat]);
-        }
+        if (!due.isZero() && buyBetsWork(state)) chargeComputerCommissions(state);
     }
     if (state.keepsResultLines && state.buyCommission[seat] > Money{})
         writeTotalLine(state.newLossLine(48), "Buy Commissions --- $", state.buyCommission[seat]);
 
     Money layTotal;
-    if (state.isHuman() && (state.noBetsWorkOnComeOut || state.rollsSinceLastPoint != 1)) {
-        layTotal = chargeCommissions(state, slot::lay, cells.layCommissionDue, cells.layBetAmount);
+    if (state.isHuman() &&
+        (state.noBetsWorkOnComeOut || factsOf(BetKind::lay4).worksOn(state.rules, state.rollsSinceLastPoint == 1))) {
+        layTotal = chargeCommissions(state, slot::lay, state.humanLayCommissionDue, cells.layCommissionDue);
         if (state.keepsResultLines && layTotal > Money{})
             writeTotalLine(state.newLossLine(49), "Lay (No bet) Commissions --- $", layTotal);
     }
@@ -199,12 +234,13 @@ void sevenOutSweep(TableState& state) {
                 c.passCome[i].clear();
             }
             sweep(state.bet(slot::rightOdds + i), slot::rightOdds + i, labels.rightOdds[i]);
-            sweep(state.travelled(travelledPass(i)), 51 + i, labels.betOn[i]);
+            sweep(state.travelled(travelledPass(i)), line::betOn(i), labels.betOn[i]);
 
             // The commission cell is emptied first, so an unpaid commission is never charged.
             if (human) {
                 c.buyBetAmount[i].clear();
                 c.buyCommissionDue[i].clear();
+                state.humanBuyCommissionDue[i] = Money{};
             }
             sweep(state.bet(slot::buy + i), slot::buy + i, labels.buy[i]);
         }

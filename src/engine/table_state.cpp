@@ -46,12 +46,15 @@ void initTableState(TableState& state, RandomSource& random) {
     state.moneyOnTable.fill({});
     state.freeOddsOnNoWin.fill({});
     state.dontComePlaced.fill({});
+    state.humanBuyCommissionDue.fill({});
+    state.humanLayCommissionDue.fill({});
+    state.humanLayWin.fill({});
     state.keepHistory = false;
     state.shooterSeat = drawShooter(random);
 }
 
 void describePlaceBetsForNextRoll(TableState& state) {
-    if (state.rollsSinceLastPoint == 0)
+    if (state.rollsSinceLastPoint == 0 && !state.rules.placeBetsWorkOnComeOut)
         state.statusLines[0] = statusText::placeOffComeOut;
     else
         state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;
@@ -63,6 +66,8 @@ void startComeOut(TableState& state) {
     state.comeOut = true;
     state.boxNumberAt.fill(0);
     state.dontComePlaced.fill({});
+    state.humanLayCommissionDue.fill({});
+    state.humanLayWin.fill({});
     HumanCells& c = state.cells;
     for (int i = 0; i < 6; ++i) {
         c.rFreeOddsBet[i].clear();

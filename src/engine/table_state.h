@@ -12,6 +12,7 @@
 #include "engine/roll_decisions.h"
 #include "engine/table_layout.h"
 #include "engine/table_listener.h"
+#include "engine/table_rules.h"
 
 namespace rollwell {
 
@@ -49,6 +50,9 @@ struct RollCallFacts {
 };
 
 struct TableState {
+    // The choices in which this table differs from others.
+    TableRules rules = rollwellTable();
+
     // Seats: 0 until the human takes one.
     int humanSeat = 0;
     int displaySeat = 0;
@@ -73,7 +77,7 @@ struct TableState {
     ResultLines lossLines;
     RollDecisions decisions;
     PerSeat<Money> buyCommission{};
-    std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat]
+    std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat], due until charged
     PerSeat<Money> commissionThisRoll{};
     PerSeat<Money> wonThisRoll{};
     PerSeat<Money> lostThisRoll{};
@@ -82,6 +86,13 @@ struct TableState {
     PerSeat<Money> previousOverall{};
     PerSeat<int> bigLosses{};
     PerSeat<Money> moneyOnTable{};
+
+    // The human's buy and lay commissions not yet charged and the wins its
+    // lay bets were set to, by number index: the rules charge and pay these,
+    // the cells only show them.
+    std::array<Money, 6> humanBuyCommissionDue{};
+    std::array<Money, 6> humanLayCommissionDue{};
+    std::array<Money, 6> humanLayWin{};
 
     // Per-roll records of the line bets.
     std::array<Money, 6> freeOddsOnNoWin{};

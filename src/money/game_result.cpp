@@ -52,7 +52,7 @@ void showGameResult(MoneyManager& money, TableState& state, bool won) {
     window.progress = texts.progress;
     money.roomChangePending = true;
     window.extra = tableMoneyNotice;
-    window.grown = state.cells.statsInfo[3] != "$0";
+    window.grown = state.moneyOnTable[human] > Money{};
     window.move = newTableNotice;
 
     dealerSays(money.speech(), texts.spoken);

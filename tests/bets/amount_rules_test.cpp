@@ -7,7 +7,7 @@ namespace {
 
 using AmountRules = BetsTest;
 
-TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffFromTheirCell) {
+TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffAndTheirCellShowsIt) {
     struct Case {
         int row;
         int chosen;
@@ -21,8 +21,8 @@ TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffFromTheirCell) {
     for (const Case& c : cases) {
         seatHuman(1);
         const int s = slot::place + c.row;
-        bet(s) = dollars(99);  // the cell, not the slot, says what was chosen
-        table.cells.placeBetAmount[c.row] = cellText(dollars(c.chosen));
+        bet(s) = dollars(c.chosen);
+        table.cells.placeBetAmount[c.row] = cellText(dollars(99));  // the stake, not the cell, says what was chosen
         roundPlaceBet(table, human, s);
         EXPECT_EQ(bet(s), dollars(c.placed)) << c.row << " " << c.chosen;
         EXPECT_EQ(table.cells.placeBetAmount[c.row], cellText(dollars(c.placed)));
@@ -50,10 +50,11 @@ TEST_F(AmountRules, HumanBuyCommissionIsFivePercentToTheNearestDollarTiesToEven)
     const Case cases[] = {{20, "$ 1.00"}, {25, "$ 1.00"}, {30, "$ 2.00"},  {50, "$ 2.00"},  {70, "$ 4.00"},
                           {75, "$ 4.00"}, {90, "$ 4.00"}, {110, "$ 6.00"}, {150, "$ 8.00"}, {250, "$ 12.00"}};
     for (const Case& c : cases) {
-        table.cells.buyBetAmount[4] = cellText(dollars(c.amount));
+        bet(slot::buy + 4) = dollars(c.amount);
         table.cells.buyCommissionDue[4] = "Paid";  // a new buy bet carries a new commission
         setBuyCommission(table, human, slot::buy + 4);
         EXPECT_EQ(table.cells.buyCommissionDue[4], c.commission) << c.amount;
+        EXPECT_EQ(table.humanBuyCommissionDue[4], table.cells.buyCommissionDue[4].amount()) << c.amount;
     }
 }
 
@@ -77,7 +78,7 @@ TEST_F(AmountRules, LayCommissionTextFollowsTheSameRounding) {
     };
     for (const Case c : {Case{20, "$ 1.00"}, Case{30, "$ 2.00"}, Case{50, "$ 2.00"}, Case{70, "$ 4.00"},
                          Case{90, "$ 4.00"}, Case{200, "$ 10.00"}}) {
-        EXPECT_EQ(commissionText(c.win), c.commission) << c.win;
+        EXPECT_EQ(commissionText(c.win, rollwellTable().commissionPercent), c.commission) << c.win;
     }
 }
 

@@ -15,42 +15,73 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
         const char* trueOdds;
         const char* edge;
     };
+    // Place bets: 6 ways of a 7 against the number's; the edge is what is
+    // lost of the stake over the rolls that decide, e.g. on 6 (6 - 5 x 7/6) / 11.
+    // Centre bets on this table are one-roll bets: a hard 4 has 35 ways
+    // against it and pays 7, (35 - 7) / 36; big 6 31 against 5, (31 - 5) / 36;
+    // the horn's quarters pay 30, 15, 15, 30 and the other three lose.
+    // A lay of 4 risks 2 to win 1 less a 5% commission on the win, off on
+    // the come-out: (3 x 2 - 6 x 1 + 9 x 0.05) / 9 per 2 staked.
     const Case cases[] = {
         {family::place, 2, 1, "6 - 5", "1.52%"},
         {family::place, 0, 1, "2 - 1", "6.67%"},
         {family::place, 4, 1, "3 - 2", "4.00%"},
         {family::place, 5, 2, "2 - 1", "6.67%"},
         {family::buy, 3, 1, "", "5.00%"},
-        {family::layNo, 0, 2, "", "5.00%"},
+        {family::layNo, 0, 2, "", "2.50%"},
+        {family::layNo, 1, 1, "", "3.33%"},
+        {family::layNo, 3, 1, "", "4.17%"},
         {family::rightOdds, 1, 1, "", ".80%"},
         {family::rightOdds, 1, 2, "", ".60%"},
         {family::freeOddsOnNo, 5, 1, "", "0.80%"},
         {family::freeOddsOnNo, 5, 2, "", "0.60%"},
         {family::proposition, 0, 1, "5 - 1", "16.67%"},
-        {family::proposition, 1, 1, "8 - 1", "11.1%"},
-        {family::proposition, 2, 1, "17 - 1", "11.1%"},
-        {family::proposition, 3, 1, "Varies", "11.1%"},
-        {family::proposition, 4, 1, "8 - 1", "11.1%"},
-        {family::proposition, 5, 1, "10 - 1", "9.09%"},
-        {family::proposition, 6, 1, "10 - 1", "9.09%"},
-        {family::proposition, 7, 1, "8 - 1", "11.1%"},
-        {family::proposition, 8, 1, "35 - 1", "13.9%"},
-        {family::proposition, 9, 1, "17 - 1", "11.1%"},
-        {family::proposition, 10, 1, "35 - 1", "13.9%"},
+        {family::proposition, 1, 1, "8 - 1", "11.11%"},
+        {family::proposition, 2, 1, "17 - 1", "11.11%"},
+        {family::proposition, 3, 1, "Varies", "12.50%"},
+        {family::proposition, 4, 1, "35 - 1", "77.78%"},
+        {family::proposition, 5, 1, "35 - 1", "72.22%"},
+        {family::proposition, 6, 1, "35 - 1", "72.22%"},
+        {family::proposition, 7, 1, "35 - 1", "77.78%"},
+        {family::proposition, 8, 1, "35 - 1", "13.89%"},
+        {family::proposition, 9, 1, "17 - 1", "11.11%"},
+        {family::proposition, 10, 1, "35 - 1", "13.89%"},
         {family::passCome, 0, 1, "", "1.41%"},
         {family::dontPassCome, 0, 2, "", "1.41%"},
-        {family::bigSixEight, 1, 1, "6 - 5", "9.09%"},
-        {family::field, 0, 1, "", "5.55%"},
+        {family::bigSixEight, 1, 1, "31 - 5", "72.22%"},
+        {family::field, 0, 1, "", "5.56%"},
         {family::place, 6, 1, "", ""},
         {11, 0, 1, "", ""},
     };
     for (const Case& c : cases) {
-        const BetInfo info = betInfo(c.family, c.row, c.oddsMultiple);
+        const BetInfo info = betInfo(c.family, c.row, c.oddsMultiple, rollwellTable());
         EXPECT_EQ(info.trueOdds, c.trueOdds) << c.family << "/" << c.row;
         EXPECT_EQ(info.houseEdge, c.edge) << c.family << "/" << c.row << " at " << c.oddsMultiple << "x";
     }
     EXPECT_EQ(freeOddsEdge(1), ".80%");
     EXPECT_EQ(freeOddsEdge(2), ".60%");
+}
+
+// Standing hardways and big 6 and 8 and a field paying 3 on 12 are told as
+// their table plays them: a hard 6 against its 4 easy ways and 6 sevens,
+// (10 - 9) / 11; big 6 against 6 sevens, (6 - 5) / 11; the field
+// (20 - 14 - 2 - 3) / 36.
+TEST(BetInfo, FollowsTheTablesRules) {
+    TableRules rules = rollwellTable();
+    rules.hardwaysOneRoll = false;
+    rules.bigSixEightOneRoll = false;
+    rules.fieldTimesOnTwelve = 3;
+    const BetInfo hard6 = betInfo(family::proposition, 5, 1, rules);
+    EXPECT_EQ(hard6.trueOdds, "10 - 1");
+    EXPECT_EQ(hard6.houseEdge, "9.09%");
+    const BetInfo big6 = betInfo(family::bigSixEight, 0, 1, rules);
+    EXPECT_EQ(big6.trueOdds, "6 - 5");
+    EXPECT_EQ(big6.houseEdge, "9.09%");
+    EXPECT_EQ(betInfo(family::field, 0, 1, rules).houseEdge, "2.78%");
+    // A lay commission of 10% taken from wins only: (3 x 2 - 6 x 0.9) / 9 per 2.
+    rules.commissionPercent = 10;
+    rules.commissionTime = CommissionTime::onWin;
+    EXPECT_EQ(betInfo(family::layNo, 0, 1, rules).houseEdge, "3.33%");
 }
 
 }  // namespace

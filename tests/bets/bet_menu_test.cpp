@@ -219,6 +219,7 @@ TEST_F(BetMenuRules, TheFreeOddsNoteGoesForGoodTheFirstTimeThePointerPassesOverT
 }
 
 TEST(PanelPointing, TheRowBeingBetFollowsThePointer) {
+    const auto table = std::make_unique<TableState>();
     struct Case {
         int family;
         int row;
@@ -243,7 +244,7 @@ TEST(PanelPointing, TheRowBeingBetFollowsThePointer) {
         BetPanelState panels;
         panels.openRow = -1;
         panels.oddsRow = -1;
-        const PointedRow pointed = pointAtPanelRow(panels, c.family, c.row);
+        const PointedRow pointed = pointAtPanelRow(*table, panels, c.family, c.row);
         EXPECT_EQ(panels.openRow, c.openRow) << c.family << '/' << c.row;
         EXPECT_EQ(panels.oddsRow, c.oddsRow) << c.family << '/' << c.row;
         EXPECT_EQ(pointed.showsInfo, c.info) << c.family << '/' << c.row;

@@ -111,6 +111,25 @@ TEST_F(Settlement, BuyCommissionIsChargedOnceThenReadsPaid) {
     EXPECT_EQ(table.cells.buyCommissionDue[5], "Paid");
 }
 
+// The cells only show the human's commissions and lay wins: what is charged
+// and paid is the seat's own record, whatever a cell's text says.
+TEST_F(Settlement, CommissionsAndLayWinsComeFromTheSeatsRecordsNotTheCells) {
+    rollTotal(5);
+    placeBuy(0, dollars(20), dollars(1));
+    placeLay(2, dollars(20), dollars(24), dollars(1));
+    table.cells.buyCommissionDue[0] = "$ 9.00";
+    table.cells.layCommissionDue[2] = "$ 9.00";
+    table.cells.layWin[2] = "$ 99.00";
+
+    rollTotal(8);
+    EXPECT_EQ(table.buyCommission[human], dollars(1));
+    EXPECT_EQ(table.commissionThisRoll[human], Money{}); // swept into the roll's losses
+    EXPECT_EQ(lost(), dollars(2));
+
+    rollTotal(7);
+    EXPECT_EQ(won(), dollars(20));
+}
+
 TEST_F(Settlement, ComputerBuyCommissionIsChargedOnTheRollItWasPlaced) {
     rollTotal(5);
     rollAfterBets(8, [&] {

@@ -77,12 +77,15 @@ protected:
         bet(slot::buy + i) = amount;
         table.cells.buyBetAmount[i] = cellText(amount);
         table.cells.buyCommissionDue[i] = cellText(commission);
+        table.humanBuyCommissionDue[i] = commission;
     }
     void placeLay(int i, Money win, Money stake, Money commission) {
         bet(slot::lay + i) = stake;
         table.cells.layBetAmount[i] = cellText(stake);
         table.cells.layWin[i] = cellText(win);
         table.cells.layCommissionDue[i] = cellText(commission);
+        table.humanLayWin[i] = win;
+        table.humanLayCommissionDue[i] = commission;
     }
     void showChip(int chipId, int seat = human) {
         table.layout.showChip(seat, {100 + chipId, 200 + seat}, ChipKind::seatChip, chipId);

@@ -163,7 +163,7 @@ TEST(BetSlots, FamilyCodesAddressEveryBetTheComputerSeatsCanMake) {
     };
     const Case cases[] = {{1, 1, 0},  {2, 2, 0},  {7, 2, 5},  {8, 3, 0},  {13, 3, 5}, {14, 4, 0},
                           {19, 4, 5}, {20, 5, 0}, {23, 5, 3}, {30, 5, 10}, {31, 6, 0}, {32, 6, 1},
-                          {33, 7, 0}, {34, 8, 0}, {35, 8, 1}};
+                          {33, 7, 0}, {34, 8, 0}, {35, 8, 0}};
     for (const Case& c : cases) {
         const auto familyRow = familyRowOfSlot(c.betSlot);
         ASSERT_TRUE(familyRow.has_value()) << c.betSlot;

@@ -80,7 +80,7 @@ TEST_F(MoneyCheck, ALostGameTurnsTheLossLimitRedAndGrowsTheWindowWhenBetsAreLeft
     setGoals(50, 75);
     table.overallResult[human] = dollars(-760);
     showMoneyStatus(money, table);
-    table.cells.statsInfo[3] = "$10";
+    table.moneyOnTable[human] = dollars(10);
 
     EXPECT_EQ(checkMoneyManager(money, table), GameVerdict::lost);
 

@@ -1,5 +1,5 @@
-#include <algorithm>
 #include <array>
+#include <string>
 
 #include "bets/bet_families.h"
 #include "bets/bet_units.h"
@@ -45,16 +45,18 @@ void buy(ScriptContext& c, const Args& args) {
 
 void prop(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "prop NAME A");
-    // In the proposition panel's row order.
-    static constexpr std::array<std::string_view, 11> names{"any7",  "anycraps", "yo",  "horn",  "hard4", "hard6",
-                                                            "hard8", "hard10",   "two", "three", "twelve"};
-    const auto found = std::find(names.begin(), names.end(), args[0]);
-    if (found == names.end())
-        throw ScriptError(
-            "proposition must be any7, anycraps, yo, horn, hard4, hard6, hard8, hard10, two, three or "
-            "twelve, not '" +
-            args[0] + "'");
-    placeAmount(c, family::proposition, static_cast<int>(found - names.begin()), args[1]);
+    const int rows = familyRowCount(Family::proposition);
+    for (int row = 0; row < rows; ++row) {
+        if (factsOf(*kindOfFamilyRow(Family::proposition, row)).name == args[0])
+            return placeAmount(c, family::proposition, row, args[1]);
+    }
+    // The words in the proposition panel's row order.
+    std::string words;
+    for (int row = 0; row < rows; ++row) {
+        words += row == 0 ? "" : row == rows - 1 ? " or " : ", ";
+        words += factsOf(*kindOfFamilyRow(Family::proposition, row)).name;
+    }
+    throw ScriptError("proposition must be " + words + ", not '" + args[0] + "'");
 }
 
 void big6(ScriptContext& c, const Args& args) {

@@ -17,7 +17,7 @@ constexpr int one = 1; // the horn takes four times the chosen amount
 
 // Puts a checked bet down again once its slot is empty. Like placeAmount's,
 // the bet is left for the settlement to count.
-void putBack(TableState& table, const std::optional<CheckedBet>& bet) {
+void putBackChecked(TableState& table, const std::optional<CheckedBet>& bet) {
     if (bet && table.bet(bet->slot).isZero()) putDownUncounted(table, *bet);
 }
 }  // namespace
@@ -50,38 +50,72 @@ void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, 
 
 void HumanBettor::placeMissingBets(TableState& table) {
     table.currentSeat = table.humanSeat;
-    putBack(table, comeBox_);
-    placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
-
+    putBackComeBox(table);
+    putBackBar(table);
     if (!table.comeOut) {
-        for (int i = 0; i < 6; ++i) {
-            if (table.travelled(travelledPass(i)) > Money{} && table.bet(slot::rightOdds + i).isZero()) {
-                panel_.rightWay = true;
-                if (openRightOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
-            }
-        }
-        panel_.rightWay = false;
-        showLayOddsRows(table, panel_);
-        for (int i = 0; i < 6; ++i) {
-            if (table.travelled(travelledDont(i)) > Money{} && table.bet(slot::freeOddsOnNo + i).isZero()) {
-                if (openLayOddsRow(table, panel_, i) == Refusal::none) placeOddsUncounted(table, panel_);
-            }
-        }
-        panel_.rightWay = true;
+        for (int i = 0; i < 6; ++i) putBackRightOdds(table, i);
+        sizeLayOdds(table);
+        for (int i = 0; i < 6; ++i) putBackLayOdds(table, i);
     }
-
     for (int i = 0; i < 6; ++i) {
-        putBack(table, place_[i]);
-        putBack(table, buy_[i]);
-        if (table.bet(slot::lay + i).isZero()) {
-            openLayPanel(table, panel_, i, false);
-            chooseLayWin(panel_, 20);
-            setWinAmountUncounted(table, panel_);
-        }
+        putBackPlace(table, i);
+        putBackBuy(table, i);
+        putBackLay(table, i);
     }
-    for (const std::optional<CheckedBet>& bet : propositions_) putBack(table, bet);
-    for (const std::optional<CheckedBet>& bet : bigSixEight_) putBack(table, bet);
-    putBack(table, field_);
+    for (int row = 0; row < static_cast<int>(propositions_.size()); ++row) putBackProposition(table, row);
+    for (int row = 0; row < static_cast<int>(bigSixEight_.size()); ++row) putBackBigSixEight(table, row);
+    putBackField(table);
+}
+
+void HumanBettor::putBackComeBox(TableState& table) { putBackChecked(table, comeBox_); }
+
+void HumanBettor::putBackBar(TableState& table) {
+    placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
+}
+
+void HumanBettor::placeOdds(TableState& table, int i, bool rightWay) {
+    panel_.rightWay = rightWay;
+    const Refusal opened = rightWay ? openRightOddsRow(table, panel_, i) : openLayOddsRow(table, panel_, i);
+    if (opened == Refusal::none) placeOddsUncounted(table, panel_);
+    panel_.rightWay = true;
+}
+
+void HumanBettor::sizeLayOdds(TableState& table) { showLayOddsRows(table, panel_); }
+
+void HumanBettor::putBackPlace(TableState& table, int i) { putBackChecked(table, place_[i]); }
+
+void HumanBettor::putBackBuy(TableState& table, int i) { putBackChecked(table, buy_[i]); }
+
+void HumanBettor::putBackLay(TableState& table, int i) {
+    if (!table.bet(slot::lay + i).isZero()) return;
+    openLayPanel(table, panel_, i, false);
+    chooseLayWin(panel_, 20);
+    setWinAmountUncounted(table, panel_);
+}
+
+void HumanBettor::putBackProposition(TableState& table, int row) { putBackChecked(table, propositions_[row]); }
+
+void HumanBettor::putBackBigSixEight(TableState& table, int row) { putBackChecked(table, bigSixEight_[row]); }
+
+void HumanBettor::putBackField(TableState& table) { putBackChecked(table, field_); }
+
+void HumanBettor::putBack(TableState& table, BetKind kind) {
+    const BetKindFacts& f = factsOf(kind);
+    switch (f.family) {
+        case Family::passCome: return putBackComeBox(table);
+        case Family::dontPassCome: return putBackBar(table);
+        case Family::rightOdds: return putBackRightOdds(table, f.row);
+        case Family::freeOddsOnNo:
+            if (!table.comeOut) sizeLayOdds(table);
+            return putBackLayOdds(table, f.row);
+        case Family::place: return putBackPlace(table, f.row);
+        case Family::buy: return putBackBuy(table, f.row);
+        case Family::layNo: return putBackLay(table, f.row);
+        case Family::proposition: return putBackProposition(table, f.row);
+        case Family::bigSixEight: return putBackBigSixEight(table, f.row);
+        case Family::field: return putBackField(table);
+        case Family::none: return;
+    }
 }
 
 }  // namespace rollwell::sim

@@ -1,44 +1,31 @@
 #include "sim/kind_ledger.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace rollwell::sim {
-
-namespace {
-constexpr int comeBoxLine = 0;
-constexpr int dontOnLine = 36; // + number index: a don't bet behind the number
-constexpr int betOnLine = 51;  // + number index: a pass or come bet on the number
-constexpr int layOddsLine = 57;
-}  // namespace
 
 KindLedger::KindLedger(const TableState& table) : table_(table), kindOfLine_(fixedLineKinds()) {}
 
 KindLedger::LineKinds KindLedger::fixedLineKinds() {
     LineKinds kinds;
     kinds.fill(-1);
+    // The come box's line and the lines on and behind the numbers take the
+    // kind of the bet that goes there.
+    for (const BetKindFacts& f : betCatalogue())
+        if (f.settle != SettleRule::comeBox) kinds[f.line] = reportKindOf(f.kind);
     for (int i = 0; i < 6; ++i) {
-        kinds[slot::rightOdds + i] = odds;
-        kinds[slot::place + i] = place4 + i;
-        kinds[slot::buy + i] = buy4 + i;
-        kinds[slot::lay + i] = lay4 + i;
-        kinds[layOddsLine + i] = layOdds;
         // Until a bet travels there, as if a pass bet had.
-        kinds[dontOnLine + i] = pass;
-        kinds[betOnLine + i] = pass;
+        kinds[line::dontOn(i)] = pass;
+        kinds[line::betOn(i)] = pass;
     }
-    constexpr std::array<std::array<int, 2>, 16> oneLineKinds{{
-        {slot::anySeven, any7}, {slot::anyCraps, anyCraps}, {slot::yo, yo},       {slot::horn, horn},
-        {slot::hard4, hard4},   {slot::hard6, hard6},       {slot::hard8, hard8}, {slot::hard10, hard10},
-        {slot::two, two},       {slot::three, three},       {slot::twelve, twelve}, {slot::big6, big6},
-        {slot::big8, big8},     {slot::field, field},       {slot::dontPass, dontPass}, {slot::dontCome, dontCome},
-    }};
-    for (const auto& [line, kind] : oneLineKinds) kinds[line] = kind;
     return kinds;
 }
 
 void KindLedger::noteLineBetsBeforeThrow() {
     const int seat = table_.humanSeat;
-    kindOfLine_[comeBoxLine] = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
+    kindOfLine_[line::comeBox] = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
     barKind_ = -1;
     if (table_.betAmount[slot::dontPass][seat] > Money{}) barKind_ = dontPass;
     if (table_.betAmount[slot::dontCome][seat] > Money{}) barKind_ = dontCome;
@@ -47,8 +34,8 @@ void KindLedger::noteLineBetsBeforeThrow() {
 void KindLedger::noteLineBetTravel() {
     const int n = numberIndexOf(table_.total());
     if (n < 0) return;
-    if (kindOfLine_[comeBoxLine] >= 0) kindOfLine_[betOnLine + n] = kindOfLine_[comeBoxLine];
-    if (barKind_ >= 0) kindOfLine_[dontOnLine + n] = barKind_;
+    if (kindOfLine_[line::comeBox] >= 0) kindOfLine_[line::betOn(n)] = kindOfLine_[line::comeBox];
+    if (barKind_ >= 0) kindOfLine_[line::dontOn(n)] = barKind_;
 }
 
 void KindLedger::seatSettled(int seat) {
@@ -68,6 +55,69 @@ void KindLedger::commissionCharged(int seat, int slot, Money amount) {
     tally_[kindOfLine_[slot]].net -= amount;
 }
 
+void KindLedger::diceThrown() {
+    if (++rollsInBatch_ == batchRolls) closeBatch();
+}
+
+void KindLedger::closeBatch() {
+    for (Tally& t : tally_) {
+        const double net = (t.net - t.netAtBatch).toDouble();
+        const double staked = (t.staked - t.stakedAtBatch).toDouble();
+        t.netNet += net * net;
+        t.netStaked += net * staked;
+        t.stakedStaked += staked * staked;
+        t.netAtBatch = t.net;
+        t.stakedAtBatch = t.staked;
+    }
+    rollsInBatch_ = 0;
+    ++batches_;
+}
+
+double KindLedger::edge(int kind) const {
+    const Tally& t = tally_[kind];
+    const double staked = t.staked.toDouble();
+    return staked > 0 ? -t.net.toDouble() / staked : 0.0;
+}
+
+double KindLedger::standardError(int kind) const {
+    const Tally& t = tally_[kind];
+    // The batch still open counts as one more.
+    const double openNet = (t.net - t.netAtBatch).toDouble();
+    const double openStaked = (t.staked - t.stakedAtBatch).toDouble();
+    const double nn = t.netNet + openNet * openNet;
+    const double ns = t.netStaked + openNet * openStaked;
+    const double ss = t.stakedStaked + openStaked * openStaked;
+    const int batches = batches_ + (rollsInBatch_ > 0 ? 1 : 0);
+    const double staked = t.staked.toDouble();
+    if (batches < 2 || staked <= 0) return NAN;
+    // The ratio's spread: each batch's net less what the overall edge makes of its stakes.
+    const double ratio = t.net.toDouble() / staked;
+    const double spread = std::max(0.0, nn - 2 * ratio * ns + ratio * ratio * ss);
+    return std::sqrt(spread * batches / (batches - 1)) / staked;
+}
+
+void KindLedger::printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact) const {
+    out << "kind\tdecisions\tstaked\tnet\tedge%\tse%\texact\texact%\tsim_vs_exact\n";
+    for (int k = 0; k < kindCount; ++k) {
+        const Tally& t = tally_[k];
+        const double e = exact[k].toDouble();
+        const double se = standardError(k);
+        const bool off = !(std::fabs(edge(k) - e) <= 4 * se);
+        char figures[96];
+        std::snprintf(figures, sizeof figures, "%.4f\t%.4f\t", edge(k) * 100, se * 100);
+        char exactPercent[32];
+        std::snprintf(exactPercent, sizeof exactPercent, "%.4f", e * 100);
+        out << kindName(k) << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
+            << '\t' << figures << exact[k].text() << '\t' << exactPercent << '\t'
+            << (off ? "OFF: beyond 4 se" : "within 4 se") << '\n';
+    }
+    out << "# edge: loss per unit staked over the bets decided, commissions counted as loss; a bet that\n"
+           "# stands through a roll (the bar's 12, a don't bet's 11, a bet that is off) counts once, when\n"
+           "# decided. se: the standard error over batches of "
+        << batchRolls << " rolls. exact: worked out on the table's rules\n"
+           "# for the same stakes, every roll of the dice from every state the kind's bets meet.\n";
+}
+
 void KindLedger::print(std::ostream& out) const {
     out << "kind\tdecisions\tstaked\tnet\tedge%\n";
     for (int k = 0; k < kindCount; ++k) {
@@ -76,7 +126,7 @@ void KindLedger::print(std::ostream& out) const {
         const double edge = staked > 0 ? -t.net.toDouble() / staked * 100 : 0.0;
         char edgeText[32];
         std::snprintf(edgeText, sizeof edgeText, "%.4f", edge);
-        out << kindNames[k] << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
+        out << kindName(k) << '\t' << t.decisions << '\t' << t.staked.plainText() << '\t' << t.net.plainText()
             << '\t' << edgeText << '\n';
     }
 }

@@ -6,6 +6,7 @@
 
 #include "engine/table_state.h"
 #include "sim/bet_kinds.h"
+#include "sim/fraction.h"
 
 namespace rollwell::sim {
 
@@ -26,9 +27,20 @@ public:
     // Only decisions and commissions count here.
     void bankrollWarning() override {}
     void soundEffect(SoundEffect) override {}
-    void diceThrown() override {}
+    // Counts the rolls into batches, whose spread gives the standard errors.
+    void diceThrown() override;
 
     void print(std::ostream& out) const;
+    // The table with each kind's exact edge beside the simulated one.
+    void printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact) const;
+
+    // A kind's loss per unit staked so far, and its standard error: the
+    // spread of the batches of rolls, so that bets decided together (come
+    // bets on several numbers meeting one seven) count as they fall.
+    double edge(int kind) const;
+    double standardError(int kind) const;
+
+    static constexpr int batchRolls = 10'000;
 
 private:
     // The kind of each result line, -1 for none. Every decision looks its
@@ -41,12 +53,22 @@ private:
         std::int64_t decisions = 0;
         Money staked;
         Money net;
+        // The closed batches: where the last one ended, and the sums of
+        // squares of their nets and stakes in dollars.
+        Money stakedAtBatch;
+        Money netAtBatch;
+        double netNet = 0;
+        double netStaked = 0;
+        double stakedStaked = 0;
     };
+    void closeBatch();
 
     const TableState& table_;
     std::array<Tally, kindCount> tally_{};
     LineKinds kindOfLine_;
     int barKind_ = -1;
+    int rollsInBatch_ = 0;
+    int batches_ = 0;
 };
 
 }  // namespace rollwell::sim

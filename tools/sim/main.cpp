@@ -1,8 +1,9 @@
-// rollwell-sim --rolls N --seed S [--check]: plays N rolls on the table's
-// rules with the five computer players betting as in the game and the human
-// keeping one bet of every kind up; prints each kind's decisions, stakes, net
-// and edge. --check also checks every roll (sim/long_run_check.h) and stops
-// at the first roll that breaks a rule.
+// rollwell-sim --rolls N --seed S [--check] [--exact]: plays N rolls on the
+// table's rules with the five computer players betting as in the game and the
+// human keeping one bet of every kind up; prints each kind's decisions, stakes,
+// net and edge. --check also checks every roll (sim/long_run_check.h) and
+// stops at the first roll that breaks a rule. --exact prints beside each edge
+// its standard error and the kind's exact edge (sim/exact_edges.h).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -10,14 +11,9 @@
 #include <iostream>
 #include <memory>
 
-#include "engine/random_source.h"
-#include "engine/roll_call.h"
-#include "engine/roll_cycle.h"
-#include "engine/table_state.h"
-#include "players/computer_betting.h"
-#include "sim/human_bettor.h"
-#include "sim/kind_ledger.h"
+#include "sim/exact_edges.h"
 #include "sim/long_run_check.h"
+#include "sim/simulated_game.h"
 
 namespace {
 
@@ -25,6 +21,7 @@ struct Options {
     std::int64_t rolls = 0;
     std::uint64_t seed = 1;
     bool check = false;
+    bool exact = false;
 };
 
 bool readNumber(const char* text, std::int64_t& value) {
@@ -40,6 +37,10 @@ bool parseOptions(int argc, char* argv[], Options& options) {
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--check") == 0) {
             options.check = true;
+            continue;
+        }
+        if (std::strcmp(argv[i], "--exact") == 0) {
+            options.exact = true;
             continue;
         }
         std::int64_t value = 0;
@@ -63,49 +64,29 @@ int main(int argc, char* argv[]) {
     using namespace rollwell;
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: rollwell-sim --rolls N [--seed S] [--check]\n";
+        std::cerr << "usage: rollwell-sim --rolls N [--seed S] [--check] [--exact]\n";
         return 2;
     }
 
-    auto table = std::make_unique<TableState>();
-    SeededRandom random(options.seed);
-    initTableState(*table, random);
-    takeSeat(*table, 1);
-    sim::KindLedger ledger(*table);
-    table->listeners.add(ledger);
-    sim::HumanBettor human(*table);
-    ComputerBetting computers;
+    sim::SimulatedGame game(options.seed);
     std::unique_ptr<sim::LongRunCheck> check;
-    if (options.check) {
-        check = std::make_unique<sim::LongRunCheck>(*table, options.rolls);
-    } else {
-        // Only the checks look at the chips and piles, read the result lines
-        // and the computers' money on the table.
-        table->layout.stopKeepingPictures();
-        table->keepsResultLines = false;
-        table->countsComputersMoney = false;
-    }
+    if (options.check)
+        check = std::make_unique<sim::LongRunCheck>(game.table(), options.rolls);
+    else
+        game.leaveUnread(); // only the checks look at the chips and piles, the lines and the computers' money
 
     const auto start = std::chrono::steady_clock::now();
     for (std::int64_t n = 0; n < options.rolls; ++n) {
-        human.placeMissingBets(*table);
-        beginRoll(*table);
-        placeComputerBets(*table, computers, random);
-        ledger.noteLineBetsBeforeThrow();
-        const int die1 = random.pickRandom(6);
-        const int die2 = random.pickRandom(6);
-        throwDice(*table, die1, die2);
-        diceCameToRest(*table);
-        settleRoll(*table);
-        ledger.noteLineBetTravel();
-        callTheRoll(*table);
-        finishRoll(*table);
+        game.playRoll();
         if (check && !check->afterRoll(n + 1, std::cerr)) return 1;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (check && !check->finish(options.rolls, std::cerr)) return 1;
 
-    ledger.print(std::cout);
+    if (options.exact)
+        game.ledger().printWithExact(std::cout, sim::exactEdges(game.table().rules));
+    else
+        game.ledger().print(std::cout);
     char rate[64];
     std::snprintf(rate, sizeof rate, "%.0f", seconds > 0 ? static_cast<double>(options.rolls) / seconds : 0.0);
     std::cout << "rolls_per_second " << rate << '\n';

@@ -265,7 +265,7 @@ void BetPanels::pointRow(int f, int row) {
     hoveredFamily_ = f;
     hoveredRow_ = row + 1;
     panel.caption(row).setBackgroundColour(f == family::bigSixEight ? betColour::pointedBigRow : betColour::pointedRow);
-    const PointedRow pointed = pointAtPanelRow(state_, f, row);
+    const PointedRow pointed = pointAtPanelRow(table_, state_, f, row);
     if (!pointed.showsInfo) return;
     if (TextLabel* trueOdds = panel.trueOdds()) trueOdds->setText(shown(pointed.info.trueOdds));
     panel.edge().setText(shown(pointed.info.houseEdge));

@@ -157,9 +157,9 @@ INSTANTIATE_TEST_SUITE_P(
                                betNames::placeEdge, "6.67%"},
                       InfoCase{4, gameName(betNames::buyCaptions, 5), "", "", betNames::buyEdge, "5.00%"},
                       InfoCase{5, gameName(betNames::propositionCaptions, 2), betNames::propositionTrueOdds, "17 - 1",
-                               betNames::propositionEdge, "11.1%"},
+                               betNames::propositionEdge, "11.11%"},
                       InfoCase{5, gameName(betNames::propositionCaptions, 3), betNames::propositionTrueOdds, "Varies",
-                               betNames::propositionEdge, "11.1%"}));
+                               betNames::propositionEdge, "12.50%"}));
 
 TEST_F(BetPanelsTest, HornRowShowsItsNoteAndOtherRowsHideIt) {
     clickOn(gameName(betNames::menuRows, 5));

@@ -98,9 +98,9 @@ TEST_F(WinGoalTest, WindowStandsAboveEverythingAtTheTopCentredAcross1024) {
 }
 
 TEST_F(WinGoalTest, WindowGrowsBy55WhenMoneyIsOnTheTable) {
-    const std::pair<const char*, int> cases[] = {{"$0", 158}, {"$25", 213}};
+    const std::pair<int, int> cases[] = {{0, 158}, {25, 213}};
     for (const auto& [onTable, height] : cases) {
-        table->cells.statsInfo[3] = onTable;
+        table->moneyOnTable[table->humanSeat] = Money::dollars(onTable);
         int shownHeight = 0;
         QString extra;
         endGame(520, [&] {
