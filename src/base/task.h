@@ -117,9 +117,6 @@ Task<T> task_detail::Promise<T>::get_return_object() noexcept {
 // Sets a flow going that nobody awaits (a command the player gave).
 inline void startFlow(Task<> flow) { std::move(flow).start(); }
 
-// A task that is already finished, for an answer that needs no wait.
-inline Task<> finished() { co_return; }
-
 }  // namespace rollwell
 
 #endif  // Q_MOC_RUN

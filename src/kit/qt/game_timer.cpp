@@ -77,7 +77,7 @@ void GameTimer::fireDueTimers() {
     for (GameTimer* timer : runningTimers())
         if (isDue(timer)) due.emplace_back(timer);
     for (const QPointer<GameTimer>& timer : due)
-        // A timer whose timeout waits on the clock does not fire again inside that wait.
+        // A timer whose timeout runs the clock on does not fire again inside its own timeout.
         if (timer && timer->active_ && !timer->firing_ && timer->dueAt_ <= now) timer->fire();
 }
 

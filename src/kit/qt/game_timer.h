@@ -8,9 +8,10 @@
 namespace rollwell {
 
 // A repeating timer on the game clock. On real time it is a precise QTimer;
-// on virtual time the clock's waits fire it each time its interval of game
-// time has gone by, so what it drives (the characters' frames) keeps game
-// time and no wait spins in real time until it comes due.
+// on virtual time whoever runs the clock on fires it each time its interval
+// of game time has gone by, so what it drives (the characters' frames, the
+// flows' pauses) keeps game time and nothing spins in real time until it
+// comes due.
 class GameTimer final : public QObject {
     Q_OBJECT
 
@@ -28,7 +29,7 @@ public:
     bool isActive() const { return active_; }
 
     // The clock's side. Fires every running timer whose time has come on
-    // virtual time; called at each pass of a wait.
+    // virtual time; called at each pass of the clock.
     static void fireDueTimers();
     // The game time at which the next running timer comes due after now;
     // none when no timer is set for a later time.
