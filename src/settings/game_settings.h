@@ -12,6 +12,7 @@ struct GameSettings {
     bool usedOnce = false;  // false: a new player, who gets the first lesson
     int gameVolume = 0;
     bool showBetActionsStored = false;  // the legend is on at start whatever this says
+    bool showBetActions = true;         // the legend shown now
     std::string crapsRoom;
     std::string charactersUsed;  // "Data": file names, each followed by " | "
     bool characterSoundEffects = false;

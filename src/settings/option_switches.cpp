@@ -43,13 +43,13 @@ bool spokenOptionChecked(const GameSettings& settings, SpokenOption option) {
     return spokenOptionRule(option).storedAsCleared ? !stored : stored;
 }
 
-void switchSpokenOption(GameSettings& settings, SpokenOption option, bool checked, bool silenced,
-                        CharacterVoices& voices, SettingsStore& store) {
+void switchSpokenOption(GameSettings& settings, SpokenOption option, bool checked, CharacterVoices& voices,
+                        SettingsStore& store) {
     const SpokenOptionRule& rule = spokenOptionRule(option);
     const bool stored = rule.storedAsCleared ? !checked : checked;
     settings.*storedSwitch(option) = stored;
     voices.stopCharacter(dealerSlot);
-    if (!silenced) dealerSays(voices, std::string(checked ? rule.checkedWords : rule.clearedWords));
+    dealerSays(voices, std::string(checked ? rule.checkedWords : rule.clearedWords));
     writeSwitch(store, rule.key, stored);
 }
 

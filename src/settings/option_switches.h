@@ -27,10 +27,9 @@ const SpokenOptionRule& spokenOptionRule(SpokenOption option);
 // The box's state as the settings give it.
 bool spokenOptionChecked(const GameSettings& settings, SpokenOption option);
 
-// The box was set to `checked`: the flag follows it, the dealer is stopped
-// and, unless the panel is only setting its own boxes (`silenced`), says
-// his confirmation; the setting is written either way.
-void switchSpokenOption(GameSettings& settings, SpokenOption option, bool checked, bool silenced,
-                        CharacterVoices& voices, SettingsStore& store);
+// The player set the box to `checked`: the flag follows it, the dealer is
+// stopped and says his confirmation, and the setting is written.
+void switchSpokenOption(GameSettings& settings, SpokenOption option, bool checked, CharacterVoices& voices,
+                        SettingsStore& store);
 
 }  // namespace rollwell

@@ -46,7 +46,7 @@ TEST_P(SpokenOptions, TheDealerConfirmsTheSwitchAndTheSettingIsWritten) {
     DealerLog dealer;
     MemorySettingsStore store;
 
-    switchSpokenOption(settings, c.option, c.checked, false, dealer, store);
+    switchSpokenOption(settings, c.option, c.checked, dealer, store);
 
     EXPECT_EQ(settings.*c.flag, c.flagValue);
     EXPECT_EQ(dealer.log, (std::vector<std::string>{"stop 7", std::string("slot 7 wait 0: ") + c.words}));
@@ -78,18 +78,6 @@ INSTANTIATE_TEST_SUITE_P(
                    "Player Thoughts", "true", &GameSettings::playerThoughtsOn, true},
         SwitchCase{SpokenOption::playerThoughts, false, "Players will no longer show their thoughts.",
                    "Player Thoughts", "false", &GameSettings::playerThoughtsOn, false}));
-
-TEST(SpokenOptionsSilenced, ThePanelSettingItsOwnBoxesStopsTheDealerAndWritesButSaysNothing) {
-    GameSettings settings;
-    DealerLog dealer;
-    MemorySettingsStore store;
-
-    switchSpokenOption(settings, SpokenOption::verbalRollResults, false, true, dealer, store);
-
-    EXPECT_TRUE(settings.noDealerResults);
-    EXPECT_EQ(dealer.log, (std::vector<std::string>{"stop 7"}));
-    EXPECT_EQ(store.readSetting("parameters", "No Dealer Results"), "true");
-}
 
 }  // namespace
 }  // namespace rollwell

@@ -429,7 +429,7 @@ void BetPanels::showModel() {
     lay_->winAmount().setText(shown(state_.winAmount.text()));
     for (auto& [box, flag] : switches_) box->setChecked(table_.*flag);
     showNotes();
-    window_.showTable();
+    window_.tableChanged();
 }
 
 void BetPanels::showNotes() {
@@ -437,9 +437,6 @@ void BetPanels::showNotes() {
     noDontBetNote_->setVisible(state_.noDontBetNote);
 }
 
-void BetPanels::changed() {
-    showModel();
-    window_.tableChanged();
-}
+void BetPanels::changed() { showModel(); }
 
 }  // namespace rollwell

@@ -20,7 +20,6 @@ public:
     // The last roll's results give way to the small table sign.
     virtual void hideRollResults() = 0;
     // The statistics, the money on the table and the status lines show the table again.
-    virtual void showTable() = 0;
     // A bet changed: the chips on the table follow.
     virtual void tableChanged() = 0;
     // A whole roll, as the menu's Roll Dice gives it; finishes once Roll Dice is ready again.

@@ -35,7 +35,7 @@
 #include "table/qt/panels/periphery_panel.h"
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/statistics_panel.h"
-#include "settings/qt/options_panel.h"
+#include "settings/qt/options_controller.h"
 #include "kit/qt/asset_folders.h"
 #include "table/qt/room_applying.h"
 #include "table/qt/table_keys.h"
@@ -74,6 +74,7 @@ TableGame::TableGame(const GameSetup& setup)
       dataFolder_(setup.dataFolder.isEmpty() ? dataFolderPath() : std::filesystem::path(setup.dataFolder.toStdString())),
       scaleOverDesktop_(setup.scaleOverDesktop) {
     view_ = new TableView(&window_, looks_, sound_);
+    screen_ = std::make_unique<TableScreen>(window_, *view_, *table_, money_.labels);
     characters_ = std::make_unique<TableCharacters>(
         *table_, sound_, looks_,
         [this](const RosterEntry& entry, const QString& path) { return loadCharacter(entry, path); });
@@ -87,11 +88,11 @@ TableGame::TableGame(const GameSetup& setup)
     enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, history_, window_, *view_,
-                                                       sound_, *characters_, *this, settings_});
+                                                       *screen_, sound_, *characters_, *this, settings_});
     buildPlayerWindows();
-    buildOptionsPanel();
+    buildOptions();
     buildSameBetsAgain();
-    new TableKeys(window_, *this, {betMenu_->panels(), *moneyPanel_, *options_});  // the window owns it
+    new TableKeys(window_, *this, {betMenu_->panels(), *moneyPanel_, options_->panel()});  // the window owns it
     historyCommand_ = std::make_unique<HistoryCommand>(
         HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, signIn_->state()});
 }
@@ -124,7 +125,7 @@ void TableGame::start() {
         LessonStart{settings_.usedOnce, settings_.firstUseGreeted, table_->historyCapacity});
     roomChooser_ = roomChooser(roomPictures_.roomFileNames());
     rooms_.names = roomChooser_.fileNames;
-    setUpOptionsPanel();
+    setUpOptions();
 
     window_.setBackgroundPicture(QPixmap(tablePicturePath("splash.jpg")));
     // A table the size of the screen would lose its edge to a frame.
@@ -139,7 +140,7 @@ void TableGame::start() {
 Task<> TableGame::openTheTable() {
     co_await playOpeningTitle();
     window_.placeSmallTableSign();
-    view_->refresh(*table_);
+    screen_->tableChanged();
     loadCharacters();
     const SlotHome& dealerHome = slotHome(dealerSlot);
     window_.setDealerHome(QPoint(dealerHome.x, dealerHome.y));
@@ -220,10 +221,8 @@ void TableGame::showEverything() {
     window_.betMenu().show();
     window_.statistics().show();
     window_.legend().show();
-    window_.showTable(*table_);
-    window_.showMoney(money_.labels);
     window_.smallTableSign().show();
-    view_->refresh(*table_);
+    screen_->tableChanged();
     view_->placeDiceAtShooter(*table_);
 }
 
@@ -232,15 +231,16 @@ void TableGame::startBackgroundSound() {
     if (settings_.backgroundSoundsOn && money_.bankrollConfirmed && loop) sound_.startBackgroundSound(*loop);
 }
 
-void TableGame::showMoneyAndTable() {
-    view_->refresh(*table_);
-    window_.showTable(*table_);
-    window_.showMoney(money_.labels);
-}
-
 void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 
 void TableGame::showBetMenuNormalColours() { betMenu_->showNormalColours(); }
+
+void TableGame::closeOptionsPanel() {
+    options_->close();
+    characters_->showCharacter(firstSeatSlot);
+}
+
+void TableGame::showLessonChooser(bool visible) { options_->showLessonChooser(visible); }
 
 void TableGame::noBetWarningChanged(bool checked) {
     settings_.noBetWarning = checked;
@@ -254,11 +254,11 @@ Task<> TableGame::resetFlow() {
     co_await resetMoneyEffects(GameRecords{*table_, money_, history_, rules_});
     betMenu_->relabelBetMenu();
     betMenu_->panels().showModel();
-    showMoneyAndTable();
+    screen_->tableChanged();
 }
 
 // The legend's own buttons clear the option's box, whose handler stores it.
-void TableGame::turnLegendOptionOff() { options_->betActionLegend().setChecked(false); }
+void TableGame::turnLegendOptionOff() { options_->turnLegendOff(); }
 
 void TableGame::endLessonForRoll() { lessons_->rollStarted(); }
 
@@ -271,7 +271,7 @@ void TableGame::windowMinimised() {
 }
 
 void TableGame::windowRestored() {
-    options_->hide();
+    options_->close();
     if (displayGuard_) displayGuard_->restored();
     characters_->setSignInShowing(signInStepShowing());
     startBackgroundSound();
@@ -347,11 +347,9 @@ void TableGame::hideRollResults() {
     window_.smallTableSign().show();
 }
 
-void TableGame::showTable() { window_.showTable(*table_); }
-
 // A bet on the table makes Roll Dice usable again after "No" to the no-bets question.
 void TableGame::tableChanged() {
-    view_->refresh(*table_);
+    screen_->tableChanged();
     const bool betsDown = table_->moneyOnTable[static_cast<std::size_t>(table_->humanSeat)] > Money{};
     if (betsDown && !table_->rollInProgress && money_.bankrollConfirmed) window_.betMenu().rollDice().setEnabled(true);
 }

@@ -34,6 +34,7 @@
 #include "table/qt/main_window.h"
 #include "table/qt/roll/roll_controller.h"
 #include "table/qt/room_pictures.h"
+#include "table/qt/table_screen.h"
 #include "table/qt/table_view/table_view.h"
 #include "table/qt/table_window_services.h"
 #include "table/qt/window_room_surface.h"
@@ -45,8 +46,8 @@ namespace rollwell {
 
 class HistoryCommand;
 class MoneyManagerPanel;
-class HelpWindow;
-class OptionsPanel;
+class HelpPause;
+class OptionsController;
 class PictureHolder;
 class PreviousGamePanel;
 class WinGoalLookalike;
@@ -116,36 +117,18 @@ private:
     LoadedCharacter loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
     void startBackgroundSound();
-    void showMoneyAndTable();
     void enableTableCommands(bool enabled);
     // The player's side (table_game_player.cpp).
     void buildPlayerWindows();
     void startPlay();
     void writePlayerPurse();
     bool signInStepShowing() const;
-    // The options side (table_game_options.cpp).
-    void buildOptionsPanel();
+    // The options' wiring (table_game_options.cpp).
+    void buildOptions();
+    void setUpOptions();
+    // "Same Bets" (table_game_again.cpp).
     void buildSameBetsAgain();
     void betSameAgain();
-    void setUpOptionsPanel();
-    void openOptionsPanel();
-    void pressOptionsClose();
-    void fillOddsAndUnitChoosers();
-    void showBackgroundChoice();
-    QCheckBox& spokenOptionBox(SpokenOption option);
-    void switchSpoken(SpokenOption option, bool checked);
-    void switchLegend(bool shown);
-    void switchKeepResolution(bool keep);
-    void switchQuickRolls(bool quick);
-    void chooseDiceColour(int index);
-    void moveVolumeSlider(int position);
-    void showVolumeOnSlider(std::optional<int> position);
-    void switchBackgroundSounds(bool on);
-    void chooseBackgroundIntensity(int index);
-    void chooseRoomAt(int position);
-    void pauseForHelp();
-    Task<> helpPause();
-    void showAbout();
 
     // TableWindowServices
     void closeBetPanels() override;
@@ -183,7 +166,6 @@ private:
     QWidget& panelParent() override { return window_; }
     BetMenuPanel& betMenuPanel() override;
     void hideRollResults() override;
-    void showTable() override;
     void tableChanged() override;
     Task<> rollDice() override;
     CharacterVoices& voices() override { return *characters_; }
@@ -259,6 +241,7 @@ private:
     SpeechForCharacters speech_;
     std::unique_ptr<TableCharacters> characters_;
     TableView* view_;
+    std::unique_ptr<TableScreen> screen_;
     RoomPictures roomPictures_;
     std::unique_ptr<WindowRoomSurface> roomSurface_;
     std::unique_ptr<BetMenuController> betMenu_;
@@ -268,10 +251,8 @@ private:
     PreviousGamePanel* previousGame_ = nullptr;
     WinGoalWindow* winGoal_ = nullptr;
     WinGoalLookalike* winGoalLookalike_ = nullptr;
-    OptionsPanel* options_ = nullptr;
-    HelpWindow* help_ = nullptr;  // made at the first "Help"
-    bool confirmationsSilenced_ = false;  // the panel is setting its own boxes
-    bool showBetActions_ = true;          // the legend is on at start whatever is stored
+    OptionsController* options_ = nullptr;
+    HelpPause* helpPause_ = nullptr;
     std::array<PictureHolder*, seatCount> seatChips_{};
     std::unique_ptr<GuidedLessons> lessons_;
     std::unique_ptr<HistoryCommand> historyCommand_;

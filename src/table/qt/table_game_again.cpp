@@ -30,7 +30,6 @@ void TableGame::betSameAgain() {
     }
     const BetsAgain again = placeSameBetsAgain(*table_, roll_->betsBeforeLastRoll(), betMenu_->gameOdds());
     tableChanged();
-    showTable();
     const std::string refused = refusedBetsLine(again);
     if (refused.empty()) return;
     if (!window_.results().isVisible()) window_.showResults(*table_);

@@ -76,7 +76,7 @@ void TableGame::startPlay() {
     // Held back from the start when "Player Thoughts" is off.
     characters_->suspendThoughts(thoughtsSuspended_);
     enableTableCommands(true);
-    showMoneyAndTable();
+    screen_->tableChanged();
     // Written now, the purse on record makes him known at his next seat.
     if (signIn_->state().newPlayer) lessons_->newPlayerSeated();
     writePlayerPurse();
@@ -126,7 +126,7 @@ void TableGame::showMoneyPanels() {
     window_.moneyDisplay().show();
 }
 
-void TableGame::showPurseLabels() { window_.showMoney(money_.labels); }
+void TableGame::showPurseLabels() { screen_->tableChanged(); }
 
 void TableGame::hideSeatChips() {
     for (PictureHolder* chip : seatChips_) chip->hide();
@@ -155,14 +155,14 @@ void TableGame::openMoneyManager() { startFlow(chooseSeatBankroll()); }
 
 // Play starts at the panel's OK; "<< Back" returns to the seats instead.
 Task<> TableGame::chooseSeatBankroll() {
-    showMoneyAndTable();
+    screen_->tableChanged();
     co_await moneyPanel_->askForBankroll();
     if (money_.bankrollConfirmed) startPlay();
 }
 
 // MoneyWindowHost
 
-void TableGame::moneyChanged() { showMoneyAndTable(); }
+void TableGame::moneyChanged() { screen_->tableChanged(); }
 
 void TableGame::backToSignIn() {
     enableTableCommands(false);
@@ -182,7 +182,7 @@ Task<> TableGame::askForBankroll() {
     // Nothing rolls or opens until the new game has its bankroll.
     enableTableCommands(false);
     // A reset game shows its purse and counts while the bankroll is chosen.
-    showMoneyAndTable();
+    screen_->tableChanged();
     co_await moneyPanel_->askForBankroll();
 }
 
@@ -192,7 +192,7 @@ void TableGame::gameResultOpened() {
     window_.results().hide();
     // Behind the window the table shows the roll that ended the game: its
     // result, and the goal or limit met in its colour.
-    showMoneyAndTable();
+    screen_->tableChanged();
     winGoal_->open();
 }
 
@@ -204,7 +204,7 @@ Task<> TableGame::gameResultAnswered() {
 void TableGame::showNextGame() {
     betMenu_->relabelBetMenu();
     betMenu_->panels().showModel();
-    showMoneyAndTable();
+    screen_->tableChanged();
     writePlayerPurse();
 }
 

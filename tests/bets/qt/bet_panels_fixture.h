@@ -68,7 +68,6 @@ protected:
         window.results().hide();
         window.smallTableSign().show();
     }
-    void showTable() override { window.showTable(*table); }
     void tableChanged() override { ++tableRefreshes; }
     Task<> rollDice() override {
         playRoll(*table, nextRoll.first, nextRoll.second);

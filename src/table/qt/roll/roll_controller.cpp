@@ -1,5 +1,7 @@
 #include "table/qt/roll/roll_controller.h"
 
+#include "table/qt/table_screen.h"
+
 #include "characters/roster.h"
 #include "engine/sound_effects.h"
 
@@ -46,10 +48,9 @@ Task<> RollController::roll() {
     }
     p_.window.takeBackYesNo();
     showSessionCounts(p_.money, p_.table);
-    p_.window.showMoney(p_.money.labels);
     p_.characters.suspendThoughts(true);
     beginRoll(p_.table);
-    p_.view.refresh(p_.table);
+    p_.screen.tableChanged();
     p_.window.betMenu().rollDice().setEnabled(false);
     p_.sound.playSoundEffect(SoundEffect::min);
     p_.services.closeOptionsPanel();
@@ -65,7 +66,7 @@ Task<> RollController::roll() {
 
     if (p_.settings.playerThoughtsOn) p_.characters.suspendThoughts(false);
     finishRoll(p_.table);
-    p_.window.showTable(p_.table);  // the legend tells the roll to come
+    p_.screen.tableChanged();  // the legend tells the roll to come
     p_.window.betMenu().rollDice().setEnabled(true);
 }
 
@@ -93,7 +94,7 @@ Task<> RollController::throwTheDice() {
     for (int seat = 1; seat <= seatCount; ++seat)
         if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
     placeComputerBets(t, p_.computers, p_.random);
-    p_.view.refresh(t);
+    p_.screen.tableChanged();
     const bool quick = p_.settings.quickRolls;
     if (t.shooterSeat != t.humanSeat) co_await p_.characters.shooterChatter(t.shooterSeat, t.point, !quick);
 
@@ -104,7 +105,7 @@ Task<> RollController::throwTheDice() {
     throwDice(t, dice.die1, dice.die2);
     // The history filling up is told before the throw goes on.
     if (!p_.history.capacityNotice.empty()) co_await dealerSaysAndWaits(p_.characters, p_.history.capacityNotice);
-    p_.window.showTable(t);
+    p_.screen.tableChanged();
     co_await p_.characters.playDiceGesture(t.shooterSeat, "getDice", !quick);
     p_.view.hideSmallDice();
     p_.services.closeBetPanels();
@@ -113,13 +114,12 @@ Task<> RollController::throwTheDice() {
     co_await p_.view.rollDiceAnimation(t, quick);
     co_await p_.characters.playDiceGesture(t.shooterSeat, "throwNot", false);
     diceCameToRest(t);
-    p_.view.refresh(t);
+    p_.screen.tableChanged();
 }
 
 void RollController::settleAndShow() {
     settleRoll(p_.table);
-    p_.view.refresh(p_.table);
-    p_.window.showTable(p_.table);
+    p_.screen.tableChanged();
     p_.window.showResults(p_.table);
 }
 
@@ -130,7 +130,7 @@ void RollController::settleAndShow() {
 Task<> RollController::callTheRollAloud() {
     callTheRoll(p_.table);
     const GameVerdict verdict = judgeGame(p_.money, p_.table);
-    p_.window.showMoney(p_.money.labels);
+    p_.screen.tableChanged();
     if (!p_.settings.noDealerResults) {
         p_.characters.stopCharacter(dealerSlot);
         const std::string call = p_.settings.quickRolls ? shortRollCallText(p_.table) : rollCallText(p_.table);
@@ -140,9 +140,7 @@ Task<> RollController::callTheRollAloud() {
             co_await p_.characters.sayAndWait(call, dealerSlot, callEndingGamePauseTenths);
     }
     endGameOn(verdict, p_.money, p_.table);
-    p_.view.refresh(p_.table);
-    p_.window.showTable(p_.table);
-    p_.window.showMoney(p_.money.labels);
+    p_.screen.tableChanged();
     co_await p_.services.gameResultAnswered();
 }
 

@@ -7,6 +7,8 @@
 
 namespace rollwell {
 
+class TableScreen;
+
 class CharacterService;
 class DiceSource;
 class MainWindow;
@@ -29,7 +31,8 @@ struct RollParts {
     DiceSource& dice;
     RollHistory& history;  // its capacity notice is said before the throw goes on
     MainWindow& window;
-    TableView& view;
+    TableView& view;       // the dice's animation
+    TableScreen& screen;   // everything drawn again at each step
     SoundService& sound;
     CharacterService& characters;
     TableWindowServices& services;
