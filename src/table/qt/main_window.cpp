@@ -124,6 +124,15 @@ void MainWindow::placeSmallTableSign() {
     smallTableSign_->move(tablePlaces::centredLeft(smallTableSign_->pictureWidth()), tablePlaces::smallTableSignTop);
 }
 
+// Nothing rolls or opens before a seated player has a bankroll.
+void MainWindow::enableTableCommands(bool enabled) {
+    for (Button3D* command : {&betMenu_->rollDice(), &betMenu_->options(), &betMenu_->wayButton(1),
+                              &betMenu_->wayButton(2), &statistics_->end(), &statistics_->bankRoll()})
+        command->setEnabled(enabled);
+    // The menu looks as closed as it is until a seat is taken.
+    for (int row = 1; row <= BetMenuPanel::rowCount; ++row) betMenu_->row(row).setEnabled(enabled);
+}
+
 void MainWindow::showTable(const TableState& state) {
     for (int i = 0; i < StatisticsPanel::valueCount; ++i)
         statistics_->value(i).setText(shown(state.cells.statsInfo[static_cast<std::size_t>(i)].text()));

@@ -66,6 +66,7 @@ public:
     void placeSmallTableSign();
 
     // The statistics values, the money on the table and the status lines.
+    void enableTableCommands(bool enabled);
     void showTable(const TableState& state);
     // The human's winners and losers of the roll, in the results panel shown
     // where the small table sign stands; the sign hides behind it.

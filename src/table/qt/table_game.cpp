@@ -40,6 +40,8 @@
 #include "table/qt/room_applying.h"
 #include "table/qt/table_keys.h"
 #include "kit/qt/widgets/button_3d.h"
+#include "money/qt/money_manager_panel.h"
+#include "money/qt/win_goal_lookalike.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
 
@@ -80,21 +82,29 @@ TableGame::TableGame(const GameSetup& setup)
         [this](const RosterEntry& entry, const QString& path) { return loadCharacter(entry, path); });
     roomSurface_ = std::make_unique<WindowRoomSurface>(window_, *view_, *table_);
     table_->listeners.add(*this);
-    money_.listener = this;
     money_.voices = characters_.get();
     money_.settings = settingsStore_.get();
     history_.voices = characters_.get();
     window_.attach({*table_, *this, sound_, *characters_});
-    enableTableCommands(false);
+    window_.enableTableCommands(false);
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, history_, window_, *view_,
                                                        *screen_, sound_, *characters_, *this, settings_});
-    buildPlayerWindows();
+    player_ = std::make_unique<PlayerFlow>(PlayerFlowParts{GameRecords{*table_, money_, history_, rules_}, rooms_,
+                                                           window_, *screen_, *characters_, sound_, *settingsStore_,
+                                                           *betMenu_, fileProblems_, lessons_, dataFolder_, *this});
+    money_.listener = player_.get();
+    roomSurface_->colourOthersWith([this](RoomElement element, Rgb colour) {
+        player_->signIn().setRoomColour(element, colour);
+        player_->moneyPanel().setRoomColour(element, colour);
+    });
+    winGoalLookalike_ = new WinGoalLookalike(&window_);
+    connect(&window_.skipLesson(), &Button3D::clicked, this, [this] { lessons_->skipClicked(); });
     buildOptions();
     buildSameBetsAgain();
-    new TableKeys(window_, *this, {betMenu_->panels(), *moneyPanel_, options_->panel()});  // the window owns it
+    new TableKeys(window_, *this, {betMenu_->panels(), player_->moneyPanel(), options_->panel()});  // the window owns it
     historyCommand_ = std::make_unique<HistoryCommand>(
-        HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, signIn_->state()});
+        HistoryCommandParts{*table_, history_, window_, *view_, *characters_, sound_, player_->signIn().state()});
 }
 
 TableGame::~TableGame() { closeProgram(); }
@@ -118,7 +128,7 @@ void TableGame::start() {
     removeLeftoverTemporaries(dataFolder_);
     readSettings();
     if (const std::string problem = settingsStore_->problem(); !problem.empty()) {
-        reportFileProblem(settingsFileProblemMessage(settingsStore_->filePath().toStdString(), problem));
+        fileProblems_.tell(settingsFileProblemMessage(settingsStore_->filePath().toStdString(), problem));
     }
     lessons_ = std::make_unique<GuidedLessons>(
         static_cast<LessonHost&>(*this), *characters_,
@@ -152,7 +162,7 @@ Task<> TableGame::openTheTable() {
     showEverything();
     // The big title would stand over the money panels the sign-in shows.
     window_.takeTitleAway();
-    signIn_->open();
+    player_->signIn().open();
     emit signInOpened();
 }
 
@@ -240,8 +250,6 @@ void TableGame::closeOptionsPanel() {
     characters_->showCharacter(firstSeatSlot);
 }
 
-void TableGame::showLessonChooser(bool visible) { options_->showLessonChooser(visible); }
-
 void TableGame::noBetWarningChanged(bool checked) {
     settings_.noBetWarning = checked;
     closeOptionsPanel();
@@ -264,6 +272,8 @@ void TableGame::endLessonForRoll() { lessons_->rollStarted(); }
 
 bool TableGame::rollUnderWay() const { return table_->rollInProgress; }
 
+Task<> TableGame::gameResultAnswered() { return player_->gameResultAnswered(); }
+
 void TableGame::windowMinimised() {
     if (displayGuard_) displayGuard_->minimised();
     sound_.stopBackgroundSound();
@@ -273,7 +283,7 @@ void TableGame::windowMinimised() {
 void TableGame::windowRestored() {
     options_->close();
     if (displayGuard_) displayGuard_->restored();
-    characters_->setSignInShowing(signInStepShowing());
+    characters_->setSignInShowing(player_->signInStepShowing());
     startBackgroundSound();
     showTableCharacters();
 }
@@ -287,8 +297,7 @@ void TableGame::closeProgram() {
     writeExitSettings(*settingsStore_, settings_);
     sound_.restoreStartVolume();
     if (displayGuard_) displayGuard_->exit();
-    writePlayerPurse();
-    playerLock_.release();
+    player_->close();
 }
 
 void TableGame::bankrollWarning() {
@@ -298,45 +307,15 @@ void TableGame::bankrollWarning() {
 
 void TableGame::soundEffect(SoundEffect effect) { sound_.playSoundEffect(effect); }
 
-void TableGame::showMessage(const std::string& text) {
-    openMessageBox(QMessageBox::Information, QStringLiteral("1 Rollwell Game"), shown(text), window_, [] {});
-}
-
-void TableGame::bankrollAccepted() {
-    startBackgroundSound();
-    for (int i = 0; i < 2; ++i) window_.periphery(i).show();
-    characters_->showCharacter(boxmanSlot);
-}
-
-
-void TableGame::tableCleared() {
-    window_.results().hide();
-    window_.smallTableSign().show();
-}
-
-void TableGame::newGameReady() {
-    characters_->showCharacter(boxmanSlot);
-    characters_->startIdleGestures();
-    enableTableCommands(true);
-}
-
-// Nothing rolls or opens before a seated player has a bankroll.
-void TableGame::enableTableCommands(bool enabled) {
-    BetMenuPanel& menu = window_.betMenu();
-    for (Button3D* command : {&menu.rollDice(), &menu.options(), &menu.wayButton(1), &menu.wayButton(2),
-                              &window_.statistics().end(), &window_.statistics().bankRoll()})
-        command->setEnabled(enabled);
-    // The menu looks as closed as it is until a seat is taken.
-    for (int row = 1; row <= BetMenuPanel::rowCount; ++row) menu.row(row).setEnabled(enabled);
-}
 
 
 
 
-void TableGame::roomChanged(const std::string& room) {
-    rooms_.current = room;
-    showRoom();
-}
+
+
+
+
+
 
 
 BetMenuPanel& TableGame::betMenuPanel() { return window_.betMenu(); }

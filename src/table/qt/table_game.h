@@ -28,10 +28,11 @@
 #include "settings/option_switches.h"
 #include "settings/qt/qsettings_store.h"
 #include "signin/qt/sign_in_controller.h"
-#include "signin/qt/sign_in_host.h"
 #include "table/qt/display/display_backend.h"
 #include "table/qt/display/display_mode_guard.h"
 #include "table/qt/main_window.h"
+#include "table/qt/player_flow.h"
+#include "table/qt/player_flow_host.h"
 #include "table/qt/roll/roll_controller.h"
 #include "table/qt/room_pictures.h"
 #include "table/qt/table_screen.h"
@@ -76,11 +77,9 @@ struct GameSetup {
 class TableGame final : public QObject,
                         private TableWindowServices,
                         private TableListener,
-                        private MoneyListener,
                         private BetWindow,
-                        private SignInHost,
-                        private MoneyWindowHost,
-                        private LessonHost {
+                        private LessonHost,
+                        private PlayerFlowHost {
     Q_OBJECT
 
 public:
@@ -93,7 +92,7 @@ public:
     MainWindow& window() { return window_; }
     TableState& table() { return *table_; }
     const MoneyManager& money() const { return money_; }
-    SignInController& signIn() { return *signIn_; }
+    SignInController& signIn() { return player_->signIn(); }
     RollController& roll() { return *roll_; }
     // How the screen was taken at start; only after start().
     const DisplayFit& displayFit() const { return displayGuard_->fit(); }
@@ -109,20 +108,12 @@ private:
     Task<> openTheTable();
     Task<> playOpeningTitle();
     Task<> resetFlow();
-    Task<> chooseSeatBankroll();
-    void showNextGame();
-    void showRoom();
+    void showRoom() override;
     void showEverything();
     void loadCharacters();
     LoadedCharacter loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
-    void startBackgroundSound();
-    void enableTableCommands(bool enabled);
-    // The player's side (table_game_player.cpp).
-    void buildPlayerWindows();
-    void startPlay();
-    void writePlayerPurse();
-    bool signInStepShowing() const;
+    void startBackgroundSound() override;
     // The options' wiring (table_game_options.cpp).
     void buildOptions();
     void setUpOptions();
@@ -151,17 +142,6 @@ private:
     void seatSettled(int) override {}
     void diceThrown() override {}
 
-    // MoneyListener
-    void showMessage(const std::string& text) override;
-    void bankrollAccepted() override;
-    Task<> askForBankroll() override;
-    void tableCleared() override;
-    void newGameReady() override;
-    void gameResultOpened() override;
-    void gameResultClosed() override;
-    void roomChanged(const std::string& room) override;
-    Task<> askPreviousSessionAnswer() override;
-
     // BetWindow
     QWidget& panelParent() override { return window_; }
     BetMenuPanel& betMenuPanel() override;
@@ -179,31 +159,8 @@ private:
     void playHumanBetGesture() override;
     void takeBackYesNo() override;
 
-    // SignInHost (table() is the public one)
-    QWidget& signInParent() override { return window_; }
-    MoneyManager& money() override { return money_; }
-    SettingsStore& settings() override { return *settingsStore_; }  // the bet menu's too
-    SoundService& sound() override { return sound_; }
-    std::filesystem::path dataFolder() override;
-    std::string computerPlayerName(int seat) override;
-    PlayerClaim claimPlayer(const std::string& playerName) override;
-    void reportFileProblem(const std::string& text) override;
-    void showErrorMessage(const std::string& text) override;
-    void showMoneyPanels() override;
-    void showPurseLabels() override;
-    void hideSeatChips() override;
-    void showSeatChip(int seat, QPoint topLeft) override;
-    void showHumanChip(int seat) override;
-    void setLegendName(int seat, const std::string& name) override;
-    void setStatisticsHeading(const std::string& text) override;
-    void openMoneyManager() override;
-
-    // MoneyWindowHost (panelParent() is the bet menu's)
-    SoundEffectPlayer& soundEffects() override { return sound_; }
-    void moneyChanged() override;
-    void backToSignIn() override;
-    void explainMoneyManager() override;
-    void explainPurse() override;
+    // Where the bet menu keeps its choices.
+    SettingsStore& settings() override { return *settingsStore_; }
 
     // LessonHost
     void showSkipButton(bool visible) override;
@@ -246,17 +203,12 @@ private:
     std::unique_ptr<WindowRoomSurface> roomSurface_;
     std::unique_ptr<BetMenuController> betMenu_;
     std::unique_ptr<RollController> roll_;
-    std::unique_ptr<SignInController> signIn_;
-    MoneyManagerPanel* moneyPanel_ = nullptr;
-    PreviousGamePanel* previousGame_ = nullptr;
-    WinGoalWindow* winGoal_ = nullptr;
+    std::unique_ptr<PlayerFlow> player_;
     WinGoalLookalike* winGoalLookalike_ = nullptr;
     OptionsController* options_ = nullptr;
     HelpPause* helpPause_ = nullptr;
-    std::array<PictureHolder*, seatCount> seatChips_{};
     std::unique_ptr<GuidedLessons> lessons_;
     std::unique_ptr<HistoryCommand> historyCommand_;
-    PlayerLock playerLock_;
     FileProblemNotices fileProblems_{window_};
     std::filesystem::path dataFolder_;
     bool thoughtsSuspended_ = false;

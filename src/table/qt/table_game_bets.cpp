@@ -7,7 +7,7 @@
 
 namespace rollwell {
 
-bool TableGame::moneyManagerOpen() const { return moneyPanel_->isVisible(); }
+bool TableGame::moneyManagerOpen() const { return player_->moneyPanel().isVisible(); }
 
 // The lessons begin with the start-up; before it nobody sits at the table to bet.
 bool TableGame::betLessonPending() const { return lessons_ && !lessons_->betLessonDone(); }

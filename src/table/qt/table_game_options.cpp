@@ -47,7 +47,7 @@ void TableGame::buildOptions() {
         if (shown) window_.legend().raise();
     });
     connect(&o, &OptionsController::moneyManagerSkipSwitched, this,
-            [this](bool skipped) { moneyPanel_->skipBox().setChecked(skipped); });
+            [this](bool skipped) { player_->moneyPanel().skipBox().setChecked(skipped); });
     connect(&o, &OptionsController::backgroundSoundsSwitched, this, [this](bool on) {
         if (on) startBackgroundSound();
         else sound_.stopBackgroundSound();
