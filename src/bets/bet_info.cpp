@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <numeric>
+#include <utility>
 
 #include "bets/bet_families.h"
+#include "edges/table_edges.h"
 
 namespace rollwell {
 
@@ -19,59 +21,22 @@ int waysIn(Totals totals, bool hardOnly) {
     return ways;
 }
 
-// A bet decided by a race: the ways of the dice that win it, the ways that
-// lose it, and what the winning ways pay in all, in units of the stake.
+// A bet decided by a race: the ways of the dice that win it and the ways
+// that lose it.
 struct Race {
     int winWays = 0;
     int loseWays = 0;
-    double paid = 0;
 };
 
-// What a one-roll total pays: the field's 2 and 12 as the table says.
-int timesOn(const BetKindFacts& f, int total, const TableRules& rules) {
-    if (f.kind == BetKind::field && total == 2) return rules.fieldTimesOnTwo;
-    if (f.kind == BetKind::field && total == 12) return rules.fieldTimesOnTwelve;
-    return f.payoff.times;
-}
-
 Race centreRace(const BetKindFacts& f, const TableRules& rules) {
-    Race race;
-    for (int t = 2; t <= 12; ++t) {
-        if (!holds(f.winsOn, t)) continue;
-        const int ways = f.hardOnly ? 1 : waysOf(t);
-        race.winWays += ways;
-        race.paid += ways * timesOn(f, t, rules);
-    }
+    const int winWays = waysIn(f.winsOn, f.hardOnly);
     // A standing hard way loses to its easy ways and 7, not to its own hard way.
-    race.loseWays = f.oneRoll.in(rules) ? 36 - race.winWays
-                                         : waysIn(f.standingLosesOn, false) - (f.hardOnly ? race.winWays : 0);
-    return race;
+    return {winWays, f.oneRoll.in(rules) ? 36 - winWays
+                                         : waysIn(f.standingLosesOn, false) - (f.hardOnly ? winWays : 0)};
 }
 
 Race numberRace(const BetKindFacts& f) {
-    const int ways = waysOf(boxNumbers[static_cast<std::size_t>(f.row)]);
-    return {ways, waysOf(7), ways * static_cast<double>(f.payoff.times) / f.payoff.per};
-}
-
-// A lay bet is off on the come-out and races 7 against its number: the 7s
-// win it, the number's ways lose it. Its commission, a share of the win, is
-// paid once a bet, or where the table takes it from wins only, once a win.
-Race layRace(const BetKindFacts& f, const TableRules& rules) {
-    const int ways = waysOf(boxNumbers[static_cast<std::size_t>(f.row)]);
-    const double win = static_cast<double>(f.payoff.times) / f.payoff.per;
-    const double commission = win * rules.commissionPercent / 100;
-    const int charged = rules.commissionTime == CommissionTime::onWin ? waysOf(7) : waysOf(7) + ways;
-    return {waysOf(7), ways, waysOf(7) * win - charged * commission};
-}
-
-// The horn's quarters pay as the bets on its single totals; the other three lose.
-Race hornRace(const TableRules& rules) {
-    Race race{6, 30, 0};
-    for (BetKind k : {BetKind::two, BetKind::three, BetKind::yo, BetKind::twelve}) {
-        const Race single = centreRace(factsOf(k), rules);
-        race.paid += single.winWays * (factsOf(k).payoff.times / 4.0 - 3.0 / 4);
-    }
-    return race;
+    return {waysOf(boxNumbers[static_cast<std::size_t>(f.row)]), waysOf(7)};
 }
 
 std::string oddsText(const Race& race) {
@@ -79,55 +44,58 @@ std::string oddsText(const Race& race) {
     return std::to_string(race.loseWays / g) + " - " + std::to_string(race.winWays / g);
 }
 
-std::string edgeText(const Race& race) {
+std::string percentText(const Fraction& edge) {
     char text[16];
-    std::snprintf(text, sizeof text, "%.2f%%", (race.loseWays - race.paid) / (race.winWays + race.loseWays) * 100);
+    std::snprintf(text, sizeof text, "%.2f%%", edge.toDouble() * 100);
     return text;
 }
 
-std::string_view layOddsEdge(int oddsMultiple) {
-    return oddsMultiple > 1 ? "0.60%" : "0.80%";
+// A line bet with odds behind it on every number.
+BetGroup withOdds(BetKind line) {
+    const BetKind firstOdds = factsOf(line).family == Family::passCome ? BetKind::odds4 : BetKind::layOdds4;
+    BetGroup group{line};
+    for (int i = 0; i < 6; ++i) group.push_back(catalogue::kindAt(firstOdds, i));
+    return group;
 }
 
 }  // namespace
 
-std::string_view freeOddsEdge(int oddsMultiple) {
-    return oddsMultiple < 2 ? ".80%" : ".60%";
-}
-
 BetInfo betInfo(int f, int row, int oddsMultiple, const TableRules& rules) {
     if (row < 0 || row >= familyRowCount(f)) return {};
     const BetKindFacts& facts = factsOf(*kindOfFamilyRow(familyOf(f), row));
+    const auto edgeOf = [&](const BetGroup& group) { return percentText(tableEdge(rules, oddsMultiple, group)); };
     switch (f) {
-        case family::passCome:
-        case family::dontPassCome:
-            return {"", "1.41%"};
         case family::rightOdds:
-            return {"", std::string(freeOddsEdge(oddsMultiple))};
-        case family::place: {
-            const Race race = numberRace(facts);
-            return {oddsText(race), edgeText(race)};
-        }
-        case family::buy:
-            return {"", "5.00%"};
-        case family::layNo:
-            return {"", edgeText(layRace(facts, rules))};
-        case family::proposition: {
-            if (facts.settle == SettleRule::horn) return {"Varies", edgeText(hornRace(rules))};
-            const Race race = centreRace(facts, rules);
-            return {oddsText(race), edgeText(race)};
-        }
-        case family::bigSixEight: {
-            const Race race = centreRace(facts, rules);
-            return {oddsText(race), edgeText(race)};
-        }
-        case family::field:
-            return {"", edgeText(centreRace(facts, rules))};
+            return {"", edgeOf(withOdds(BetKind::pass))};
         case family::freeOddsOnNo:
-            return {"", std::string(layOddsEdge(oddsMultiple))};
+            return {"", edgeOf(withOdds(BetKind::dontPass))};
+        case family::place:
+            return {oddsText(numberRace(facts)), edgeOf({facts.kind})};
+        case family::buy:
+        case family::layNo:
+        case family::field:
+            return {"", edgeOf({facts.kind})};
+        case family::proposition:
+            if (facts.settle == SettleRule::horn) return {"Varies", edgeOf({facts.kind})};
+            return {oddsText(centreRace(facts, rules)), edgeOf({facts.kind})};
+        case family::bigSixEight:
+            return {oddsText(centreRace(facts, rules)), edgeOf({facts.kind})};
         default:
             return {};
     }
+}
+
+LinePanelInfo linePanelInfo(bool rightWay, bool comeOut, int oddsMultiple, const TableRules& rules) {
+    const BetKind line = rightWay ? (comeOut ? BetKind::pass : BetKind::come)
+                                  : (comeOut ? BetKind::dontPass : BetKind::dontCome);
+    const std::string odds = rightWay ? "Free Odds Bets" : "Free Odds (Lay)";
+    const Fraction backed = tableEdge(rules, oddsMultiple, withOdds(line));
+    // Odds at true odds bring a line bet's edge toward nothing, whosever it
+    // is: where it is the player's, the note says what is left of it.
+    std::string note = backed.numerator() < 0
+                           ? odds + " on the number leave the player an edge of " + percentText(-backed)
+                           : odds + " on the number reduces house vigorish to " + percentText(backed);
+    return {percentText(tableEdge(rules, oddsMultiple, {line})), std::move(note)};
 }
 
 }  // namespace rollwell

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace rollwell {
 
@@ -14,11 +13,25 @@ struct BetInfo {
     std::string houseEdge;
 };
 
+// Every edge the panels tell is the exact edge of the bets on the table
+// played (edges/exact_edges.h), written as "1.41%"; an edge that is the
+// player's is a negative house edge, "-19.92%".
+
 // By family, row and game odds under the table's rules; empty texts for no
-// such bet. The odds and edge of a place bet and a centre bet are worked out
-// from its catalogue row: the totals that win and lose it and what it pays.
+// such bet and for the line bets' families (linePanelInfo). The true odds of
+// a place bet and a centre bet are worked out from its catalogue row: the
+// totals that win and lose it. The free odds panels tell the edge of the
+// pass line, or of the don't pass bar, with odds behind it at the game odds.
 BetInfo betInfo(int family, int row, int oddsMultiple, const TableRules& rules);
-// The edge of a line bet with free odds at these game odds.
-std::string_view freeOddsEdge(int oddsMultiple);
+
+// What a line bet panel tells: the edge of the bet it makes now (the pass
+// line or the don't pass bar on a come-out roll, the come or don't come bet
+// while a point is on), and its note on that bet with odds behind it at the
+// game odds.
+struct LinePanelInfo {
+    std::string houseEdge;
+    std::string oddsNote;
+};
+LinePanelInfo linePanelInfo(bool rightWay, bool comeOut, int oddsMultiple, const TableRules& rules);
 
 }  // namespace rollwell

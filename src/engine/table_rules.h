@@ -59,6 +59,8 @@ struct TableRules {
     // other totals.
     int fieldTimesOnTwo = 2;
     int fieldTimesOnTwelve = 2;
+
+    friend bool operator==(const TableRules&, const TableRules&) = default;
 };
 
 // This game's table, as the game has always played it.

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include "bets/bet_families.h"
+#include "engine/table_rules.h"
 
 namespace rollwell {
 namespace {
 
+// The figures are this table's, worked out by hand in
+// tests/edges/exact_edges_test.cpp where they are not worked out here.
 TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
     struct Case {
         int family;
@@ -22,19 +25,26 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
     // the horn's quarters pay 30, 15, 15, 30 and the other three lose.
     // A lay of 4 risks 2 to win 1 less a 5% commission on the win, off on
     // the come-out: (3 x 2 - 6 x 1 + 9 x 0.05) / 9 per 2 staked.
+    // A buy bet works on the come-out and comes down after a win: on the 4
+    // it is the player's by 4007/20115, on the 8 by 22597/154110.
+    // The free odds panel tells the pass line with odds: 7/495 over the
+    // pass line's stake and the odds' on the 2/3 of decisions with a point,
+    // 7/495 / (5/3) at 1x and 7/495 / (7/3) at 2x. The lay odds panel tells
+    // the don't pass with lay odds, whose stakes raised to even payoffs
+    // leave the house 12/5005 at 1x.
     const Case cases[] = {
         {family::place, 2, 1, "6 - 5", "1.52%"},
         {family::place, 0, 1, "2 - 1", "6.67%"},
         {family::place, 4, 1, "3 - 2", "4.00%"},
         {family::place, 5, 2, "2 - 1", "6.67%"},
-        {family::buy, 3, 1, "", "5.00%"},
+        {family::buy, 0, 1, "", "-19.92%"},
+        {family::buy, 3, 2, "", "-14.66%"},
         {family::layNo, 0, 2, "", "2.50%"},
         {family::layNo, 1, 1, "", "3.33%"},
         {family::layNo, 3, 1, "", "4.17%"},
-        {family::rightOdds, 1, 1, "", ".80%"},
-        {family::rightOdds, 1, 2, "", ".60%"},
-        {family::freeOddsOnNo, 5, 1, "", "0.80%"},
-        {family::freeOddsOnNo, 5, 2, "", "0.60%"},
+        {family::rightOdds, 1, 1, "", "0.85%"},
+        {family::rightOdds, 1, 2, "", "0.61%"},
+        {family::freeOddsOnNo, 5, 1, "", "0.24%"},
         {family::proposition, 0, 1, "5 - 1", "16.67%"},
         {family::proposition, 1, 1, "8 - 1", "11.11%"},
         {family::proposition, 2, 1, "17 - 1", "11.11%"},
@@ -46,10 +56,11 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
         {family::proposition, 8, 1, "35 - 1", "13.89%"},
         {family::proposition, 9, 1, "17 - 1", "11.11%"},
         {family::proposition, 10, 1, "35 - 1", "13.89%"},
-        {family::passCome, 0, 1, "", "1.41%"},
-        {family::dontPassCome, 0, 2, "", "1.41%"},
         {family::bigSixEight, 1, 1, "31 - 5", "72.22%"},
         {family::field, 0, 1, "", "5.56%"},
+        // The line panels tell theirs through linePanelInfo.
+        {family::passCome, 0, 1, "", ""},
+        {family::dontPassCome, 0, 2, "", ""},
         {family::place, 6, 1, "", ""},
         {11, 0, 1, "", ""},
     };
@@ -58,8 +69,31 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
         EXPECT_EQ(info.trueOdds, c.trueOdds) << c.family << "/" << c.row;
         EXPECT_EQ(info.houseEdge, c.edge) << c.family << "/" << c.row << " at " << c.oddsMultiple << "x";
     }
-    EXPECT_EQ(freeOddsEdge(1), ".80%");
-    EXPECT_EQ(freeOddsEdge(2), ".60%");
+}
+
+// The line panels: the pass line 7/495; the come bet, which a come-out 7
+// leaves standing on its number, and the don't bets, which an 11 leaves in
+// the bar, are the player's (21544968631/371839954869 and 83/1815).
+TEST(BetInfo, LinePanelsTellTheirBetAloneAndWithOdds) {
+    struct Case {
+        bool rightWay;
+        bool comeOut;
+        int oddsMultiple;
+        const char* edge;
+        const char* note;
+    };
+    const Case cases[] = {
+        {true, true, 1, "1.41%", "Free Odds Bets on the number reduces house vigorish to 0.85%"},
+        {true, true, 2, "1.41%", "Free Odds Bets on the number reduces house vigorish to 0.61%"},
+        {true, false, 1, "-5.79%", "Free Odds Bets on the number leave the player an edge of 3.52%"},
+        {false, true, 1, "-4.57%", "Free Odds (Lay) on the number reduces house vigorish to 0.24%"},
+        {false, false, 2, "-4.57%", "Free Odds (Lay) on the number leave the player an edge of 1.07%"},
+    };
+    for (const Case& c : cases) {
+        const LinePanelInfo info = linePanelInfo(c.rightWay, c.comeOut, c.oddsMultiple, rollwellTable());
+        EXPECT_EQ(info.houseEdge, c.edge) << c.rightWay << c.comeOut << c.oddsMultiple;
+        EXPECT_EQ(info.oddsNote, c.note) << c.rightWay << c.comeOut << c.oddsMultiple;
+    }
 }
 
 // Standing hardways and big 6 and 8 and a field paying 3 on 12 are told as
@@ -82,6 +116,15 @@ TEST(BetInfo, FollowsTheTablesRules) {
     rules.commissionPercent = 10;
     rules.commissionTime = CommissionTime::onWin;
     EXPECT_EQ(betInfo(family::layNo, 0, 1, rules).houseEdge, "3.33%");
+    // A casino's come bet, lost to a come-out 7 on its number, is the pass
+    // line's 7/495; its don't pass, lost to 7 and 11, won on 2 and 3 and
+    // standing on 12 alone, loses 8/36 + sum w/36 x w/(w+6) against
+    // 3/36 + sum w/36 x 6/(w+6) over the 35/36 that decide: 27/1925 (the
+    // casino's 1.36% counts the 12's pushes as bets too).
+    rules.comeBetsOnNumbersLoseOnComeOutSeven = true;
+    rules.dontBarLosesOn = totals({7, 11});
+    EXPECT_EQ(linePanelInfo(true, false, 1, rules).houseEdge, "1.41%");
+    EXPECT_EQ(linePanelInfo(false, true, 1, rules).houseEdge, "1.40%");
 }
 
 }  // namespace

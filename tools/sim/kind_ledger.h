@@ -6,7 +6,7 @@
 
 #include "engine/table_state.h"
 #include "sim/bet_kinds.h"
-#include "sim/fraction.h"
+#include "edges/fraction.h"
 
 namespace rollwell::sim {
 

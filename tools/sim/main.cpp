@@ -3,7 +3,7 @@
 // human keeping one bet of every kind up; prints each kind's decisions, stakes,
 // net and edge. --check also checks every roll (sim/long_run_check.h) and
 // stops at the first roll that breaks a rule. --exact prints beside each edge
-// its standard error and the kind's exact edge (sim/exact_edges.h).
+// its standard error and the kind's exact edge (sim/reported_edges.h).
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -11,7 +11,7 @@
 #include <iostream>
 #include <memory>
 
-#include "sim/exact_edges.h"
+#include "sim/reported_edges.h"
 #include "sim/long_run_check.h"
 #include "sim/simulated_game.h"
 
@@ -84,7 +84,7 @@ int main(int argc, char* argv[]) {
     if (check && !check->finish(options.rolls, std::cerr)) return 1;
 
     if (options.exact)
-        game.ledger().printWithExact(std::cout, sim::exactEdges(game.table().rules));
+        game.ledger().printWithExact(std::cout, sim::reportedEdges(game.table().rules));
     else
         game.ledger().print(std::cout);
     char rate[64];

@@ -6,7 +6,7 @@
 #include "engine/random_source.h"
 #include "engine/table_state.h"
 #include "players/computer_betting.h"
-#include "sim/human_bettor.h"
+#include "edges/human_bettor.h"
 #include "sim/kind_ledger.h"
 
 namespace rollwell::sim {

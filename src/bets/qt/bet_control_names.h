@@ -39,18 +39,20 @@ inline constexpr char rollDiceLay[] = "ssc_rollDiceDont";
 
 // The category panels: the panel, its heading, its row captions, the cells
 // of each column by row (one-row panels name them alone), the true odds and
-// the house edge.
+// the house edge; the line panels' notes on free odds.
 inline constexpr char passComePanel[] = "ssp_passComeLine";
 inline constexpr char passComeHeading[] = "fxl_passComeLineHeader_0";
 inline constexpr char passComeCaption[] = "fxl_PassComeBetCaption";
 inline constexpr char passComeAmount[] = "fx_passComeBetAmount";
 inline constexpr char passComeEdge[] = "fxl_RfreeOddsHouseVig_0";
+inline constexpr char passComeOddsNote[] = "lbl_passComeFreeOdds";
 
 inline constexpr char dontPassComePanel[] = "ssp_dontPassCome";
 inline constexpr char dontPassComeHeading[] = "fxl_dontPassComeLineHeader_2";
 inline constexpr char dontPassComeCaption[] = "fxl_dontPassCome";
 inline constexpr char dontPassComeAmount[] = "fxl_dontPassComeAmount";
 inline constexpr char dontPassComeEdge[] = "fxl_RfreeOddsHouseVig_4";
+inline constexpr char dontPassComeOddsNote[] = "lbl_dontPassComeFreeOdds";
 
 inline constexpr char rightOddsPanel[] = "ssp_rightFreeOdds";
 inline constexpr char rightOddsHeading[] = "fxl_rightFreeOddsHeader";

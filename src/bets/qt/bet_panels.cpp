@@ -87,6 +87,7 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
     chooseBetUnit(table_, state_, state_.savedUnitText);
     chooseLayWin(state_, lay_->winSlider().value());
     showGameOdds();
+    showFixedFigures();
     showModel();
 }
 
@@ -251,6 +252,25 @@ void BetPanels::relabelLinePanels() {
     categories_.passCome->caption(0).setText(comeOut ? "Pass Bet Pays 1 to 1" : "Come Bet Pays 1 to 1");
     categories_.dontPassCome->heading().setText(comeOut ? "Don't Pass Bet" : "Don't Come Bet");
     categories_.dontPassCome->caption(0).setText(comeOut ? "Don't Pass Pays 1 to 1" : "Don't Come Pays 1 to 1");
+    showLineFigures();
+}
+
+// The line panels tell the edges of the bets they make now, alone and with odds.
+void BetPanels::showLineFigures() {
+    for (const bool rightWay : {true, false}) {
+        const LinePanelInfo info = linePanelInfo(rightWay, table_.comeOut, state_.oddsMultiple, table_.rules);
+        RowPanel& panel = rightWay ? *categories_.passCome : *categories_.dontPassCome;
+        panel.edge().setText(shown(info.houseEdge));
+        panel.note(rightWay ? betNames::passComeOddsNote : betNames::dontPassComeOddsNote)->setText(shown(info.oddsNote));
+    }
+}
+
+// Big 6 and 8, twins, and the field show their odds and edge whatever is pointed at.
+void BetPanels::showFixedFigures() {
+    const BetInfo big = betInfo(family::bigSixEight, 0, state_.oddsMultiple, table_.rules);
+    categories_.bigSixEight->trueOdds()->setText(shown(big.trueOdds));
+    categories_.bigSixEight->edge().setText(shown(big.houseEdge));
+    categories_.field->edge().setText(shown(betInfo(family::field, 0, state_.oddsMultiple, table_.rules).houseEdge));
 }
 
 void BetPanels::showUnitsAgain() {
@@ -379,13 +399,16 @@ void BetPanels::chooseGameOdds(const QString& text) {
     showModel();
 }
 
-// The odds panel names the game odds and the free odds panel the edge they leave the house.
+// The odds panel names the game odds; the free odds panels and the line
+// panels' notes tell the edges they leave.
 void BetPanels::showGameOdds() {
     const QString entry = shown(gameOddsEntry(state_.oddsMultiple));
     odds_->gameOdds().setText(entry);
     const QSignalBlocker quiet(&odds_->oddsList());
     odds_->oddsList().setCurrentText(entry);
-    categories_.rightOdds->edge().setText(shown(freeOddsEdge(state_.oddsMultiple)));
+    for (const int f : {family::rightOdds, family::freeOddsOnNo})
+        categories_.ofFamily(f)->edge().setText(shown(betInfo(f, 0, state_.oddsMultiple, table_.rules).houseEdge));
+    showLineFigures();
 }
 
 void BetPanels::rollFromTwin() {

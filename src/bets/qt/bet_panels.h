@@ -46,7 +46,7 @@ public:
     void open(int family);
     // Every panel hides and takes its normal colours.
     void closeAll();
-    // The line panels' headings and captions follow the point.
+    // The line panels' headings, captions and figures follow the point.
     void relabelLinePanels();
     // The fourteen units are back in the list, the saved one chosen.
     void showUnitsAgain();
@@ -78,6 +78,8 @@ private:
     void clickAmount(int index);
     void chooseUnit(const QString& text);
     void showGameOdds();
+    void showLineFigures();
+    void showFixedFigures();
     void changed();
     QCheckBox* addSwitch(RowPanel& panel, const char* name, const char* caption, const char* description,
                          void (*rule)(TableState&, bool));

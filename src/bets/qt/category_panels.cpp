@@ -30,15 +30,15 @@ RowPanel* build(QWidget* window, const RowPanelLayout& layout, int top) {
 RowPanelLayout passComeLayout() {
     return {passComePanel, passComeHeading, "Pass Line Bet", {"Bet"},
             passComeCaption, false, {"Pass Bet Pays 1 to 1"}, {passComeAmount},
-            betColour::lineCaption, {"Free Odds Bets on the number reduces house vigorish to 0.8%"},
-            {}, {}, {}, passComeEdge, "1.41%"};
+            betColour::lineCaption, {{"", passComeOddsNote}},
+            {}, {}, {}, passComeEdge, {}};
 }
 
 RowPanelLayout dontPassComeLayout() {
     return {dontPassComePanel, dontPassComeHeading, "Don't Pass Bet", {"Bet"},
             dontPassComeCaption, false, {"Don't Pass Pays 1 to 1"}, {dontPassComeAmount},
-            betColour::lineCaption, {"Free Odds (Lay) on the number reduces house vigorish to 0.8%"},
-            {}, {}, {}, dontPassComeEdge, "1.41%"};
+            betColour::lineCaption, {{"", dontPassComeOddsNote}},
+            {}, {}, {}, dontPassComeEdge, {}};
 }
 
 RowPanelLayout rightOddsLayout() {
@@ -47,7 +47,7 @@ RowPanelLayout rightOddsLayout() {
             betColour::oddsRow,
             {{"All Free Odds Bets are adjusted for even dollar payoffs  "},
              {"No Pass or Come line bets to base Free Odds On!", noLineBetNote}},
-            {}, {}, {}, rightOddsEdge, "0.0%", 1};
+            {}, {}, {}, rightOddsEdge, {}, 1};
 }
 
 RowPanelLayout layOddsLayout() {
@@ -56,7 +56,7 @@ RowPanelLayout layOddsLayout() {
             betColour::oddsRow,
             {{"All Free Lay Odds Bets are adjusted for even dollar payoffs  "},
              {"No don't pass or don't come bet to base free odds on!", noDontBetNote}},
-            {}, {}, {}, layOddsEdge, "0.0%", 1};
+            {}, {}, {}, layOddsEdge, {}, 1};
 }
 
 RowPanelLayout placeLayout() {
@@ -98,14 +98,14 @@ RowPanelLayout bigSixEightLayout() {
     return {bigSixEightPanel, bigSixEightHeading, "Big 6 | 8", {"Bet"},
             bigSixEightCaptions, true, {"Big 6        Pays 1 to 1", "Big 8        Pays 1 to 1"},
             {bigSixEightAmounts}, betColour::lineCaption, {},
-            " True Odds", bigSixEightTrueOdds, "6 - 5", bigSixEightEdge, "9.09%"};
+            " True Odds", bigSixEightTrueOdds, {}, bigSixEightEdge, {}};
 }
 
 RowPanelLayout fieldLayout() {
     return {fieldPanel, fieldHeading, "Field Bet", {"Bet"},
             fieldCaption, false, {"Field     Payoff below"}, {fieldAmount}, betColour::lineCaption,
             {"The 2 and 12 are paid at 2 to1 all other field numbers at 1 to 1"},
-            {}, {}, {}, fieldEdge, "5.55%"};
+            {}, {}, {}, fieldEdge, {}};
 }
 
 void colourPropositionRows(RowPanel& panel) {

@@ -155,11 +155,33 @@ INSTANTIATE_TEST_SUITE_P(
                                betNames::placeEdge, "1.52%"},
                       InfoCase{3, gameName(betNames::placeCaptions, 0), betNames::placeTrueOdds, "2 - 1",
                                betNames::placeEdge, "6.67%"},
-                      InfoCase{4, gameName(betNames::buyCaptions, 5), "", "", betNames::buyEdge, "5.00%"},
+                      InfoCase{4, gameName(betNames::buyCaptions, 5), "", "", betNames::buyEdge, "-19.92%"},
                       InfoCase{5, gameName(betNames::propositionCaptions, 2), betNames::propositionTrueOdds, "17 - 1",
                                betNames::propositionEdge, "11.11%"},
                       InfoCase{5, gameName(betNames::propositionCaptions, 3), betNames::propositionTrueOdds, "Varies",
                                betNames::propositionEdge, "12.50%"}));
+
+// The figures no row is pointed at for are this table's from the start
+// (tests/bets/bet_info_test.cpp works them out); the line panels' follow
+// the point and the game odds.
+TEST_F(BetPanelsTest, PanelsTellTheFiguresOfThisTable) {
+    EXPECT_EQ(textOf(betNames::passComeEdge), "1.41%");
+    EXPECT_EQ(textOf(betNames::passComeOddsNote), "Free Odds Bets on the number reduces house vigorish to 0.85%");
+    EXPECT_EQ(textOf(betNames::dontPassComeEdge), "-4.57%");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), "0.85%");
+    EXPECT_EQ(textOf(betNames::layOddsEdge), "0.24%");
+    EXPECT_EQ(textOf(betNames::bigSixEightTrueOdds), "31 - 5");
+    EXPECT_EQ(textOf(betNames::bigSixEightEdge), "72.22%");
+    EXPECT_EQ(textOf(betNames::fieldEdge), "5.56%");
+
+    pointWithPassLine(6, 10);
+    EXPECT_EQ(textOf(betNames::passComeEdge), "-5.79%");
+    EXPECT_EQ(textOf(betNames::passComeOddsNote),
+              "Free Odds Bets on the number leave the player an edge of 3.52%");
+    menu->chooseGameOdds("2x");
+    EXPECT_EQ(textOf(betNames::dontPassComeOddsNote),
+              "Free Odds (Lay) on the number leave the player an edge of 1.07%");
+}
 
 TEST_F(BetPanelsTest, HornRowShowsItsNoteAndOtherRowsHideIt) {
     clickOn(gameName(betNames::menuRows, 5));

@@ -52,14 +52,14 @@ TEST_P(StoredChoicesAtStart, TheUnitListTheAmountsAndTheGameOddsShowWhatWasStore
 
 INSTANTIATE_TEST_SUITE_P(
     GoodAndBadValues, StoredChoicesAtStart,
-    ::testing::Values(StoredCase{"", "", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
-                      StoredCase{"  $ 25.00", "2", "  $ 25.00", " 1 Bet Unit  =  $ 25.00", "2x", ".60%"},
-                      StoredCase{" $ 5.00", "1", "  $ 5.00", " 1 Bet Unit  =  $ 5.00", "1x", ".80%"},
-                      StoredCase{"x", "x", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
-                      StoredCase{"3x", "3x", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
-                      StoredCase{"$ 99.00", "$ 99.00", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", ".80%"},
+    ::testing::Values(StoredCase{"", "", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", "0.85%"},
+                      StoredCase{"  $ 25.00", "2", "  $ 25.00", " 1 Bet Unit  =  $ 25.00", "2x", "0.61%"},
+                      StoredCase{" $ 5.00", "1", "  $ 5.00", " 1 Bet Unit  =  $ 5.00", "1x", "0.85%"},
+                      StoredCase{"x", "x", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", "0.85%"},
+                      StoredCase{"3x", "3x", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", "0.85%"},
+                      StoredCase{"$ 99.00", "$ 99.00", "  $ 2.00", " 1 Bet Unit  =  $ 2.00", "1x", "0.85%"},
                       StoredCase{std::string(5000, '$'), std::string(5000, '2'), "  $ 2.00", " 1 Bet Unit  =  $ 2.00",
-                                 "1x", ".80%"}));
+                                 "1x", "0.85%"}));
 
 class StoredChoices : public BetPanelsTest {
 protected:
@@ -100,13 +100,13 @@ TEST_F(StoredChoices, TheGameOddsChosenAreStoredAsOneCharacterAndSizeTheOddsAgai
     EXPECT_EQ(stored("Game Odds"), "2");
     EXPECT_EQ(textOf(betNames::oddsAmount), "$ 20.00");
     EXPECT_EQ(textOf(betNames::gameOdds), "2x");
-    EXPECT_EQ(textOf(betNames::rightOddsEdge), ".60%");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), "0.61%");
     EXPECT_EQ(menu->gameOdds(), 2);
 
     emit control<QComboBox>(betNames::oddsList).textActivated("1x");
     EXPECT_EQ(stored("Game Odds"), "1");
     EXPECT_EQ(textOf(betNames::oddsAmount), "$ 10.00");
-    EXPECT_EQ(textOf(betNames::rightOddsEdge), ".80%");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), "0.85%");
 }
 
 TEST_F(StoredChoices, TheOptionsPanelsTwinsChooseAsTheListsDo) {
@@ -118,7 +118,7 @@ TEST_F(StoredChoices, TheOptionsPanelsTwinsChooseAsTheListsDo) {
     menu->chooseGameOdds("2x");
     EXPECT_EQ(stored("Game Odds"), "2");
     EXPECT_EQ(control<QComboBox>(betNames::oddsList).currentText(), "2x");
-    EXPECT_EQ(textOf(betNames::rightOddsEdge), ".60%");
+    EXPECT_EQ(textOf(betNames::rightOddsEdge), "0.61%");
 }
 
 TEST_F(StoredChoices, ATextNoChooserOffersChangesNothingAndStoresNothing) {

@@ -182,7 +182,7 @@ TEST_F(BetMenuInTheGame, TheStoredUnitAndOddsShowAtStartAndChangesAreWrittenToTh
     EXPECT_EQ(static_cast<QComboBox&>(control(betNames::unitList)).currentText(), "  $ 5.00");
     EXPECT_EQ(text(gameName(betNames::amountLabels, 4)), " 5 Bet Units  =  $ 25.00");
     EXPECT_EQ(text(betNames::gameOdds), "2x");
-    EXPECT_EQ(text(betNames::rightOddsEdge), ".60%");
+    EXPECT_EQ(text(betNames::rightOddsEdge), "0.61%");
 
     sitDown();
     click(control(tableNames::skipLesson));
@@ -192,7 +192,7 @@ TEST_F(BetMenuInTheGame, TheStoredUnitAndOddsShowAtStartAndChangesAreWrittenToTh
     EXPECT_EQ(after.readSetting("parameters", "Bet Units"), "  $ 10.00");
     EXPECT_EQ(after.readSetting("parameters", "Game Odds"), "1");
     EXPECT_EQ(text(gameName(betNames::amountLabels, 0)), " 1 Bet Unit  =  $ 10.00");
-    EXPECT_EQ(text(betNames::rightOddsEdge), ".80%");
+    EXPECT_EQ(text(betNames::rightOddsEdge), "0.85%");
 }
 
 TEST_F(BetMenuInTheGame, ForeignStoredValuesReadAsTheDefaultsAndTheGamePlaysOn) {

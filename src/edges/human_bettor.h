@@ -10,7 +10,7 @@
 #include "engine/table_state.h"
 
 
-namespace rollwell::sim {
+namespace rollwell {
 
 // The simulated human keeps one bet of every kind up, placing each again
 // through the panels' rules whenever it was decided or is gone.
@@ -21,6 +21,8 @@ public:
     explicit HumanBettor(TableState& table);
 
     void placeMissingBets(TableState& table);
+    // The odds are this many times the line bet, as far as the rules allow (1x at first).
+    void useGameOdds(int multiple) { panel_.oddsMultiple = multiple; }
 
     // Each kind's part of placeMissingBets, for a table that keeps only some
     // kinds up (the exact edges). Each acts for the table's human seat.
@@ -62,4 +64,4 @@ private:
     std::optional<CheckedBet> field_;
 };
 
-}  // namespace rollwell::sim
+}  // namespace rollwell

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-namespace rollwell::sim {
+namespace rollwell {
 
 // An exact rational over 128-bit integers, kept in lowest terms with a
 // positive denominator. The chains solved with it stay well inside that
@@ -42,4 +42,4 @@ private:
 // Solves a x = b exactly; `a` is square and regular (throws std::domain_error otherwise).
 std::vector<Fraction> solveExactly(std::vector<std::vector<Fraction>> a, std::vector<Fraction> b);
 
-}  // namespace rollwell::sim
+}  // namespace rollwell

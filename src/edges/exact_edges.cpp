@@ -1,16 +1,17 @@
-#include "sim/exact_edges.h"
+#include "edges/exact_edges.h"
 
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "edges/human_bettor.h"
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
-#include "sim/human_bettor.h"
 
-namespace rollwell::sim {
+namespace rollwell {
 
 namespace {
 
@@ -103,7 +104,7 @@ struct Transition {
 // before each; it books the decisions of the track's lines.
 class ChainTable final : public TableListener {
 public:
-    explicit ChainTable(const TableRules& rules) : table_(std::make_unique<TableState>()) {
+    ChainTable(const TableRules& rules, int oddsMultiple) : table_(std::make_unique<TableState>()) {
         SeededRandom random(1);
         initTableState(*table_, random);
         table_->rules = rules;
@@ -113,6 +114,7 @@ public:
         table_->layout.stopKeepingPictures();
         table_->listeners.add(*this);
         bettor_ = std::make_unique<HumanBettor>(*table_);
+        bettor_->useGameOdds(oddsMultiple);
     }
 
     Standing standing(const Track& track) {
@@ -311,65 +313,93 @@ Rates solveTrack(ChainTable& table, const Track& track) {
     return rates;
 }
 
+using PutBack = void (*)(HumanBettor&, TableState&, BetKind);
+
 void putBackAlone(HumanBettor& h, TableState& t, BetKind kind) { h.putBack(t, kind); }
 
-// The line bets: one track in the box or bar, the table allowing; then one on
-// or behind each number.
-void addLineTracks(std::vector<Track>& tracks, BetKind kind, int firstLine, int firstTravelled,
-                  void (*putBack)(HumanBettor&, TableState&, BetKind)) {
-    const BetKindFacts& f = factsOf(kind);
-    tracks.push_back({{f.line}, {at(f.slot)}, kind, putBack});
-    for (int n = 0; n < 6; ++n)
-        tracks.push_back({{firstLine + n}, {at(f.slot), linedOn(firstTravelled + n)}, kind, putBack});
+// A line bet is put down on a come-out roll (pass, don't pass) or while a
+// point is on (come, don't come).
+template <bool comeOut>
+void putBackLineBet(HumanBettor& h, TableState& t, BetKind kind) {
+    if (t.comeOut == comeOut) h.putBack(t, kind);
 }
 
-std::vector<Track> tracksOf(int reported) {
-    std::vector<Track> tracks;
-    const auto onComeOut = [](HumanBettor& h, TableState& t, BetKind k) {
-        if (t.comeOut) h.putBack(t, k);
-    };
-    const auto onAPoint = [](HumanBettor& h, TableState& t, BetKind k) {
-        if (!t.comeOut) h.putBack(t, k);
-    };
-    switch (reported) {
-        case pass:
-            addLineTracks(tracks, BetKind::pass, line::betOn(0), travelledPass(0), onComeOut);
-            return tracks;
-        case come:
-            addLineTracks(tracks, BetKind::come, line::betOn(0), travelledPass(0), onAPoint);
-            return tracks;
-        case dontPass:
-            addLineTracks(tracks, BetKind::dontPass, line::dontOn(0), travelledDont(0), onComeOut);
-            return tracks;
-        case dontCome:
-            addLineTracks(tracks, BetKind::dontCome, line::dontOn(0), travelledDont(0), onAPoint);
-            return tracks;
-        default:
-            break;
+// The same, with the odds of kind `odds` behind it once it is on their number.
+template <bool comeOut>
+void putBackLineBetWithOdds(HumanBettor& h, TableState& t, BetKind odds) {
+    if (t.comeOut == comeOut) factsOf(odds).family == Family::rightOdds ? h.putBackComeBox(t) : h.putBackBar(t);
+    h.putBack(t, odds);
+}
+
+bool holdsKind(const BetGroup& group, BetKind kind) {
+    return std::ranges::find(group, kind) != group.end();
+}
+
+// The line bets: one track in the box or bar, the table allowing; then one on
+// or behind each number, with the group's odds there when it has them.
+void addLineTracks(std::vector<Track>& tracks, const BetGroup& group, BetKind kind, int firstLine,
+                   int firstTravelled, bool onComeOut) {
+    const BetKindFacts& f = factsOf(kind);
+    const PutBack alone = onComeOut ? putBackLineBet<true> : putBackLineBet<false>;
+    const PutBack withOdds = onComeOut ? putBackLineBetWithOdds<true> : putBackLineBetWithOdds<false>;
+    const BetKind firstOdds = f.family == Family::passCome ? BetKind::odds4 : BetKind::layOdds4;
+    tracks.push_back({{f.line}, {at(f.slot)}, kind, alone});
+    for (int n = 0; n < 6; ++n) {
+        const BetKindFacts& odds = factsOf(catalogue::kindAt(firstOdds, n));
+        if (holdsKind(group, odds.kind))
+            tracks.push_back({{firstLine + n, odds.line},
+                              {at(f.slot), linedOn(firstTravelled + n), at(odds.slot)},
+                              odds.kind,
+                              withOdds});
+        else
+            tracks.push_back({{firstLine + n}, {at(f.slot), linedOn(firstTravelled + n)}, kind, alone});
     }
-    for (const BetKindFacts& f : betCatalogue()) {
-        if (reportKindOf(f.kind) != reported) continue;
+}
+
+std::vector<Track> tracksOf(const BetGroup& group) {
+    std::vector<Track> tracks;
+    const bool rightLineBet = holdsKind(group, BetKind::pass) || holdsKind(group, BetKind::come);
+    const bool dontLineBet = holdsKind(group, BetKind::dontPass) || holdsKind(group, BetKind::dontCome);
+    for (const BetKind kind : group) {
+        const BetKindFacts& f = factsOf(kind);
         const int n = f.row;
-        if (f.family == Family::rightOdds) {
-            // Odds go behind the line bets the come box brings to the numbers.
-            tracks.push_back({{f.line},
-                             {at(slot::comeBox), linedOn(travelledPass(n)), at(f.slot)},
-                             f.kind,
-                             [](HumanBettor& h, TableState& t, BetKind k) {
-                                 h.putBackComeBox(t);
-                                 h.putBack(t, k);
-                             }});
-        } else if (f.family == Family::freeOddsOnNo) {
-            // Lay odds go behind the don't bets the bar brings behind the numbers.
-            tracks.push_back({{f.line},
-                             {at(slot::dontPass), at(slot::dontCome), linedOn(travelledDont(n)), at(f.slot)},
-                             f.kind,
-                             [](HumanBettor& h, TableState& t, BetKind k) {
-                                 h.putBackBar(t);
-                                 h.putBack(t, k);
-                             }});
-        } else {
-            tracks.push_back({{f.line}, {at(f.slot)}, f.kind, putBackAlone});
+        switch (kind) {
+            case BetKind::pass:
+                addLineTracks(tracks, group, kind, line::betOn(0), travelledPass(0), true);
+                break;
+            case BetKind::come:
+                addLineTracks(tracks, group, kind, line::betOn(0), travelledPass(0), false);
+                break;
+            case BetKind::dontPass:
+                addLineTracks(tracks, group, kind, line::dontOn(0), travelledDont(0), true);
+                break;
+            case BetKind::dontCome:
+                addLineTracks(tracks, group, kind, line::dontOn(0), travelledDont(0), false);
+                break;
+            default:
+                if (f.family == Family::rightOdds) {
+                    // Odds go behind the line bets the come box brings to the numbers.
+                    if (rightLineBet) break;
+                    tracks.push_back({{f.line},
+                                     {at(slot::comeBox), linedOn(travelledPass(n)), at(f.slot)},
+                                     f.kind,
+                                     [](HumanBettor& h, TableState& t, BetKind k) {
+                                         h.putBackComeBox(t);
+                                         h.putBack(t, k);
+                                     }});
+                } else if (f.family == Family::freeOddsOnNo) {
+                    // Lay odds go behind the don't bets the bar brings behind the numbers.
+                    if (dontLineBet) break;
+                    tracks.push_back({{f.line},
+                                     {at(slot::dontPass), at(slot::dontCome), linedOn(travelledDont(n)), at(f.slot)},
+                                     f.kind,
+                                     [](HumanBettor& h, TableState& t, BetKind k) {
+                                         h.putBackBar(t);
+                                         h.putBack(t, k);
+                                     }});
+                } else {
+                    tracks.push_back({{f.line}, {at(f.slot)}, f.kind, putBackAlone});
+                }
         }
     }
     return tracks;
@@ -377,19 +407,19 @@ std::vector<Track> tracksOf(int reported) {
 
 }  // namespace
 
-std::array<Fraction, kindCount> exactEdges(const TableRules& rules) {
-    ChainTable table(rules);
-    std::array<Fraction, kindCount> edges{};
-    for (int kind = 0; kind < kindCount; ++kind) {
+std::vector<Fraction> exactEdges(const TableRules& rules, int oddsMultiple, std::span<const BetGroup> groups) {
+    ChainTable table(rules, oddsMultiple);
+    std::vector<Fraction> edges;
+    for (const BetGroup& group : groups) {
         Rates total;
-        for (const Track& track : tracksOf(kind)) {
+        for (const Track& track : tracksOf(group)) {
             const Rates r = solveTrack(table, track);
             total.net += r.net;
             total.staked += r.staked;
         }
-        edges[static_cast<std::size_t>(kind)] = total.staked.isZero() ? Fraction{} : -total.net / total.staked;
+        edges.push_back(total.staked.isZero() ? Fraction{} : -total.net / total.staked);
     }
     return edges;
 }
 
-}  // namespace rollwell::sim
+}  // namespace rollwell

@@ -1,9 +1,9 @@
-#include "sim/fraction.h"
+#include "edges/fraction.h"
 
 #include <stdexcept>
 #include <utility>
 
-namespace rollwell::sim {
+namespace rollwell {
 
 namespace {
 
@@ -127,4 +127,4 @@ std::vector<Fraction> solveExactly(std::vector<std::vector<Fraction>> a, std::ve
     return x;
 }
 
-}  // namespace rollwell::sim
+}  // namespace rollwell

@@ -1,4 +1,4 @@
-#include "sim/human_bettor.h"
+#include "edges/human_bettor.h"
 
 #include "bets/bet_families.h"
 #include "bets/human_placement.h"
@@ -6,7 +6,7 @@
 #include "bets/odds_sizing.h"
 #include "engine/table_state.h"
 
-namespace rollwell::sim {
+namespace rollwell {
 
 namespace {
 // The amount labels clicked: "$ 10.00" and so on.
@@ -118,4 +118,4 @@ void HumanBettor::putBack(TableState& table, BetKind kind) {
     }
 }
 
-}  // namespace rollwell::sim
+}  // namespace rollwell
