@@ -38,7 +38,8 @@
 #include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/statistics_panel.h"
-#include "table/qt/player_flow_host.h"
+#include "table/qt/background_sound.h"
+#include "table/qt/lesson_stage.h"
 #include "table/qt/table_control_names.h"
 #include "table/qt/table_screen.h"
 #include "money/room_rotation.h"
@@ -86,13 +87,13 @@ void PlayerFlow::startPlay() {
     characters.startIdleGestures();
     characters.startThoughts(assetFolder(QStringLiteral("thoughts")), signIn_->state().playerName);
     // Held back from the start when "Player Thoughts" is off.
-    characters.suspendThoughts(p_.host.thoughtsSuspended());
+    characters.suspendThoughts(p_.lessonStage.thoughtsSuspended());
     p_.window.enableTableCommands(true);
     p_.screen.tableChanged();
     // Written now, the purse on record makes him known at his next seat.
-    if (signIn_->state().newPlayer) p_.lessons->newPlayerSeated();
+    if (signIn_->state().newPlayer) p_.lessonStage.lessons().newPlayerSeated();
     writePlayerPurse();
-    if (!p_.lessons->beginBetLessonIfPending())
+    if (!p_.lessonStage.lessons().beginBetLessonIfPending())
         dealerSays(characters, dealerMessage(DealerMessage::placeYourBets, "", {}));
 }
 
@@ -195,9 +196,9 @@ void PlayerFlow::backToSignIn() {
     signIn_->backFromMoneyManager();
 }
 
-void PlayerFlow::explainMoneyManager() { p_.lessons->runLesson(lesson::moneyManager); }
+void PlayerFlow::explainMoneyManager() { p_.lessonStage.lessons().runLesson(lesson::moneyManager); }
 
-void PlayerFlow::explainPurse() { p_.lessons->purseHelpClicked(); }
+void PlayerFlow::explainPurse() { p_.lessonStage.lessons().purseHelpClicked(); }
 
 // MoneyListener: the questions and the game's end
 
@@ -206,7 +207,7 @@ void PlayerFlow::showMessage(const std::string& text) {
 }
 
 void PlayerFlow::bankrollAccepted() {
-    p_.host.startBackgroundSound();
+    startBackgroundSound(p_.gameSettings, p_.game.money, p_.sound);
     for (int i = 0; i < 2; ++i) p_.window.periphery(i).show();
     p_.characters.showCharacter(boxmanSlot);
 }
@@ -255,7 +256,7 @@ void PlayerFlow::showNextGame() {
 
 void PlayerFlow::roomChanged(const std::string& room) {
     p_.rooms.current = room;
-    p_.host.showRoom();
+    emit roomToShow();
 }
 
 Task<> PlayerFlow::askPreviousSessionAnswer() {

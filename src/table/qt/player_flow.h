@@ -21,7 +21,7 @@ class GuidedLessons;
 class MainWindow;
 class MoneyManagerPanel;
 class PictureHolder;
-class PlayerFlowHost;
+class LessonStage;
 class PreviousGamePanel;
 class SettingsStore;
 class SignInController;
@@ -30,6 +30,7 @@ class TableScreen;
 class WaveSoundService;
 class WinGoalWindow;
 struct GameRooms;
+struct GameSettings;
 
 struct PlayerFlowParts {
     GameRecords game;
@@ -41,9 +42,9 @@ struct PlayerFlowParts {
     SettingsStore& settings;
     BetMenuController& betMenu;
     FileProblemNotices& fileProblems;
-    const std::unique_ptr<GuidedLessons>& lessons;  // made as the game starts
+    LessonStage& lessonStage;
+    const GameSettings& gameSettings;  // the background sound
     std::filesystem::path dataFolder;
-    PlayerFlowHost& host;
 };
 
 // The player's side of the game: signing in and taking a seat, the
@@ -64,6 +65,12 @@ public:
     bool signInStepShowing() const;
     // The result window's OK has counted the game and started the next.
     Task<> gameResultAnswered();
+
+signals:
+    // The table moved to another room: its colours and pictures apply.
+    void roomToShow();
+
+public:
     // The purse is written and the player's files let go; nothing is told
     // of a save that fails as the program closes.
     void close();

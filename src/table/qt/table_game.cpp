@@ -24,6 +24,7 @@
 #include "table/qt/display/display_mode_exit.h"
 #include "table/qt/display/mode_change_refusal_box.h"
 #include "table/qt/display/platform_display_backend.h"
+#include "table/qt/background_sound.h"
 #include "table/qt/history_command.h"
 #include "kit/qt/flow_waits.h"
 #include "kit/qt/message_box.h"
@@ -90,17 +91,18 @@ TableGame::TableGame(const GameSetup& setup)
     betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, history_, window_, *view_,
                                                        *screen_, sound_, *characters_, *this, settings_});
-    player_ = std::make_unique<PlayerFlow>(PlayerFlowParts{GameRecords{*table_, money_, history_, rules_}, rooms_,
-                                                           window_, *screen_, *characters_, sound_, *settingsStore_,
-                                                           *betMenu_, fileProblems_, lessons_, dataFolder_, *this});
+    buildOptions();
+    lessonStage_ = std::make_unique<LessonStage>(
+        LessonStageParts{window_, *options_, *characters_, sound_, settings_, money_});
+    player_ = std::make_unique<PlayerFlow>(PlayerFlowParts{
+        GameRecords{*table_, money_, history_, rules_}, rooms_, window_, *screen_, *characters_, sound_,
+        *settingsStore_, *betMenu_, fileProblems_, *lessonStage_, settings_, dataFolder_});
     money_.listener = player_.get();
+    connect(player_.get(), &PlayerFlow::roomToShow, this, &TableGame::showRoom);
     roomSurface_->colourOthersWith([this](RoomElement element, Rgb colour) {
         player_->signIn().setRoomColour(element, colour);
         player_->moneyPanel().setRoomColour(element, colour);
     });
-    winGoalLookalike_ = new WinGoalLookalike(&window_);
-    connect(&window_.skipLesson(), &Button3D::clicked, this, [this] { lessons_->skipClicked(); });
-    buildOptions();
     buildSameBetsAgain();
     new TableKeys(window_, *this, {betMenu_->panels(), player_->moneyPanel(), options_->panel()});  // the window owns it
     historyCommand_ = std::make_unique<HistoryCommand>(
@@ -130,9 +132,7 @@ void TableGame::start() {
     if (const std::string problem = settingsStore_->problem(); !problem.empty()) {
         fileProblems_.tell(settingsFileProblemMessage(settingsStore_->filePath().toStdString(), problem));
     }
-    lessons_ = std::make_unique<GuidedLessons>(
-        static_cast<LessonHost&>(*this), *characters_,
-        LessonStart{settings_.usedOnce, settings_.firstUseGreeted, table_->historyCapacity});
+    lessonStage_->begin(LessonStart{settings_.usedOnce, settings_.firstUseGreeted, table_->historyCapacity});
     roomChooser_ = roomChooser(roomPictures_.roomFileNames());
     rooms_.names = roomChooser_.fileNames;
     setUpOptions();
@@ -200,7 +200,7 @@ void TableGame::readSettings() {
     settings_ = readStartupSettings(*settingsStore_);
     sound_.applyGameVolume(settings_.gameVolume);
     speech_.setGameVolume(sound_.outputVolume());
-    setThoughtsSuspended(!settings_.playerThoughtsOn);
+    lessonStage_->setThoughtsSuspended(!settings_.playerThoughtsOn);
     rooms_.current = settings_.crapsRoom;
     money_.skipMoneyManager = settings_.skipMoneyManager;
     money_.winGoalPercent = static_cast<int>(settings_.winGoalPercent.wholeDollars());
@@ -236,10 +236,6 @@ void TableGame::showEverything() {
     view_->placeDiceAtShooter(*table_);
 }
 
-void TableGame::startBackgroundSound() {
-    const std::optional<BackgroundLoop> loop = backgroundLoopOf(settings_.backgroundIntensity);
-    if (settings_.backgroundSoundsOn && money_.bankrollConfirmed && loop) sound_.startBackgroundSound(*loop);
-}
 
 void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 
@@ -268,7 +264,7 @@ Task<> TableGame::resetFlow() {
 // The legend's own buttons clear the option's box, whose handler stores it.
 void TableGame::turnLegendOptionOff() { options_->turnLegendOff(); }
 
-void TableGame::endLessonForRoll() { lessons_->rollStarted(); }
+void TableGame::endLessonForRoll() { lessonStage_->lessons().rollStarted(); }
 
 bool TableGame::rollUnderWay() const { return table_->rollInProgress; }
 
@@ -284,7 +280,7 @@ void TableGame::windowRestored() {
     options_->close();
     if (displayGuard_) displayGuard_->restored();
     characters_->setSignInShowing(player_->signInStepShowing());
-    startBackgroundSound();
+    startBackgroundSound(settings_, money_, sound_);
     showTableCharacters();
 }
 

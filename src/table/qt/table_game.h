@@ -32,7 +32,7 @@
 #include "table/qt/display/display_mode_guard.h"
 #include "table/qt/main_window.h"
 #include "table/qt/player_flow.h"
-#include "table/qt/player_flow_host.h"
+#include "table/qt/lesson_stage.h"
 #include "table/qt/roll/roll_controller.h"
 #include "table/qt/room_pictures.h"
 #include "table/qt/table_screen.h"
@@ -77,9 +77,7 @@ struct GameSetup {
 class TableGame final : public QObject,
                         private TableWindowServices,
                         private TableListener,
-                        private BetWindow,
-                        private LessonHost,
-                        private PlayerFlowHost {
+                        private BetWindow {
     Q_OBJECT
 
 public:
@@ -108,12 +106,11 @@ private:
     Task<> openTheTable();
     Task<> playOpeningTitle();
     Task<> resetFlow();
-    void showRoom() override;
+    void showRoom();
     void showEverything();
     void loadCharacters();
     LoadedCharacter loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
-    void startBackgroundSound() override;
     // The options' wiring (table_game_options.cpp).
     void buildOptions();
     void setUpOptions();
@@ -162,19 +159,6 @@ private:
     // Where the bet menu keeps its choices.
     SettingsStore& settings() override { return *settingsStore_; }
 
-    // LessonHost
-    void showSkipButton(bool visible) override;
-    void showLessonChooser(bool visible) override;
-    void showMoneyManagerPlaceholder(bool visible) override;
-    void playSoundEffect(SoundEffect effect) override;
-    void resumeBackgroundSound() override;
-    void stopBackgroundSound() override;
-    // The lesson's kept words (table_game_bets.cpp).
-    void keepDealerNextWords() override;
-    void letDealerWordsGo() override;
-    bool thoughtsSuspended() const override { return thoughtsSuspended_; }
-    void setThoughtsSuspended(bool suspended) override;
-
     // The rules' chance (shooters, computer players, dice) apart from the
     // looks' (speech alternatives, the dice's bounces, chatter, thoughts),
     // so timers firing at other moments never change the game.
@@ -204,14 +188,12 @@ private:
     std::unique_ptr<BetMenuController> betMenu_;
     std::unique_ptr<RollController> roll_;
     std::unique_ptr<PlayerFlow> player_;
-    WinGoalLookalike* winGoalLookalike_ = nullptr;
     OptionsController* options_ = nullptr;
     HelpPause* helpPause_ = nullptr;
-    std::unique_ptr<GuidedLessons> lessons_;
+    std::unique_ptr<LessonStage> lessonStage_;
     std::unique_ptr<HistoryCommand> historyCommand_;
     FileProblemNotices fileProblems_{window_};
     std::filesystem::path dataFolder_;
-    bool thoughtsSuspended_ = false;
     bool closed_ = false;
     double scaleOverDesktop_;
 };

@@ -1,6 +1,5 @@
 // What the bet menu asks of the game: whether the money manager or the first
-// lesson holds it back, the lesson's clicks and the words it keeps up, the dice
-// and the player's gesture.
+// lesson holds it back, the lesson's clicks, the dice and the player's gesture.
 #include "table/qt/table_game.h"
 
 #include "money/qt/money_manager_panel.h"
@@ -10,17 +9,13 @@ namespace rollwell {
 bool TableGame::moneyManagerOpen() const { return player_->moneyPanel().isVisible(); }
 
 // The lessons begin with the start-up; before it nobody sits at the table to bet.
-bool TableGame::betLessonPending() const { return lessons_ && !lessons_->betLessonDone(); }
+bool TableGame::betLessonPending() const { return lessonStage_->betLessonPending(); }
 
-void TableGame::propositionMenuOpened() { lessons_->propositionMenuOpened(); }
+void TableGame::propositionMenuOpened() { lessonStage_->lessons().propositionMenuOpened(); }
 
-void TableGame::propositionBoxClicked() { lessons_->propositionBoxClicked(); }
+void TableGame::propositionBoxClicked() { lessonStage_->lessons().propositionBoxClicked(); }
 
-void TableGame::betAmountClicked() { lessons_->betAmountClicked(); }
-
-void TableGame::keepDealerNextWords() { characters_->keepNextWords(dealerSlot); }
-
-void TableGame::letDealerWordsGo() { characters_->letWordsGo(dealerSlot); }
+void TableGame::betAmountClicked() { lessonStage_->lessons().betAmountClicked(); }
 
 void TableGame::diceBackToShooter() {
     view_->hideSmallDice();

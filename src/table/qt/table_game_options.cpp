@@ -8,6 +8,7 @@
 #include "kit/qt/widgets/picture_holder.h"
 #include "money/qt/money_manager_panel.h"
 #include "settings/qt/options_controller.h"
+#include "table/qt/background_sound.h"
 #include "table/qt/help_pause.h"
 #include "table/qt/panels/legend_panel.h"
 #include "table/qt/panels/results_panel.h"
@@ -41,7 +42,7 @@ void TableGame::buildOptions() {
         screen_->tableChanged();
     });
     connect(&o, &OptionsController::commentsSwitched, characters_.get(), &TableCharacters::setCharacterComments);
-    connect(&o, &OptionsController::thoughtsSwitched, this, [this](bool on) { setThoughtsSuspended(!on); });
+    connect(&o, &OptionsController::thoughtsSwitched, this, [this](bool on) { lessonStage_->setThoughtsSuspended(!on); });
     connect(&o, &OptionsController::legendSwitched, this, [this](bool shown) {
         window_.legend().setVisible(shown);
         if (shown) window_.legend().raise();
@@ -49,7 +50,7 @@ void TableGame::buildOptions() {
     connect(&o, &OptionsController::moneyManagerSkipSwitched, this,
             [this](bool skipped) { player_->moneyPanel().skipBox().setChecked(skipped); });
     connect(&o, &OptionsController::backgroundSoundsSwitched, this, [this](bool on) {
-        if (on) startBackgroundSound();
+        if (on) startBackgroundSound(settings_, money_, sound_);
         else sound_.stopBackgroundSound();
     });
     connect(&o, &OptionsController::volumeChanged, this, [this] { speech_.setGameVolume(sound_.outputVolume()); });
@@ -67,10 +68,10 @@ void TableGame::buildOptions() {
         showRoom();
     });
     connect(&o, &OptionsController::lessonChooserAsked, this, [this](bool open) {
-        if (open) lessons_->openLessonChooser();
-        else lessons_->closeLessonChooser();
+        if (open) lessonStage_->lessons().openLessonChooser();
+        else lessonStage_->lessons().closeLessonChooser();
     });
-    connect(&o, &OptionsController::lessonChosen, this, [this](int lesson) { lessons_->runLesson(lesson); });
+    connect(&o, &OptionsController::lessonChosen, this, [this](int lesson) { lessonStage_->lessons().runLesson(lesson); });
     BetMenuPanel& menu = window_.betMenu();
     helpPause_ = new HelpPause(window_, *characters_,
                                {&o.panel().gameLessons(), &window_.statistics().bankRoll(), &menu.rollDice(),
