@@ -3,8 +3,6 @@
 #include <QDateTime>
 
 #include "base/character_voices.h"
-#include "bets/qt/amount_panels.h"
-#include "bets/qt/bet_menu_controller.h"
 #include "characters/dealer_messages.h"
 #include "characters/qt/table_characters.h"
 #include "kit/qt/asset_folders.h"
@@ -159,9 +157,7 @@ void PlayerFlow::showSeatChip(int seat, QPoint topLeft) {
 }
 
 void PlayerFlow::showHumanChip(int seat) {
-    PictureHolder& mine = p_.betMenu.panels().amountPanel().myChip();
-    mine.setPictureFrom(*seatChips_.at(static_cast<std::size_t>(seat - 1)));
-    mine.show();
+    emit humanChipShown(*seatChips_.at(static_cast<std::size_t>(seat - 1)));
 }
 
 void PlayerFlow::setLegendName(int seat, const std::string& name) {
@@ -248,8 +244,7 @@ Task<> PlayerFlow::gameResultAnswered() {
 
 // The result window's OK started the next game.
 void PlayerFlow::showNextGame() {
-    p_.betMenu.relabelBetMenu();
-    p_.betMenu.panels().showModel();
+    emit nextGameStarted();
     p_.screen.tableChanged();
     writePlayerPurse();
 }

@@ -15,7 +15,6 @@
 
 namespace rollwell {
 
-class BetMenuController;
 class FileProblemNotices;
 class GuidedLessons;
 class MainWindow;
@@ -40,7 +39,6 @@ struct PlayerFlowParts {
     TableCharacters& characters;
     WaveSoundService& sound;
     SettingsStore& settings;
-    BetMenuController& betMenu;
     FileProblemNotices& fileProblems;
     LessonStage& lessonStage;
     const GameSettings& gameSettings;  // the background sound
@@ -69,6 +67,10 @@ public:
 signals:
     // The table moved to another room: its colours and pictures apply.
     void roomToShow();
+    // The seated player's chip, for the bet-amount panel.
+    void humanChipShown(const PictureHolder& seatChip);
+    // The result window's OK started the next game: the bet menu shows it.
+    void nextGameStarted();
 
 public:
     // The purse is written and the player's files let go; nothing is told

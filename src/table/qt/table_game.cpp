@@ -28,6 +28,7 @@
 #include "table/qt/history_command.h"
 #include "kit/qt/flow_waits.h"
 #include "kit/qt/message_box.h"
+#include "bets/qt/amount_panels.h"
 #include "bets/qt/bet_menu_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/legend_panel.h"
@@ -88,17 +89,34 @@ TableGame::TableGame(const GameSetup& setup)
     history_.voices = characters_.get();
     window_.attach({*table_, *this, sound_, *characters_});
     window_.enableTableCommands(false);
-    betMenu_ = std::make_unique<BetMenuController>(static_cast<BetWindow&>(*this), *table_);
     roll_ = std::make_unique<RollController>(RollParts{*table_, money_, computers_, rules_, dice_, history_, window_, *view_,
                                                        *screen_, sound_, *characters_, *this, settings_});
-    buildOptions();
+    options_ = new OptionsController(window_, settings_, *settingsStore_, sound_, *characters_,
+                                     {.moneyManagerSkipped = [this] { return money_.skipMoneyManager; },
+                                      .redDice = [this] { return view_->redDice(); },
+                                      .gameOdds = [this] { return betMenu_->gameOdds(); },
+                                      .betUnitText = [this] { return betMenu_->betUnitText(); }});
     lessonStage_ = std::make_unique<LessonStage>(
         LessonStageParts{window_, *options_, *characters_, sound_, settings_, money_});
-    player_ = std::make_unique<PlayerFlow>(PlayerFlowParts{
-        GameRecords{*table_, money_, history_, rules_}, rooms_, window_, *screen_, *characters_, sound_,
-        *settingsStore_, *betMenu_, fileProblems_, *lessonStage_, settings_, dataFolder_});
+    player_ = std::make_unique<PlayerFlow>(
+        PlayerFlowParts{GameRecords{*table_, money_, history_, rules_}, rooms_, window_, *screen_, *characters_, sound_,
+                        *settingsStore_, fileProblems_, *lessonStage_, settings_, dataFolder_});
     money_.listener = player_.get();
+    betWindow_ = std::make_unique<TableBetWindow>(
+        TableBetWindowParts{window_, *screen_, *view_, *table_, money_, *characters_, *settingsStore_, *options_,
+                            *lessonStage_, player_->moneyPanel(), *roll_});
+    betMenu_ = std::make_unique<BetMenuController>(*betWindow_, *table_);
+    connectOptions();
     connect(player_.get(), &PlayerFlow::roomToShow, this, &TableGame::showRoom);
+    connect(player_.get(), &PlayerFlow::humanChipShown, this, [this](const PictureHolder& seatChip) {
+        PictureHolder& mine = betMenu_->panels().amountPanel().myChip();
+        mine.setPictureFrom(seatChip);
+        mine.show();
+    });
+    connect(player_.get(), &PlayerFlow::nextGameStarted, this, [this] {
+        betMenu_->relabelBetMenu();
+        betMenu_->panels().showModel();
+    });
     roomSurface_->colourOthersWith([this](RoomElement element, Rgb colour) {
         player_->signIn().setRoomColour(element, colour);
         player_->moneyPanel().setRoomColour(element, colour);
@@ -226,7 +244,6 @@ Task<> TableGame::playOpeningTitle() {
 
 void TableGame::showRoom() { applyRoom(rooms_.current, roomPictures_, *roomSurface_, sound_); }
 
-
 void TableGame::showEverything() {
     window_.betMenu().show();
     window_.statistics().show();
@@ -236,15 +253,11 @@ void TableGame::showEverything() {
     view_->placeDiceAtShooter(*table_);
 }
 
-
 void TableGame::closeBetPanels() { betMenu_->closeBetPanels(); }
 
 void TableGame::showBetMenuNormalColours() { betMenu_->showNormalColours(); }
 
-void TableGame::closeOptionsPanel() {
-    options_->close();
-    characters_->showCharacter(firstSeatSlot);
-}
+void TableGame::closeOptionsPanel() { betWindow_->closeOptionsPanel(); }
 
 void TableGame::noBetWarningChanged(bool checked) {
     settings_.noBetWarning = checked;
@@ -302,33 +315,5 @@ void TableGame::bankrollWarning() {
 }
 
 void TableGame::soundEffect(SoundEffect effect) { sound_.playSoundEffect(effect); }
-
-
-
-
-
-
-
-
-
-
-
-
-BetMenuPanel& TableGame::betMenuPanel() { return window_.betMenu(); }
-
-void TableGame::hideRollResults() {
-    if (!window_.results().isVisible()) return;
-    window_.results().hide();
-    window_.smallTableSign().show();
-}
-
-// A bet on the table makes Roll Dice usable again after "No" to the no-bets question.
-void TableGame::tableChanged() {
-    screen_->tableChanged();
-    const bool betsDown = table_->moneyOnTable[static_cast<std::size_t>(table_->humanSeat)] > Money{};
-    if (betsDown && !table_->rollInProgress && money_.bankrollConfirmed) window_.betMenu().rollDice().setEnabled(true);
-}
-
-Task<> TableGame::rollDice() { return roll_->roll(); }
 
 }  // namespace rollwell

@@ -6,7 +6,6 @@
 #include <memory>
 
 #include "bets/qt/bet_menu_controller.h"
-#include "bets/qt/bet_window.h"
 #include "characters/qt/speech_for_characters.h"
 #include "characters/qt/table_characters.h"
 #include "engine/dice_source.h"
@@ -15,10 +14,7 @@
 #include "history/roll_history.h"
 #include "kit/qt/sound/wave_sound_service.h"
 #include "lessons/guided_lessons.h"
-#include "lessons/lesson_host.h"
-#include "money/money_listener.h"
 #include "money/money_manager.h"
-#include "money/qt/money_window_host.h"
 #include "money/player_lock.h"
 #include "money/qt/file_problem_notices.h"
 #include "money/roll_recorder.h"
@@ -35,6 +31,7 @@
 #include "table/qt/lesson_stage.h"
 #include "table/qt/roll/roll_controller.h"
 #include "table/qt/room_pictures.h"
+#include "table/qt/table_bet_window.h"
 #include "table/qt/table_screen.h"
 #include "table/qt/table_view/table_view.h"
 #include "table/qt/table_window_services.h"
@@ -68,16 +65,15 @@ struct GameSetup {
     static GameSetup fromClock();
 };
 
-// The whole game as one object: the process-wide records (table, money
-// manager, history, computer players), the window and its table view, the
-// sound and the display mode, the roll. It answers what the window, the bet
-// menu, the sign-in, the money windows, the lessons and the rules ask of the
-// rest of the game; table_game_player.cpp holds the player's side of it
-// (sign-in, seat, bankroll, game end, lessons, the purse file).
+// The whole game, assembled: it makes the records (table, money manager,
+// history, computer players), the window and its table view, the sound and
+// the display mode, and the controllers that answer the parts (the player's
+// flow, the options, the lessons, the bet menu's window, the roll), and
+// connects them. It answers the window's own services itself: the start-up,
+// minimising, Reset and closing.
 class TableGame final : public QObject,
                         private TableWindowServices,
-                        private TableListener,
-                        private BetWindow {
+                        private TableListener {
     Q_OBJECT
 
 public:
@@ -112,7 +108,7 @@ private:
     LoadedCharacter loadCharacter(const RosterEntry& entry, const QString& path);
     void showTableCharacters();
     // The options' wiring (table_game_options.cpp).
-    void buildOptions();
+    void connectOptions();
     void setUpOptions();
     // "Same Bets" (table_game_again.cpp).
     void buildSameBetsAgain();
@@ -138,26 +134,6 @@ private:
     void commissionCharged(int, int, Money) override {}
     void seatSettled(int) override {}
     void diceThrown() override {}
-
-    // BetWindow
-    QWidget& panelParent() override { return window_; }
-    BetMenuPanel& betMenuPanel() override;
-    void hideRollResults() override;
-    void tableChanged() override;
-    Task<> rollDice() override;
-    CharacterVoices& voices() override { return *characters_; }
-    // The bet menu's questions and the lesson's clicks (table_game_bets.cpp).
-    bool moneyManagerOpen() const override;
-    bool betLessonPending() const override;
-    void propositionMenuOpened() override;
-    void propositionBoxClicked() override;
-    void betAmountClicked() override;
-    void diceBackToShooter() override;
-    void playHumanBetGesture() override;
-    void takeBackYesNo() override;
-
-    // Where the bet menu keeps its choices.
-    SettingsStore& settings() override { return *settingsStore_; }
 
     // The rules' chance (shooters, computer players, dice) apart from the
     // looks' (speech alternatives, the dice's bounces, chatter, thoughts),
@@ -185,6 +161,7 @@ private:
     std::unique_ptr<TableScreen> screen_;
     RoomPictures roomPictures_;
     std::unique_ptr<WindowRoomSurface> roomSurface_;
+    std::unique_ptr<TableBetWindow> betWindow_;
     std::unique_ptr<BetMenuController> betMenu_;
     std::unique_ptr<RollController> roll_;
     std::unique_ptr<PlayerFlow> player_;

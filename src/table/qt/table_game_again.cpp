@@ -24,12 +24,13 @@ void TableGame::buildSameBetsAgain() {
 // Held back as the bet menu is: during a roll, before a seat, while the
 // money manager or the first lesson waits.
 void TableGame::betSameAgain() {
-    if (table_->rollInProgress || table_->humanSeat == 0 || moneyManagerOpen() || betLessonPending()) {
+    if (table_->rollInProgress || table_->humanSeat == 0 || betWindow_->moneyManagerOpen() ||
+        betWindow_->betLessonPending()) {
         sound_.playSoundEffect(table_->rollInProgress ? SoundEffect::twang : SoundEffect::error);
         return;
     }
     const BetsAgain again = placeSameBetsAgain(*table_, roll_->betsBeforeLastRoll(), betMenu_->gameOdds());
-    tableChanged();
+    betWindow_->tableChanged();
     const std::string refused = refusedBetsLine(again);
     if (refused.empty()) return;
     if (!window_.results().isVisible()) window_.showResults(*table_);

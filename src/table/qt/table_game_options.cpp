@@ -22,12 +22,7 @@ namespace {
 constexpr std::array<int, OptionsPanel::dicePreviewCount> previewFaces{5, 2, 6, 3};
 }  // namespace
 
-void TableGame::buildOptions() {
-    options_ = new OptionsController(window_, settings_, *settingsStore_, sound_, *characters_,
-                                     {.moneyManagerSkipped = [this] { return money_.skipMoneyManager; },
-                                      .redDice = [this] { return view_->redDice(); },
-                                      .gameOdds = [this] { return betMenu_->gameOdds(); },
-                                      .betUnitText = [this] { return betMenu_->betUnitText(); }});
+void TableGame::connectOptions() {
     OptionsController& o = *options_;
     connect(&window_.betMenu().options(), &Button3D::clicked, this, [this] {
         window_.takeBackYesNo();
