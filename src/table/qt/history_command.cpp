@@ -24,7 +24,13 @@ HistoryCommand::HistoryCommand(const HistoryCommandParts& parts)
     connect(window_, &HistoryWindow::closed, this, [this] { parts_.characters.showCharacter(dealerSlot); });
 }
 
+// Refused with a twang while a roll is under way: its call and a game's
+// result window come before the history.
 void HistoryCommand::press() {
+    if (parts_.table.rollInProgress) {
+        parts_.sound.playSoundEffect(SoundEffect::twang);
+        return;
+    }
     parts_.sound.playSoundEffect(SoundEffect::min);
     parts_.window.periphery(historyButton).button().setPressedLook(true);
     if (window_->isVisible() || !openHistory(parts_.history, parts_.table)) return;

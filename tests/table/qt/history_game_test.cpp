@@ -128,6 +128,18 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     EXPECT_TRUE(GameRun::until([this] { return dealer().visible(); }, speechLimit));
 }
 
+// The dealer calling a roll (and a game's result window after it) keeps
+// the history shut until the roll is over.
+TEST_F(HistoryInTheGame, AStillRunningRollKeepsTheHistoryShut) {
+    rollWithPassLine(10, {3, 4});
+    game.table().rollInProgress = true;
+    click(historyButton());
+    EXPECT_FALSE(historyWindow().isVisible());
+    EXPECT_FALSE(historyButton().hasPressedLook());
+    game.table().rollInProgress = false;
+    pressHistory([] {});
+}
+
 // Opened, the slider has the keys: Left steps back a roll, Tab reaches the
 // seats, whose arrows choose another seat, and Esc closes the window.
 TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
