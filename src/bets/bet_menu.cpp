@@ -53,7 +53,7 @@ namespace {
 Refusal menuRefusal(const TableState& table, int row, const MenuMoment& moment) {
     if (table.rollInProgress) return Refusal::rollInProgress;
     if (moment.moneyManagerOpen) return Refusal::moneyManagerOpen;
-    if (table.currentSeat == 0) return Refusal::noSeat;
+    if (!table.seated()) return Refusal::noSeat;
     if (row < 1 || row > BetMenu::rowCount) return Refusal::noSuchBet;
     if (moment.betLessonPending && row != BetMenu::propositionRow) return Refusal::betLessonPending;
     return Refusal::none;

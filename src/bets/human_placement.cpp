@@ -66,15 +66,15 @@ Refusal checkOpenRow(TableState& state, const BetPanelState& panel, std::int64_t
 // sign on; empty for the plain "$ " + dollars + ".00".
 void putDown(TableState& state, const CheckedBet& bet, std::string_view shownText) {
     const int f = bet.family;
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     if (bet.slot == slot::horn || shownText.empty())
         bet.cell->setAmount(bet.amount);
     else
         *bet.cell = shownText;
-    state.betAmount[bet.slot][seat] = bet.amount;
+    state.seat(seat).bets[bet.slot] = bet.amount;
     if (f == family::place) roundPlaceBet(state, seat, bet.slot);
     if (f == family::buy) setBuyCommission(state, seat, bet.slot);
-    if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = bet.amount;
+    if (f == family::dontPassCome && !state.comeOut) state.seat(seat).dontComePlaced = bet.amount;
     showBetChip(state, seat, f, bet.row);
 }
 
@@ -92,7 +92,7 @@ Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::st
     const std::optional<std::int64_t> dollars = amountOfText(labelText);
     if (!dollars) return Refusal::unreadableAmount;
     const Refusal refusal = placeOnOpenRow(state, panel, *dollars, labelText.substr(labelText.find('$')));
-    if (refusal == Refusal::none) showMoneyOnTable(state);
+    if (refusal == Refusal::none) showMoneyOnTable(state, state.humanSeat);
     return refusal;
 }
 

@@ -12,7 +12,7 @@ namespace rollwell {
 
 void placeSeatBet(TableState& state, int seat, int f, int row) {
     const std::optional<int> s = familySlot(state, f, row);
-    if (!s || seat < 1 || seat > seatCount) return;
+    if (!s || !isSeatIndex(seat)) return;
     if (f == family::place) roundPlaceBet(state, seat, *s);
     if (f == family::buy) setBuyCommission(state, seat, *s);
     if (f == family::layNo) setLayStake(state, seat, *s);

@@ -4,9 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/seats.h"
+
 namespace rollwell {
 
-constexpr int seatCount = 6;       // seats 1..6; index 0 of per-seat arrays holds nothing
 constexpr int slotCount = 51;      // bet slots 0..50; 48..50 are spare and always 0
 constexpr int betSlotLimit = 48;   // slots 0..47 hold bets
 constexpr int travelledCount = 13; // travelledBet 1..12

@@ -36,16 +36,16 @@ int computerBetSlot(ComputerBetting& memory, RandomSource& random, int seat, boo
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random) {
     if (state.rollsSinceLastPoint == 0) {
         for (int s = 1; s < 20; ++s)
-            for (int seat = 1; seat <= seatCount; ++seat)
+            for (int seat = 0; seat < seatCount; ++seat)
                 if (seat != state.humanSeat) memory.numberBetMarker[s][seat] = false;
     }
     bool numberBetTaken = false;
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         if (seat == state.humanSeat) continue;
         const int s = computerBetSlot(memory, random, seat, numberBetTaken);
         int amount = random.pickRandom(50);
         amount = (amount + 9) / 10 * 10;
-        state.betAmount[s][seat] = Money::dollars(amount);
+        state.seat(seat).bets[s] = Money::dollars(amount);
         const FamilyRow fr = *familyRowOfSlot(s);
         placeSeatBet(state, seat, fr.family, fr.row);
     }

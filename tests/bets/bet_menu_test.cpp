@@ -53,7 +53,7 @@ TEST_F(BetMenuRules, TheMenuRefusesDuringARollAndBeforeASeatIsTaken) {
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::twang});
 
     table.rollInProgress = false;
-    table.currentSeat = 0;
+    table.humanSeat = noSeat;
     sounds.played.clear();
     EXPECT_EQ(chooseMenuRow(menu, table, panel, 3, moment).refusal, Refusal::noSeat);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::error});
@@ -67,7 +67,7 @@ TEST_F(BetMenuRules, TheMoneyManagerAndThePendingLessonRefuseWithAnErrorAndChang
     struct Case {
         const char* what;
         bool rollInProgress;
-        int seat;
+        int seat; // 0: none taken
         MenuMoment moment;
         int row;
         Refusal refusal;
@@ -90,11 +90,11 @@ TEST_F(BetMenuRules, TheMoneyManagerAndThePendingLessonRefuseWithAnErrorAndChang
         {"lesson during a roll", true, 1, lesson, 1, Refusal::rollInProgress, SoundEffect::twang},
     };
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         menu = BetMenu{};
         chooseMenuRow(menu, table, panel, 6, moment);
         table.rollInProgress = c.rollInProgress;
-        table.currentSeat = c.seat;
+        if (c.seat == 0) table.humanSeat = noSeat;
         table.betUnit = 5;
         sounds.played.clear();
         EXPECT_EQ(chooseMenuRow(menu, table, panel, c.row, c.moment).refusal, c.refusal) << c.what;

@@ -25,14 +25,14 @@ struct FamilyCase {
 
 void expectPlaced(const FamilyCase& c, const TableState& table, int seat) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(table.betAmount[c.slot][seat], dollars(c.amount));
+    EXPECT_EQ(table.seat(seat).bets[c.slot], dollars(c.amount));
     EXPECT_EQ(c.cell(table.cells), c.shown);
     const ChipPicture& chip = table.layout.chip(seat, c.chipId);
     EXPECT_TRUE(chip.shown);
     EXPECT_EQ(chip.x, c.chipAt.x);
     EXPECT_EQ(chip.y, c.chipAt.y);
     EXPECT_EQ(chip.kind, c.kind);
-    EXPECT_EQ(table.moneyOnTable[seat], dollars(c.amount));
+    EXPECT_EQ(table.seat(seat).moneyOnTable, dollars(c.amount));
 }
 
 TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
@@ -138,7 +138,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          ChipKind::seatChip},
     };
     for (const FamilyCase& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         panel.openFamily = c.family;
         openAmountPanel(table, panel, c.row, false);
         EXPECT_EQ(clickAmountLabel(table, panel, c.label), Refusal::none) << c.name;
@@ -174,7 +174,7 @@ TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
          ChipKind::seatChip},
     };
     for (const FamilyCase& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         rollTotal(9);
         ASSERT_FALSE(table.comeOut);
         panel.openFamily = c.family;
@@ -182,11 +182,11 @@ TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
         clickAmountLabel(table, panel, c.label);
         expectPlaced(c, table, human);
     }
-    EXPECT_EQ(table.dontComePlaced[human], dollars(10));
+    EXPECT_EQ(table.seat(human).dontComePlaced, dollars(10));
 }
 
 TEST_F(HumanPlacement, ChipsGoToTheHumansOwnSeat) {
-    seatHuman(4);
+    seatHuman(3);
     ASSERT_EQ(placeAmount(family::place, 5, 10), Refusal::none);
     const ChipPicture& marker = chip(slot::place + 5);
     EXPECT_TRUE(marker.shown);
@@ -245,7 +245,7 @@ TEST_F(HumanPlacement, AmountsThePanelsDoNotOfferAndUnreadableTextsChangeNothing
         {family::place, 6, "$ 10.00", Refusal::noSuchBet},
     };
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         panel.openFamily = c.family;
         panel.openRow = c.row;
         EXPECT_EQ(placeChosenAmount(table, panel, c.label), c.refusal) << c.label;
@@ -276,7 +276,7 @@ TEST_F(HumanPlacement, ABuyCommissionIsChargedOnceOnTheFirstRoll) {
     EXPECT_EQ(result(), dollars(24));
     EXPECT_EQ(winLine(slot::buy + 2), "Buy the 6 - $24.00 (Bet - $20.00)");
     EXPECT_TRUE(table.cells.buyCommissionDue[2].empty());
-    EXPECT_EQ(table.overallResult[human], dollars(23));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(23));
 }
 
 TEST_F(HumanPlacement, ABuyBetWinningOnItsFirstRollStillPaysItsCommission) {
@@ -305,9 +305,9 @@ TEST_F(HumanPlacement, ADontComeTakenBackLeavesNoChipOnALostDontBet) {
     ASSERT_TRUE(chip(slot::freeOddsOnNo + 3).shown);
 
     placeAmount(family::dontPassCome, 0, 2);
-    EXPECT_EQ(table.dontComePlaced[human], dollars(2));
+    EXPECT_EQ(table.seat(human).dontComePlaced, dollars(2));
     noBetAmount(table, panel);
-    EXPECT_EQ(table.dontComePlaced[human], Money{});
+    EXPECT_EQ(table.seat(human).dontComePlaced, Money{});
 
     rollTotal(8);
     EXPECT_EQ(lossLine(36 + 3), "Don't on 8 - $4.00");
@@ -349,13 +349,13 @@ const DollarsCase dollarsCases[] = {
 // The human's bets, chips and amount cells of two tables are the same.
 void expectSameBets(const TableState& mine, const TableState& theirs, int human) {
     for (int s = 0; s < slotCount; ++s)
-        EXPECT_EQ(mine.betAmount[s][human], theirs.betAmount[s][human]) << "slot " << s;
+        EXPECT_EQ(mine.seat(human).bets[s], theirs.seat(human).bets[s]) << "slot " << s;
     for (int id = 0; id < chipCount; ++id) {
         EXPECT_EQ(mine.layout.chip(human, id).shown, theirs.layout.chip(human, id).shown) << "chip " << id;
         EXPECT_EQ(mine.layout.chip(human, id).x, theirs.layout.chip(human, id).x) << "chip " << id;
         EXPECT_EQ(mine.layout.chip(human, id).kind, theirs.layout.chip(human, id).kind) << "chip " << id;
     }
-    EXPECT_EQ(mine.dontComePlaced[human], theirs.dontComePlaced[human]);
+    EXPECT_EQ(mine.seat(human).dontComePlaced, theirs.seat(human).dontComePlaced);
     const HumanCells& a = mine.cells;
     const HumanCells& b = theirs.cells;
     EXPECT_EQ(a.passComeBetAmount, b.passComeBetAmount.text());
@@ -376,16 +376,16 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
     for (const DollarsCase& c : dollarsCases) {
         SCOPED_TRACE(c.name);
         auto placed = [&](bool byLabel) {
-            seatHuman(1);
+            seatHuman(0);
             table.comeOut = c.comeOut;
             panel.openFamily = c.family;
             panel.openRow = c.row;
             const Refusal refusal = byLabel ? placeChosenAmount(table, panel, amountLabelText(1, c.dollars))
                                             : placeDollarsUncounted(table, panel, c.dollars);
             if (!byLabel) {
-                EXPECT_EQ(table.moneyOnTable[human], Money{});
+                EXPECT_EQ(table.seat(human).moneyOnTable, Money{});
                 EXPECT_TRUE(table.cells.statsInfo[3].empty());
-                showMoneyOnTable(table);
+                showMoneyOnTable(table, table.humanSeat);
             }
             return refusal;
         };
@@ -395,7 +395,7 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
         EXPECT_EQ(byDollars, byLabel);
         expectSameBets(table, *labelTable, human);
         if (byLabel == Refusal::none) {
-            EXPECT_EQ(table.moneyOnTable[human], labelTable->moneyOnTable[human]);
+            EXPECT_EQ(table.seat(human).moneyOnTable, labelTable->seat(human).moneyOnTable);
             EXPECT_EQ(table.cells.moneyOnTableCell, labelTable->cells.moneyOnTableCell.text());
         }
     }
@@ -407,14 +407,14 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
 TEST_F(HumanPlacement, ACheckedBetPutDownIsTheBetPlacedByItsDollars) {
     for (const DollarsCase& c : dollarsCases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
+        seatHuman(0);
         table.comeOut = c.comeOut;
         panel.openFamily = c.family;
         panel.openRow = c.row;
         const Refusal refusal = placeDollarsUncounted(table, panel, c.dollars);
         const auto placedTable = std::make_unique<TableState>(table);
 
-        seatHuman(1);
+        seatHuman(0);
         table.comeOut = c.comeOut;
         panel.openFamily = c.family;
         panel.openRow = c.row;
@@ -424,12 +424,12 @@ TEST_F(HumanPlacement, ACheckedBetPutDownIsTheBetPlacedByItsDollars) {
             continue;
         }
         ASSERT_TRUE(checked);
-        for (int s = 0; s < slotCount; ++s) EXPECT_TRUE(table.betAmount[s][human].isZero()) << "checked, not placed";
+        for (int s = 0; s < slotCount; ++s) EXPECT_TRUE(table.seat(human).bets[s].isZero()) << "checked, not placed";
         for (int round = 0; round < 2; ++round) {
             putDownUncounted(table, *checked);
-            EXPECT_EQ(table.moneyOnTable[human], Money{});
+            EXPECT_EQ(table.seat(human).moneyOnTable, Money{});
             expectSameBets(table, *placedTable, human);
-            table.betAmount[checked->slot][human] = Money{};
+            table.seat(human).bets[checked->slot] = Money{};
         }
     }
 }
@@ -450,7 +450,7 @@ TEST_F(HumanPlacement, TheCellShowsTheLabelsOwnText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        seatHuman(1);
+        seatHuman(0);
         panel.openFamily = family::field;
         panel.openRow = 0;
         ASSERT_EQ(placeChosenAmount(table, panel, c.label), Refusal::none);

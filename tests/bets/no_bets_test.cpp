@@ -29,7 +29,7 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
+        seatHuman(0);
         placeAmount(c.family, c.row, c.dollars);
         panel.chosenAmount = 1;
         sounds.played.clear();
@@ -39,7 +39,7 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
         EXPECT_TRUE(c.cell(table.cells)->empty());
         EXPECT_FALSE(chip(c.chipId).shown);
         EXPECT_TRUE(table.cells.buyCommissionDue[0].empty());
-        EXPECT_EQ(table.moneyOnTable[human], Money{});
+        EXPECT_EQ(table.seat(human).moneyOnTable, Money{});
         EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::close});
     }
 }
@@ -75,13 +75,13 @@ TEST_F(NoBets, RightOddsTakenBackFromAComeBetShowTheComeBetsChipAgain) {
     EXPECT_EQ(come.kind, ChipKind::seatChip);
     EXPECT_EQ(come.x, 331 + 80);
     EXPECT_EQ(come.y, 534 - 2);
-    EXPECT_EQ(table.moneyOnTable[human], dollars(20));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(20));
 }
 
 // Odds on the point stood beside the pass line chip: no come bet lies under
 // them, whichever seat the human holds.
 TEST_F(NoBets, RightOddsTakenBackFromThePointLeaveNoChip) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         seatHuman(seat);
         placeAmount(family::passCome, 0, 10);
         rollTotal(8);
@@ -109,7 +109,7 @@ TEST_F(NoBets, LayOddsTakenBackLeaveTheDontBet) {
     EXPECT_EQ(bet(slot::freeOddsOnNo), Money{});
     EXPECT_TRUE(table.cells.freeLayOddsBet[0].empty());
     EXPECT_FALSE(chip(slot::rightOdds).shown);
-    EXPECT_EQ(table.moneyOnTable[human], dollars(10));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(10));
 }
 
 TEST_F(NoBets, TheLayPanelsNoBetKeepsAPaidCommissionPaid) {
@@ -133,7 +133,7 @@ TEST_F(NoBets, TheLayPanelsNoBetKeepsAPaidCommissionPaid) {
     }
     EXPECT_EQ(table.cells.layCommissionDue[1], "Paid");
     EXPECT_TRUE(table.cells.layCommissionDue[2].empty());
-    EXPECT_EQ(table.moneyOnTable[human], dollars(40));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(40));
 
     rollTotal(7);  // the lay 4 wins alone, nothing more is charged
     EXPECT_EQ(result(), dollars(20));

@@ -38,7 +38,7 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
     const Case cases[] = {{10, 5, 1, 10}, {12, 6, 1, 15}, {10, 4, 2, 20}, {5, 5, 1, 6},
                           {5, 8, 2, 10},  {3, 9, 2, 6},   {7, 6, 2, 15},  {9, 10, 1, 9}};
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         passLineOnPoint(c.line, c.number);
         panel.oddsMultiple = c.multiple;
         sounds.played.clear();
@@ -52,19 +52,19 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
 
 TEST_F(OddsSizing, OddsOnThePointStandBesideThePassLineChip) {
     const Point besides[] = {{257, 570}, {257, 520}, {758, 520}, {758, 570}, {616, 627}, {310, 627}};
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         seatHuman(seat);
         passLineOnPoint(10, 6);
         openRightOddsRow(table, panel, 2);
         ASSERT_EQ(clickOddsAmount(table, panel), Refusal::none);
         EXPECT_EQ(bet(slot::rightOdds + 2), dollars(10));
         EXPECT_EQ(table.cells.rFreeOddsBet[2], "$ 10.00");
-        EXPECT_EQ(table.moneyOnTable[seat], dollars(20));
+        EXPECT_EQ(table.seat(seat).moneyOnTable, dollars(20));
         const ChipPicture& odds = chip(slot::rightOdds + 2);
         EXPECT_TRUE(odds.shown);
         EXPECT_EQ(odds.kind, ChipKind::oddsChip);
-        EXPECT_EQ(odds.x, besides[seat - 1].x) << "seat " << seat;
-        EXPECT_EQ(odds.y, besides[seat - 1].y) << "seat " << seat;
+        EXPECT_EQ(odds.x, besides[seat].x) << "seat " << seat;
+        EXPECT_EQ(odds.y, besides[seat].y) << "seat " << seat;
     }
 }
 
@@ -147,7 +147,7 @@ TEST_F(OddsSizing, LayOddsWinTheDontBetAtTheGameOddsAndStakeTrueOddsRaised) {
     const Case cases[] = {{10, 6, 1, 10, 15}, {10, 4, 1, 10, 20}, {10, 5, 1, 10, 16},
                           {10, 6, 2, 20, 25}, {5, 5, 1, 6, 10},   {7, 10, 2, 14, 28}};
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         panel.oddsMultiple = c.multiple;
         dontPassOnPoint(c.dont, c.number);
         const int i = numberIndexOf(c.number);

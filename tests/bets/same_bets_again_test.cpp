@@ -90,7 +90,7 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
     };
     for (const AgainCase& c : cases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
+        seatHuman(0);
         before = BetsBeforeRoll{};
         c.play(*this);
         const BetsAgain again = placeSameBetsAgain(table, before, 1);
@@ -98,9 +98,9 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
         EXPECT_EQ(refusedBetsLine(again), c.refusedLine);
         for (const auto& [s, dollarsAfter] : c.stakes) EXPECT_EQ(bet(s), dollars(dollarsAfter)) << betName(s);
         // The money on the table is counted after the batch.
-        const Money counted = table.moneyOnTable[human];
-        showMoneyOnTable(table);
-        EXPECT_EQ(table.moneyOnTable[human], counted);
+        const Money counted = table.seat(human).moneyOnTable;
+        showMoneyOnTable(table, table.humanSeat);
+        EXPECT_EQ(table.seat(human).moneyOnTable, counted);
     }
 }
 

@@ -31,13 +31,13 @@ TEST_F(SeatPlacement, EachFamilyShowsItsChipAndAppliesItsAmountRule) {
         {"don't pass", 8, 0, 34, 20, 20, {720, 520}, ChipKind::seatChip},
         {"free odds on no 6", 9, 2, 38, 15, 15, {625, 498}, ChipKind::oddsChip},
     };
-    constexpr int seat = 3;
+    constexpr int seat = 2; // seat 3
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
-        table.betAmount[c.slot][seat] = dollars(c.amount);
+        seatHuman(0);
+        table.seat(seat).bets[c.slot] = dollars(c.amount);
         placeSeatBet(table, seat, c.family, c.row);
-        EXPECT_EQ(table.betAmount[c.slot][seat], dollars(c.kept));
+        EXPECT_EQ(table.seat(seat).bets[c.slot], dollars(c.kept));
         const ChipPicture& chip = table.layout.chip(seat, c.slot == 1 ? 0 : c.slot);
         EXPECT_TRUE(chip.shown);
         EXPECT_EQ(chip.x, c.chipAt.x);
@@ -45,7 +45,7 @@ TEST_F(SeatPlacement, EachFamilyShowsItsChipAndAppliesItsAmountRule) {
         EXPECT_EQ(chip.kind, c.kind);
         EXPECT_TRUE(sounds.played.empty());
         if (c.family == family::buy) {
-            EXPECT_EQ(table.computerBuyCommission[c.row][seat], dollars(2));
+            EXPECT_EQ(table.seat(seat).computerBuyCommission[c.row], dollars(2));
         }
     }
 }
@@ -62,28 +62,28 @@ TEST_F(SeatPlacement, ALayBetIsStakedFromTheWinCell) {
 
 TEST_F(SeatPlacement, UnknownFamiliesAndRowsDoNothing) {
     for (auto [f, row] : {std::pair{0, 0}, std::pair{11, 0}, std::pair{3, 6}, std::pair{5, 11}, std::pair{1, 1}}) {
-        table.betAmount[slot::place][2] = dollars(7);
+        table.seat(1).bets[slot::place] = dollars(7);
         placeSeatBet(table, 2, f, row);
-        EXPECT_EQ(table.betAmount[slot::place][2], dollars(7)) << f << " " << row;
+        EXPECT_EQ(table.seat(1).bets[slot::place], dollars(7)) << f << " " << row;
         for (int id = 0; id < chipCount; ++id) EXPECT_FALSE(table.layout.chip(2, id).shown) << f << " " << row;
     }
 }
 
 TEST_F(SeatPlacement, AComputerBuyCommissionIsChargedOnTheRollItWasPlaced) {
-    constexpr int seat = 4;
+    constexpr int seat = 3; // seat 4
     rollAfter(5, [&] {
-        table.betAmount[slot::buy][seat] = dollars(50);
+        table.seat(seat).bets[slot::buy] = dollars(50);
         placeSeatBet(table, seat, family::buy, 0);
     });
     EXPECT_EQ(table.lossLines.text(48, seat), "Buy Commissions --- $2");
-    EXPECT_EQ(table.rollResult[seat], dollars(-2));
+    EXPECT_EQ(table.seat(seat).rollResult, dollars(-2));
 
     rollTotal(9);
     EXPECT_TRUE(table.lossLines.text(48, seat).empty());
-    EXPECT_EQ(table.rollResult[seat], Money{});
+    EXPECT_EQ(table.seat(seat).rollResult, Money{});
 
     rollTotal(4);  // buys at true odds: 2 to 1
-    EXPECT_EQ(table.rollResult[seat], dollars(100));
+    EXPECT_EQ(table.seat(seat).rollResult, dollars(100));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ TEST_F(TableRulesPlacementTest, EachChoiceIsReadByPlacement) {
     };
     for (const RuleCase& c : cases) {
         for (bool flipped : {false, true}) {
-            seatHuman(1);
+            seatHuman(0);
             if (flipped) c.flip(table.rules);
             EXPECT_EQ(c.place(), flipped ? c.flipped : c.onThisTable) << c.choice << (flipped ? ", flipped" : "");
         }

@@ -18,7 +18,7 @@ constexpr int one = 1; // the horn takes four times the chosen amount
 // Puts a checked bet down again once its slot is empty. Like placeAmount's,
 // the bet is left for the settlement to count.
 void putBackChecked(TableState& table, const std::optional<CheckedBet>& bet) {
-    if (bet && table.bet(bet->slot).isZero()) putDownUncounted(table, *bet);
+    if (bet && table.human().bets[bet->slot].isZero()) putDownUncounted(table, *bet);
 }
 }  // namespace
 
@@ -42,14 +42,13 @@ std::optional<CheckedBet> HumanBettor::check(TableState& table, int family, int 
 // The bets are not counted on the table here: nothing reads the money on
 // the table before the roll's settlement counts every seat's.
 void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, int dollars) {
-    if (!table.bet(slot).isZero()) return;
+    if (!table.human().bets[slot].isZero()) return;
     panel_.openFamily = family;
     panel_.openRow = row;
     placeDollarsUncounted(table, panel_, dollars);
 }
 
 void HumanBettor::placeMissingBets(TableState& table) {
-    table.currentSeat = table.humanSeat;
     putBackComeBox(table);
     putBackBar(table);
     if (!table.comeOut) {
@@ -87,7 +86,7 @@ void HumanBettor::putBackPlace(TableState& table, int i) { putBackChecked(table,
 void HumanBettor::putBackBuy(TableState& table, int i) { putBackChecked(table, buy_[i]); }
 
 void HumanBettor::putBackLay(TableState& table, int i) {
-    if (!table.bet(slot::lay + i).isZero()) return;
+    if (!table.human().bets[slot::lay + i].isZero()) return;
     openLayPanel(table, panel_, i, false);
     chooseLayWin(panel_, 20);
     setWinAmountUncounted(table, panel_);

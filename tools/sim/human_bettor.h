@@ -28,14 +28,15 @@ public:
     void putBackBar(TableState& table); // the don't pass bar on a come-out roll, else don't come
     // Odds go behind a line bet on the number, only while a point is on.
     void putBackRightOdds(TableState& table, int i) {
-        if (!table.comeOut && table.travelled(travelledPass(i)) > Money{} && table.bet(slot::rightOdds + i).isZero())
+        if (!table.comeOut && table.human().travelled[travelledPass(i)] > Money{} &&
+            table.human().bets[slot::rightOdds + i].isZero())
             placeOdds(table, i, true);
     }
     // The lay odds panel sizes the win of every row first, once a roll.
     void sizeLayOdds(TableState& table);
     void putBackLayOdds(TableState& table, int i) {
-        if (!table.comeOut && table.travelled(travelledDont(i)) > Money{} &&
-            table.bet(slot::freeOddsOnNo + i).isZero())
+        if (!table.comeOut && table.human().travelled[travelledDont(i)] > Money{} &&
+            table.human().bets[slot::freeOddsOnNo + i].isZero())
             placeOdds(table, i, false);
     }
     void putBackPlace(TableState& table, int i);

@@ -30,8 +30,8 @@ struct ChipBet {
 
     Money stake(const TableState& table, int seat) const {
         switch (under) {
-        case Under::slot: return table.betAmount[index][seat];
-        case Under::travelledBet: return table.travelledBet[index][seat];
+        case Under::slot: return table.seat(seat).bets[index];
+        case Under::travelledBet: return table.seat(seat).travelled[index];
         case Under::nothing: break;
         }
         return Money{};
@@ -133,9 +133,9 @@ void LayoutCheck::noteComeChipsLeftBehind(const TableState& table) {
     const int n = numberIndexOf(table.total());
     // Not on the come-out roll, whose line bet is the pass line with its own chip.
     const bool comeBetsMoved = n >= 0 && table.rollsSinceLastPoint != 1;
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        const bool movedTogether = comeBetsMoved && table.travelledBet[travelledPass(n)][seat] > Money{} &&
-                                   table.travelledBet[travelledDont(n)][seat] > Money{};
+    for (int seat = 0; seat < seatCount; ++seat) {
+        const bool movedTogether = comeBetsMoved && table.seat(seat).travelled[travelledPass(n)] > Money{} &&
+                                   table.seat(seat).travelled[travelledDont(n)] > Money{};
         bool& leftBehind = comeChipLeftBehind_[static_cast<std::size_t>(seat)];
         leftBehind = table.layout.chip(seat, slot::comeBox).shown && (leftBehind || movedTogether);
     }
@@ -144,7 +144,7 @@ void LayoutCheck::noteComeChipsLeftBehind(const TableState& table) {
 void LayoutCheck::check(const TableState& table, const SeatLedger& ledger, std::int64_t roll,
                         CheckFailures& failures) {
     noteComeChipsLeftBehind(table);
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         checkChips(table, seat, comeChipLeftBehind_[static_cast<std::size_t>(seat)], roll, failures);
     checkMarkers(table, ledger, roll, failures);
 }

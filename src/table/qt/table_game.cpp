@@ -352,7 +352,7 @@ void TableGame::showTable() { window_.showTable(*table_); }
 // A bet on the table makes Roll Dice usable again after "No" to the no-bets question.
 void TableGame::tableChanged() {
     view_->refresh(*table_);
-    const bool betsDown = table_->moneyOnTable[static_cast<std::size_t>(table_->humanSeat)] > Money{};
+    const bool betsDown = table_->human().moneyOnTable > Money{};
     if (betsDown && !table_->rollInProgress && money_.bankrollConfirmed) window_.betMenu().rollDice().setEnabled(true);
 }
 

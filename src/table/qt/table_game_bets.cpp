@@ -29,6 +29,6 @@ void TableGame::diceBackToShooter() {
 
 void TableGame::takeBackYesNo() { window_.takeBackYesNo(); }
 
-void TableGame::playHumanBetGesture() { characters_->playBetGesture(table_->currentSeat); }
+void TableGame::playHumanBetGesture() { characters_->playBetGesture(table_->humanSeat); }
 
 }  // namespace rollwell

@@ -112,7 +112,7 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     };
     pressHistory([&] {
         dealerAway = GameRun::until([this] { return !dealer().visible(); }, speechLimit);
-        for (int seat = 1; seat <= seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
+        for (int seat = 0; seat < seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
         lastRoll = values();
         historyWindow().slider().setValue(1);
         firstRoll = values();
@@ -148,7 +148,7 @@ TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
         focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
         key(Qt::Key_Left);
         rollAfterLeft = shown(historyNames::roll);
-        for (int i = 0; i < 20 && window.focusWidget() != &window.seatButton(1); ++i) key(Qt::Key_Tab);
+        for (int i = 0; i < 20 && window.focusWidget() != &window.seatButton(0); ++i) key(Qt::Key_Tab);
         focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
         key(Qt::Key_Right);
         seatAfterRight = window.shownSeat();
@@ -157,7 +157,7 @@ TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
     });
     EXPECT_EQ(focusSeen, (QStringList{historyNames::rollSlider, gameName(historyNames::playerButtons, 1)}));
     EXPECT_EQ(rollAfterLeft, "1");
-    EXPECT_EQ(seatAfterRight, 2);
+    EXPECT_EQ(seatAfterRight, seatOfNumber(2));
     EXPECT_TRUE(closedByEscape);
 }
 

@@ -98,7 +98,7 @@ TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
     EXPECT_TRUE(panel.isVisible());
     click(*panel.findChild<QWidget*>(moneyNames::ok));
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(game.table().humanSeat, 2);
+    EXPECT_EQ(game.table().humanSeat, seatOfNumber(2));
 }
 
 TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {

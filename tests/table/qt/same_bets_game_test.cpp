@@ -41,7 +41,7 @@ protected:
         click(control(tableNames::skipLesson));
     }
     QWidget& control(const char* name) { return *game.window().findChild<QWidget*>(name); }
-    Money humanBet(int s) { return game.table().betAmount[s][game.table().humanSeat]; }
+    Money humanBet(int s) { return game.table().human().bets[s]; }
     void place(int family, int dollars) {
         BetPanelState panel;
         panel.openFamily = family;
