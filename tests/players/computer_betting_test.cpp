@@ -104,13 +104,15 @@ TEST_F(ComputerPlayers, ANumberAlreadyBetSinceTheComeOutTurnsIntoTheField) {
         for (int seat = 0; seat < seatCount; ++seat) {
             const int s = run.slotOf[seat];
             if (!isNumberBet(s)) continue;
-            EXPECT_TRUE(memory.numberBetMarker[s][seat]);
-            if (comeOut && before.numberBetMarker[s][seat]) ++freshAfterComeOut;
-            EXPECT_TRUE(comeOut || !before.numberBetMarker[s][seat]) << "seat " << seat << " slot " << s;
+            const auto kind = static_cast<std::size_t>(*kindInSlot(s));
+            EXPECT_TRUE(memory.numberBetMarker[kind][seat]);
+            if (comeOut && before.numberBetMarker[kind][seat]) ++freshAfterComeOut;
+            EXPECT_TRUE(comeOut || !before.numberBetMarker[kind][seat]) << "seat " << seat << " slot " << s;
         }
         for (int seat = 0; seat < seatCount; ++seat) {
             if (run.slotOf[seat] == slot::field)
-                for (int s = slot::place; s <= 19; ++s) repeatsSeen += before.numberBetMarker[s][seat] ? 1 : 0;
+                for (int s = slot::place; s <= 19; ++s)
+                    repeatsSeen += before.numberBetMarker[static_cast<std::size_t>(*kindInSlot(s))][seat] ? 1 : 0;
         }
     }
     EXPECT_GT(repeatsSeen, 0);
