@@ -25,7 +25,7 @@ Point besidePassLine(int seat) {
     return p;
 }
 
-void drawBetChip(TableState& state, int seat, int f, int row) {
+void drawBetChip(TableState& state, int seat, Family f, int row) {
     const std::optional<int> s = familySlot(state, f, row);
     if (!s) return;
     const BetKindFacts& facts = factsOf(*kindInSlot(*s));

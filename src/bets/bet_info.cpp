@@ -95,35 +95,35 @@ std::string_view freeOddsEdge(int oddsMultiple) {
     return oddsMultiple < 2 ? ".80%" : ".60%";
 }
 
-BetInfo betInfo(int f, int row, int oddsMultiple, const TableRules& rules) {
+BetInfo betInfo(Family f, int row, int oddsMultiple, const TableRules& rules) {
     if (row < 0 || row >= familyRowCount(f)) return {};
-    const BetKindFacts& facts = factsOf(*kindOfFamilyRow(familyOf(f), row));
+    const BetKindFacts& facts = factsOf(*kindOfFamilyRow(f, row));
     switch (f) {
-        case family::passCome:
-        case family::dontPassCome:
+        case Family::passCome:
+        case Family::dontPassCome:
             return {"", "1.41%"};
-        case family::rightOdds:
+        case Family::rightOdds:
             return {"", std::string(freeOddsEdge(oddsMultiple))};
-        case family::place: {
+        case Family::place: {
             const Race race = numberRace(facts);
             return {oddsText(race), edgeText(race)};
         }
-        case family::buy:
+        case Family::buy:
             return {"", "5.00%"};
-        case family::layNo:
+        case Family::layNo:
             return {"", edgeText(layRace(facts, rules))};
-        case family::proposition: {
+        case Family::proposition: {
             if (facts.settle == SettleRule::horn) return {"Varies", edgeText(hornRace(rules))};
             const Race race = centreRace(facts, rules);
             return {oddsText(race), edgeText(race)};
         }
-        case family::bigSixEight: {
+        case Family::bigSixEight: {
             const Race race = centreRace(facts, rules);
             return {oddsText(race), edgeText(race)};
         }
-        case family::field:
+        case Family::field:
             return {"", edgeText(centreRace(facts, rules))};
-        case family::freeOddsOnNo:
+        case Family::freeOddsOnNo:
             return {"", std::string(layOddsEdge(oddsMultiple))};
         default:
             return {};

@@ -22,7 +22,7 @@ bool samePlace(Point a, Point b) {
 
 void noBetAmount(TableState& state, BetPanelState& panel) {
     panel.chosenAmount = 0;
-    const int f = panel.openFamily;
+    const Family f = panel.openFamily;
     const int row = panel.openRow;
     const int seat = state.humanSeat;
     const std::optional<int> s = familySlot(state, f, row);
@@ -31,23 +31,23 @@ void noBetAmount(TableState& state, BetPanelState& panel) {
         state.seat(seat).bets[*s] = Money{};
         state.layout.removeChip(seat, chipIdOf(state, *s));
         cell->clear();
-        if (f == family::buy) {
+        if (f == Family::buy) {
             state.cells.buyCommissionDue[row].clear();
             state.humanBuyCommissionDue[row] = Money{};
         }
         // The don't come bet taken back no longer stands on the next roll's number.
-        if (f == family::dontPassCome && !state.comeOut) state.seat(seat).dontComePlaced = Money{};
+        if (f == Family::dontPassCome && !state.comeOut) state.seat(seat).dontComePlaced = Money{};
     }
     playSound(state, SoundEffect::close);
     showMoneyOnTable(state, state.humanSeat);
 }
 
 void noBetOdds(TableState& state, BetPanelState& panel) {
-    const int f = panel.openFamily;
+    const Family f = panel.openFamily;
     const int r = panel.openRow;
     const int seat = state.humanSeat;
-    if ((f == family::rightOdds || f == family::freeOddsOnNo) && isNumberIndex(r)) {
-        const bool right = f == family::rightOdds;
+    if ((f == Family::rightOdds || f == Family::freeOddsOnNo) && isNumberIndex(r)) {
+        const bool right = f == Family::rightOdds;
         const int s = (right ? slot::rightOdds : slot::freeOddsOnNo) + r;
         if (state.seat(seat).bets[s] > Money{}) {
             (right ? state.cells.rFreeOddsBet : state.cells.freeLayOddsBet)[r].clear();

@@ -81,7 +81,7 @@ private:
 
     void placeLine(const LineBet& bet, Money stake) {
         const bool allowed = bet.comeOutOnly == state_.comeOut && now(bet.slot).isZero();
-        panel_.openFamily = bet.slot == slot::comeBox ? family::passCome : family::dontPassCome;
+        panel_.openFamily = bet.slot == slot::comeBox ? Family::passCome : Family::dontPassCome;
         panel_.openRow = 0;
         if (!allowed || placeDollarsUncounted(state_, panel_, stake.wholeDollars()) != Refusal::none)
             again_.refused.emplace_back(bet.name);

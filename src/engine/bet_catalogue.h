@@ -6,29 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "engine/bet_family.h"
 #include "engine/bet_slots.h"
 #include "engine/ratio.h"
 #include "engine/table_layout.h"
 #include "engine/table_rules.h"
 
 namespace rollwell {
-
-// The bet families by which the panels and the computer players address a
-// bet; a family's rows are numbered from 0.
-enum class Family : std::uint8_t {
-    none,
-    passCome,     // pass line while comeOut, else come
-    rightOdds,
-    place,
-    buy,
-    proposition,
-    bigSixEight,
-    field,
-    dontPassCome, // don't pass while comeOut, else don't come
-    freeOddsOnNo,
-    layNo,        // "Place the NO"
-};
-inline constexpr int familyCount = 11; // none included
 
 // Every kind of bet the table takes, in the order of their slots.
 enum class BetKind : std::uint8_t {

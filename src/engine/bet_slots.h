@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/bet_family.h"
 #include "engine/seats.h"
 
 namespace rollwell {
@@ -77,10 +78,10 @@ constexpr int numberIndexOf(int total) {
 // title of its kind in the catalogue (engine/bet_catalogue.h).
 std::string_view betName(int slot);
 
-// The family code and row by which placement addresses a slot; none for
-// slot 0 and the human-only slots 36..47.
+// The family and row by which placement addresses a slot; none for slot 0
+// and the human-only slots 36..47.
 struct FamilyRow {
-    int family;
+    Family family;
     int row;
 };
 std::optional<FamilyRow> familyRowOfSlot(int slot);

@@ -1,6 +1,5 @@
 #include "players/computer_betting.h"
 
-#include "bets/bet_families.h"
 #include "bets/seat_placement.h"
 #include "engine/bet_catalogue.h"
 #include "engine/random_source.h"
@@ -60,7 +59,7 @@ void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource&
         int amount = random.pickRandom(50);
         amount = (amount + 9) / 10 * 10;
         state.seat(seat).bets[f.slot] = Money::dollars(amount);
-        placeSeatBet(state, seat, family::code(f.family), f.row);
+        placeSeatBet(state, seat, f.family, f.row);
     }
 }
 

@@ -49,7 +49,7 @@ protected:
     const ChipPicture& chip(int id) const { return table.layout.chip(human, id); }
 
     // The amount panel of a family's row, then an amount as its label shows it.
-    Refusal placeAmount(int family, int row, int dollars) {
+    Refusal placeAmount(Family family, int row, int dollars) {
         panel.openFamily = family;
         openAmountPanel(table, panel, row, false);
         const Refusal refusal = placeChosenAmount(table, panel, amountLabelText(1, dollars));

@@ -10,7 +10,7 @@ class LayBets : public BetsTest {
 protected:
     Refusal lay(int number, int win) {
         panel.rightWay = false;
-        panel.openFamily = family::layNo;
+        panel.openFamily = Family::layNo;
         openLayPanel(table, panel, numberIndexOf(number), true);
         const Refusal refusal = chooseLayWin(panel, win);
         return refusal == Refusal::none ? setWinAmount(table, panel) : refusal;

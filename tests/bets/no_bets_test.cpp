@@ -12,7 +12,7 @@ using NoBets = BetsTest;
 TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
     struct Case {
         const char* name;
-        int family;
+        Family family;
         int row;
         int dollars;
         int slot;
@@ -20,12 +20,12 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
         Cell* (*cell)(HumanCells&);
     };
     const Case cases[] = {
-        {"pass line", 1, 0, 10, 1, 0, [](HumanCells& c) { return &c.passComeBetAmount; }},
-        {"place 6", 3, 2, 12, 10, 10, [](HumanCells& c) { return &c.placeBetAmount[2]; }},
-        {"buy 4", 4, 0, 20, 14, 14, [](HumanCells& c) { return &c.buyBetAmount[0]; }},
-        {"twelve", 5, 10, 4, 30, 30, [](HumanCells& c) { return &c.propBetAmnt[10]; }},
-        {"field", 7, 0, 4, 33, 33, [](HumanCells& c) { return &c.fieldBetAmount; }},
-        {"don't pass", 8, 0, 10, 34, 34, [](HumanCells& c) { return &c.dontPassComeAmount; }},
+        {"pass line", Family::passCome, 0, 10, 1, 0, [](HumanCells& c) { return &c.passComeBetAmount; }},
+        {"place 6", Family::place, 2, 12, 10, 10, [](HumanCells& c) { return &c.placeBetAmount[2]; }},
+        {"buy 4", Family::buy, 0, 20, 14, 14, [](HumanCells& c) { return &c.buyBetAmount[0]; }},
+        {"twelve", Family::proposition, 10, 4, 30, 30, [](HumanCells& c) { return &c.propBetAmnt[10]; }},
+        {"field", Family::field, 0, 4, 33, 33, [](HumanCells& c) { return &c.fieldBetAmount; }},
+        {"don't pass", Family::dontPassCome, 0, 10, 34, 34, [](HumanCells& c) { return &c.dontPassComeAmount; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -45,7 +45,7 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
 }
 
 TEST_F(NoBets, ARowWithoutABetOnlySounds) {
-    placeAmount(family::place, 1, 5);
+    placeAmount(Family::place, 1, 5);
     panel.openRow = 4;
     sounds.played.clear();
     noBetAmount(table, panel);
@@ -57,12 +57,12 @@ TEST_F(NoBets, ARowWithoutABetOnlySounds) {
 }
 
 TEST_F(NoBets, RightOddsTakenBackFromAComeBetShowTheComeBetsChipAgain) {
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(6);
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(9);
     panel.rightWay = true;
-    panel.openFamily = family::rightOdds;
+    panel.openFamily = Family::rightOdds;
     openRightOddsRow(table, panel, 4);
     clickOddsAmount(table, panel);
     ASSERT_EQ(chip(slot::rightOdds + 4).kind, ChipKind::oddsChip);
@@ -83,10 +83,10 @@ TEST_F(NoBets, RightOddsTakenBackFromAComeBetShowTheComeBetsChipAgain) {
 TEST_F(NoBets, RightOddsTakenBackFromThePointLeaveNoChip) {
     for (int seat = 0; seat < seatCount; ++seat) {
         seatHuman(seat);
-        placeAmount(family::passCome, 0, 10);
+        placeAmount(Family::passCome, 0, 10);
         rollTotal(8);
         panel.rightWay = true;
-        panel.openFamily = family::rightOdds;
+        panel.openFamily = Family::rightOdds;
         openRightOddsRow(table, panel, 3);
         clickOddsAmount(table, panel);
         noBetOdds(table, panel);
@@ -96,10 +96,10 @@ TEST_F(NoBets, RightOddsTakenBackFromThePointLeaveNoChip) {
 }
 
 TEST_F(NoBets, LayOddsTakenBackLeaveTheDontBet) {
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(4);
     panel.rightWay = false;
-    panel.openFamily = family::freeOddsOnNo;
+    panel.openFamily = Family::freeOddsOnNo;
     showLayOddsRows(table, panel);
     openLayOddsRow(table, panel, 0);
     clickOddsAmount(table, panel);
@@ -114,7 +114,7 @@ TEST_F(NoBets, LayOddsTakenBackLeaveTheDontBet) {
 
 TEST_F(NoBets, TheLayPanelsNoBetKeepsAPaidCommissionPaid) {
     rollTotal(6);
-    panel.openFamily = family::layNo;
+    panel.openFamily = Family::layNo;
     for (int i : {0, 1}) {
         openLayPanel(table, panel, i, false);
         setWinAmount(table, panel);

@@ -10,20 +10,20 @@ class OddsSizing : public BetsTest {
 protected:
     // A pass line bet of `amount` on the point `number`.
     void passLineOnPoint(int amount, int number) {
-        placeAmount(family::passCome, 0, amount);
+        placeAmount(Family::passCome, 0, amount);
         rollTotal(number);
         panel.rightWay = true;
-        panel.openFamily = family::rightOdds;
+        panel.openFamily = Family::rightOdds;
     }
     // A don't pass bet of `amount` behind the point `number`, and the lay odds panel open.
     void dontPassOnPoint(int amount, int number) {
-        placeAmount(family::dontPassCome, 0, amount);
+        placeAmount(Family::dontPassCome, 0, amount);
         rollTotal(number);
         openLayOddsPanel();
     }
     void openLayOddsPanel() {
         panel.rightWay = false;
-        panel.openFamily = family::freeOddsOnNo;
+        panel.openFamily = Family::freeOddsOnNo;
         showLayOddsRows(table, panel);
     }
 };
@@ -70,7 +70,7 @@ TEST_F(OddsSizing, OddsOnThePointStandBesideThePassLineChip) {
 
 TEST_F(OddsSizing, OddsOnAComeBetStandOnTheNumberRow) {
     passLineOnPoint(10, 6);
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(8);
     ASSERT_EQ(table.cells.passCome[3], "$ 10.00");
     openRightOddsRow(table, panel, 3);
@@ -94,7 +94,7 @@ TEST_F(OddsSizing, OddsAreRefusedWithoutAPointOrWithoutALineBet) {
     EXPECT_EQ(openRightOddsRow(table, panel, 0), Refusal::noLineBet);
     EXPECT_EQ(openRightOddsRow(table, panel, 7), Refusal::noSuchBet);
 
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(8);
     rollTotal(6);  // the point is made; the come bet on 8 stays for the come-out roll
     ASSERT_TRUE(table.comeOut);
@@ -171,7 +171,7 @@ TEST_F(OddsSizing, LayOddsShowTheOddsChipByTheDontPassOrOnTheNumberRow) {
     EXPECT_EQ(onPoint.x, 294);
     EXPECT_EQ(onPoint.y, 540 - 2);
 
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(9);
     openLayOddsPanel();
     openLayOddsRow(table, panel, 4);
@@ -209,7 +209,7 @@ TEST_F(OddsSizing, TheNoDontBetNoteGoesForGoodTheFirstTimeTheLayOddsPanelListsAD
     openLayOddsPanel();
     EXPECT_TRUE(panel.noDontBetNote);  // a pass line bet is no base for lay odds
 
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(9);
     openLayOddsPanel();
     EXPECT_FALSE(panel.noDontBetNote);
@@ -221,7 +221,7 @@ TEST_F(OddsSizing, TheNoDontBetNoteGoesForGoodTheFirstTimeTheLayOddsPanelListsAD
 
 TEST_F(OddsSizing, LayOddsAreRefusedOnTheComeOutAndBehindNoDontBet) {
     rollTotal(6);
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(8);
     openLayOddsPanel();
     ASSERT_EQ(table.cells.freeLayOddsWin[3], "$ 10.00");
@@ -230,7 +230,7 @@ TEST_F(OddsSizing, LayOddsAreRefusedOnTheComeOutAndBehindNoDontBet) {
     rollTotal(8);  // the don't bet behind 8 loses; its win cell is left behind
     EXPECT_EQ(openLayOddsRow(table, panel, 3), Refusal::noLineBet);
 
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(9);
     rollTotal(6);  // the point is made: a come-out roll is next
     openLayOddsPanel();

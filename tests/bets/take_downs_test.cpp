@@ -11,9 +11,9 @@ using TakeDowns = BetsTest;
 
 TEST_F(TakeDowns, PlaceBetsComeDownAndTheMoneyOnTheTableFollows) {
     rollTotal(5);
-    placeAmount(family::place, 2, 12);
-    placeAmount(family::place, 0, 5);
-    placeAmount(family::buy, 3, 20);
+    placeAmount(Family::place, 2, 12);
+    placeAmount(Family::place, 0, 5);
+    placeAmount(Family::buy, 3, 20);
     ASSERT_EQ(table.seat(human).moneyOnTable, dollars(37));
     sounds.played.clear();
 
@@ -32,7 +32,7 @@ TEST_F(TakeDowns, PlaceBetsComeDownAndTheMoneyOnTheTableFollows) {
 }
 
 TEST_F(TakeDowns, ABuyBetTakenDownBeforeItsRollPaysNoCommission) {
-    placeAmount(family::buy, 0, 40);
+    placeAmount(Family::buy, 0, 40);
     takeBuyBetsDown(table);
     EXPECT_TRUE(table.cells.buyBetAmount[0].empty());
     EXPECT_TRUE(table.cells.buyCommissionDue[0].empty());
@@ -42,7 +42,7 @@ TEST_F(TakeDowns, ABuyBetTakenDownBeforeItsRollPaysNoCommission) {
 }
 
 TEST_F(TakeDowns, ACommissionAlreadyChargedIsNotReturned) {
-    placeAmount(family::buy, 0, 40);
+    placeAmount(Family::buy, 0, 40);
     rollTotal(6);
     ASSERT_EQ(table.seat(human).overallResult, dollars(-2));
     takeBuyBetsDown(table);
@@ -52,7 +52,7 @@ TEST_F(TakeDowns, ACommissionAlreadyChargedIsNotReturned) {
 }
 
 TEST_F(TakeDowns, LayBetsComeDownWithTheirUnpaidCommissions) {
-    panel.openFamily = family::layNo;
+    panel.openFamily = Family::layNo;
     openLayPanel(table, panel, 0, false);
     setWinAmount(table, panel);
     takeLayBetsDown(table);
@@ -69,12 +69,12 @@ TEST_F(TakeDowns, LayBetsComeDownWithTheirUnpaidCommissions) {
 // The odds on "No" come down with their chip, the number's odds chip; the
 // don't bets stay, and so do their chips.
 TEST_F(TakeDowns, DontBetsDownTakesTheOddsOnNoAndLeavesTheDontBets) {
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(8);
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(5);
     panel.rightWay = false;
-    panel.openFamily = family::freeOddsOnNo;
+    panel.openFamily = Family::freeOddsOnNo;
     showLayOddsRows(table, panel);
     openLayOddsRow(table, panel, 3);
     clickOddsAmount(table, panel);

@@ -161,15 +161,17 @@ TEST(BetSlots, NamesKeepTheGamesOwnSpellings) {
     for (const Case& c : cases) EXPECT_EQ(betName(c.betSlot), c.name) << c.betSlot;
 }
 
-TEST(BetSlots, FamilyCodesAddressEveryBetTheComputerSeatsCanMake) {
+TEST(BetSlots, FamilyRowsAddressEveryBetTheComputerSeatsCanMake) {
     struct Case {
         int betSlot;
-        int family;
+        Family family;
         int row;
     };
-    const Case cases[] = {{1, 1, 0},  {2, 2, 0},  {7, 2, 5},  {8, 3, 0},  {13, 3, 5}, {14, 4, 0},
-                          {19, 4, 5}, {20, 5, 0}, {23, 5, 3}, {30, 5, 10}, {31, 6, 0}, {32, 6, 1},
-                          {33, 7, 0}, {34, 8, 0}, {35, 8, 0}};
+    const Case cases[] = {{1, Family::passCome, 0}, {2, Family::rightOdds, 0}, {7, Family::rightOdds, 5},
+                          {8, Family::place, 0}, {13, Family::place, 5}, {14, Family::buy, 0}, {19, Family::buy, 5},
+                          {20, Family::proposition, 0}, {23, Family::proposition, 3}, {30, Family::proposition, 10},
+                          {31, Family::bigSixEight, 0}, {32, Family::bigSixEight, 1}, {33, Family::field, 0},
+                          {34, Family::dontPassCome, 0}, {35, Family::dontPassCome, 0}};
     for (const Case& c : cases) {
         const auto familyRow = familyRowOfSlot(c.betSlot);
         ASSERT_TRUE(familyRow.has_value()) << c.betSlot;

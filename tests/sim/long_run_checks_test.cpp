@@ -39,14 +39,14 @@ public:
     }
 
     // The human's bet of `dollars` through the amount panel of a family's row.
-    void humanBets(int family, int row, int dollars) {
+    void humanBets(Family family, int row, int dollars) {
         BetPanelState panel;
         panel.openFamily = family;
         panel.openRow = row;
         placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
     }
     // A computer seat's bet through the seats' placement rule.
-    void seatBets(int seat, int family, int row, int dollars) {
+    void seatBets(int seat, Family family, int row, int dollars) {
         table.seat(seat).bets[*familySlot(table, family, row)] = Money::dollars(dollars);
         placeSeatBet(table, seat, family, row);
     }
@@ -103,12 +103,12 @@ TEST(LongRunChecks, StayQuietOverALongGamePlayedByTheRules) {
     ComputerBetting computers;
     std::ostringstream failures;
     for (std::int64_t roll = 1; roll <= 3000; ++roll) {
-        if (table.seat(human).bets[slot::comeBox].isZero()) t.humanBets(family::passCome, 0, 10);
+        if (table.seat(human).bets[slot::comeBox].isZero()) t.humanBets(Family::passCome, 0, 10);
         if (table.seat(human).bets[table.comeOut ? slot::dontPass : slot::dontCome].isZero())
-            t.humanBets(family::dontPassCome, 0, 10);
-        if (table.seat(human).bets[slot::place + 2].isZero()) t.humanBets(family::place, 2, 12);
-        t.humanBets(family::field, 0, 5);
-        t.humanBets(family::proposition, 3, 5);
+            t.humanBets(Family::dontPassCome, 0, 10);
+        if (table.seat(human).bets[slot::place + 2].isZero()) t.humanBets(Family::place, 2, 12);
+        t.humanBets(Family::field, 0, 5);
+        t.humanBets(Family::proposition, 3, 5);
         beginRoll(table);
         placeComputerBets(table, computers, random);
         const int d1 = random.pickRandom(6);
@@ -175,7 +175,7 @@ TEST(LongRunChecks, ReportEachWayMoneyGoesAstray) {
         CheckedTable t;
         TableState& table = t.table;
         ComputerBetting computers;
-        t.humanBets(family::passCome, 0, 10);
+        t.humanBets(Family::passCome, 0, 10);
         playRollWithBetsPlaced(table, 8, [&] { placeComputerBets(table, computers, t.random); });
         playRollWithBetsPlaced(table, 4, [&] { placeComputerBets(table, computers, t.random); });
         ASSERT_EQ(listed(t.checked()), "");
@@ -249,8 +249,8 @@ TEST(LongRunChecks, ReportEveryChipAndMarkerShownWithoutItsBet) {
         SCOPED_TRACE(fault.name);
         CheckedTable t;
         playRollWithBetsPlaced(t.table, 7, [&] {
-            t.seatBets(3, family::field, 0, 5);
-            t.seatBets(1, family::proposition, 0, 5);
+            t.seatBets(3, Family::field, 0, 5);
+            t.seatBets(1, Family::proposition, 0, 5);
         });
         ASSERT_EQ(listed(t.checked()), "");
 
@@ -273,8 +273,8 @@ TEST(LongRunChecks, AcceptTheComeChipLeftInTheBoxUntilAComeBetTakesItAgain) {
     CheckedTable t;
     const ChipPicture& comeChip = t.table.layout.chip(human, slot::comeBox);
     t.rollTotal(5);
-    t.humanBets(family::passCome, 0, 10);
-    t.humanBets(family::dontPassCome, 0, 10);
+    t.humanBets(Family::passCome, 0, 10);
+    t.humanBets(Family::dontPassCome, 0, 10);
     t.rollTotal(9);
     ASSERT_TRUE(comeChip.shown);
     ASSERT_TRUE(t.table.seat(human).bets[slot::comeBox].isZero());
@@ -286,7 +286,7 @@ TEST(LongRunChecks, AcceptTheComeChipLeftInTheBoxUntilAComeBetTakesItAgain) {
     EXPECT_EQ(listed(t.checked()), "");
 
     t.rollTotal(6);  // the next point
-    t.humanBets(family::passCome, 0, 10);
+    t.humanBets(Family::passCome, 0, 10);
     t.rollTotal(8);  // the come bet moves alone and takes its chip along
     ASSERT_FALSE(comeChip.shown);
     EXPECT_EQ(listed(t.checked()), "");

@@ -23,17 +23,17 @@ void putBackChecked(TableState& table, const std::optional<CheckedBet>& bet) {
 }  // namespace
 
 HumanBettor::HumanBettor(TableState& table)
-    : comeBox_(check(table, family::passCome, 0, ten)), field_(check(table, family::field, 0, ten)) {
+    : comeBox_(check(table, Family::passCome, 0, ten)), field_(check(table, Family::field, 0, ten)) {
     for (int i = 0; i < 6; ++i) {
-        place_[i] = check(table, family::place, i, ten);
-        buy_[i] = check(table, family::buy, i, twenty);
+        place_[i] = check(table, Family::place, i, ten);
+        buy_[i] = check(table, Family::buy, i, twenty);
     }
     for (int row = 0; row < 11; ++row)
-        propositions_[row] = check(table, family::proposition, row, row == 3 ? one : five);
-    for (int row = 0; row < 2; ++row) bigSixEight_[row] = check(table, family::bigSixEight, row, ten);
+        propositions_[row] = check(table, Family::proposition, row, row == 3 ? one : five);
+    for (int row = 0; row < 2; ++row) bigSixEight_[row] = check(table, Family::bigSixEight, row, ten);
 }
 
-std::optional<CheckedBet> HumanBettor::check(TableState& table, int family, int row, std::int64_t dollars) {
+std::optional<CheckedBet> HumanBettor::check(TableState& table, Family family, int row, std::int64_t dollars) {
     panel_.openFamily = family;
     panel_.openRow = row;
     return checkBet(table, panel_, dollars);
@@ -41,7 +41,7 @@ std::optional<CheckedBet> HumanBettor::check(TableState& table, int family, int 
 
 // The bets are not counted on the table here: nothing reads the money on
 // the table before the roll's settlement counts every seat's.
-void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, int dollars) {
+void HumanBettor::placeAmount(TableState& table, Family family, int row, int slot, int dollars) {
     if (!table.human().bets[slot].isZero()) return;
     panel_.openFamily = family;
     panel_.openRow = row;
@@ -69,7 +69,7 @@ void HumanBettor::placeMissingBets(TableState& table) {
 void HumanBettor::putBackComeBox(TableState& table) { putBackChecked(table, comeBox_); }
 
 void HumanBettor::putBackBar(TableState& table) {
-    placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
+    placeAmount(table, Family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
 }
 
 void HumanBettor::placeOdds(TableState& table, int i, bool rightWay) {

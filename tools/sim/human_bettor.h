@@ -50,8 +50,8 @@ public:
     void putBack(TableState& table, BetKind kind);
 
 private:
-    std::optional<CheckedBet> check(TableState& table, int family, int row, std::int64_t dollars);
-    void placeAmount(TableState& table, int family, int row, int slot, int dollars);
+    std::optional<CheckedBet> check(TableState& table, Family family, int row, std::int64_t dollars);
+    void placeAmount(TableState& table, Family family, int row, int slot, int dollars);
     void placeOdds(TableState& table, int i, bool rightWay);
 
     BetPanelState panel_;

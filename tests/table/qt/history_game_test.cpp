@@ -61,7 +61,7 @@ protected:
     // A pass line bet of `dollars`, then Roll Dice with these dice.
     void rollWithPassLine(int dollars, ThrownDice thrown) {
         BetPanelState panel;
-        panel.openFamily = family::passCome;
+        panel.openFamily = Family::passCome;
         ASSERT_EQ(placeChosenAmount(game.table(), panel, "$ " + std::to_string(dollars) + ".00"), Refusal::none);
         dice.give({thrown});
         click(*game.window().findChild<QWidget*>(betNames::rollDice));

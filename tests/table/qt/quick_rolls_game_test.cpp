@@ -83,16 +83,16 @@ protected:
 
     // The pass line, the place 6 and a hard 8 whenever they are off the table, and the field.
     static void placeBets(TableState& table) {
-        const auto place = [&table](int family, int row, int dollars) {
+        const auto place = [&table](Family family, int row, int dollars) {
             BetPanelState panel;
             panel.openFamily = family;
             panel.openRow = row;
             placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
         };
-        if (table.comeOut && table.human().bets[slot::comeBox].isZero()) place(family::passCome, 0, 10);
-        if (table.human().bets[slot::place + 2].isZero()) place(family::place, 2, 12);
-        place(family::field, 0, 5);
-        place(family::proposition, 6, 5);
+        if (table.comeOut && table.human().bets[slot::comeBox].isZero()) place(Family::passCome, 0, 10);
+        if (table.human().bets[slot::place + 2].isZero()) place(Family::place, 2, 12);
+        place(Family::field, 0, 5);
+        place(Family::proposition, 6, 5);
     }
 
     GameClock::VirtualTime virtualTime;

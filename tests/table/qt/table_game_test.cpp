@@ -51,7 +51,7 @@ protected:
     QString labelText(const QString& name) { return static_cast<TextLabel&>(control(name)).text(); }
     void placePassLine(int dollars) {
         BetPanelState panel;
-        panel.openFamily = family::passCome;
+        panel.openFamily = Family::passCome;
         const std::string label = "$ " + std::to_string(dollars) + ".00";
         ASSERT_EQ(placeChosenAmount(game.table(), panel, label), Refusal::none);
     }
@@ -263,7 +263,7 @@ std::vector<std::string> threeRollsOfSeed(std::uint64_t seed) {
     std::vector<std::string> seen;
     for (int roll = 0; roll < 3; ++roll) {
         BetPanelState panel;
-        panel.openFamily = family::field;
+        panel.openFamily = Family::field;
         placeChosenAmount(game.table(), panel, "$ 5.00");
         game.roll().rollDice();
         GameRun::settle();

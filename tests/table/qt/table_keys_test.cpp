@@ -98,7 +98,7 @@ protected:
     void digit(int d) { key(Qt::Key_0 + d, QString::number(d)); }
     void placeFieldBet() {
         BetPanelState field;
-        field.openFamily = family::field;
+        field.openFamily = Family::field;
         ASSERT_EQ(placeChosenAmount(game->table(), field, "$ 5.00"), Refusal::none);
     }
 
