@@ -226,6 +226,28 @@ inline constexpr std::array<BetKindFacts, betKindCount> rows{
 };
 
 
+// The order the simulator reports the kinds in; the kinds of one word (the
+// odds and the lay odds of every number) are pooled in the row of the first.
+inline constexpr std::array<BetKind, betKindCount> reportOrder{
+    BetKind::pass,     BetKind::come,     BetKind::dontPass, BetKind::dontCome,
+    BetKind::odds4,    BetKind::odds5,    BetKind::odds6,    BetKind::odds8,    BetKind::odds9,    BetKind::odds10,
+    BetKind::layOdds4, BetKind::layOdds5, BetKind::layOdds6, BetKind::layOdds8, BetKind::layOdds9, BetKind::layOdds10,
+    BetKind::place4,   BetKind::place5,   BetKind::place6,   BetKind::place8,   BetKind::place9,   BetKind::place10,
+    BetKind::buy4,     BetKind::buy5,     BetKind::buy6,     BetKind::buy8,     BetKind::buy9,     BetKind::buy10,
+    BetKind::lay4,     BetKind::lay5,     BetKind::lay6,     BetKind::lay8,     BetKind::lay9,     BetKind::lay10,
+    BetKind::any7,     BetKind::anyCraps, BetKind::yo,       BetKind::two,      BetKind::three,    BetKind::twelve,
+    BetKind::hard4,    BetKind::hard6,    BetKind::hard8,    BetKind::hard10,   BetKind::horn,     BetKind::big6,
+    BetKind::big8,     BetKind::field,
+};
+constexpr bool reportsEveryKindOnce() {
+    std::array<int, betKindCount> seen{};
+    for (BetKind k : reportOrder) ++seen[static_cast<std::size_t>(k)];
+    for (int n : seen)
+        if (n != 1) return false;
+    return true;
+}
+static_assert(reportsEveryKindOnce(), "the simulator reports every kind once");
+
 constexpr bool rowsInKindOrder() {
     for (int k = 0; k < betKindCount; ++k)
         if (static_cast<int>(catalogue::rows[static_cast<std::size_t>(k)].kind) != k) return false;
