@@ -11,7 +11,7 @@ namespace rollwell {
 
 constexpr int slotCount = 51;      // bet slots 0..50; 48..50 are spare and always 0
 constexpr int betSlotLimit = 48;   // slots 0..47 hold bets
-constexpr int travelledCount = 13; // travelledBet 1..12
+constexpr int travelledCount = 13; // a seat's travelled line bets 1..12
 constexpr int lineCount = 63;      // result lines 0..62
 constexpr int chipCount = 51;      // chip ids 0..50
 
@@ -42,7 +42,7 @@ constexpr int freeOddsOnNo = 36; // + number index
 constexpr int lay = 42;          // + number index
 }  // namespace slot
 
-// travelledBet indexes: pass/come bets on a number, don't bets behind it.
+// Indexes of a seat's travelled line bets: pass/come bets on a number, don't bets behind it.
 constexpr int travelledPass(int numberIndex) { return 1 + numberIndex; }
 constexpr int travelledDont(int numberIndex) { return 7 + numberIndex; }
 

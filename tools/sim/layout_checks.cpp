@@ -23,7 +23,7 @@ const char* kindName(ChipKind kind) {
 
 // What a chip may stand for: the kind it must show and the bet under it.
 struct ChipBet {
-    enum class Under { slot, travelledBet, nothing };
+    enum class Under { slot, travelled, nothing };
     ChipKind kind = ChipKind::none;
     Under under = Under::nothing;
     int index = 0;
@@ -31,7 +31,7 @@ struct ChipBet {
     Money stake(const TableState& table, int seat) const {
         switch (under) {
         case Under::slot: return table.seat(seat).bets[index];
-        case Under::travelledBet: return table.seat(seat).travelled[index];
+        case Under::travelled: return table.seat(seat).travelled[index];
         case Under::nothing: break;
         }
         return Money{};
@@ -39,7 +39,7 @@ struct ChipBet {
     std::string name() const {
         switch (under) {
         case Under::slot: return "slot " + std::to_string(index);
-        case Under::travelledBet: return "travelled line bet " + std::to_string(index);
+        case Under::travelled: return "travelled line bet " + std::to_string(index);
         case Under::nothing: break;
         }
         return "a bet that cannot be there";
@@ -47,7 +47,7 @@ struct ChipBet {
 };
 
 ChipBet slotBet(ChipKind kind, int slot) { return {kind, ChipBet::Under::slot, slot}; }
-ChipBet lineBetOnNumber(int travelledIndex) { return {ChipKind::seatChip, ChipBet::Under::travelledBet, travelledIndex}; }
+ChipBet lineBetOnNumber(int travelledIndex) { return {ChipKind::seatChip, ChipBet::Under::travelled, travelledIndex}; }
 
 // The pass line chip and the don't pass chip stay where they were bet while
 // their bet sits on the point.
