@@ -13,10 +13,10 @@ namespace {
 
 // Puts back whatever a roll decided, so every family is in play on every roll.
 void keepEveryBetUp(TableState& t) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         const bool human = seat == t.humanSeat;
         auto up = [&](int s, Money amount) {
-            if (t.betAmount[s][seat].isZero()) t.betAmount[s][seat] = amount;
+            if (t.seat(seat).bets[s].isZero()) t.seat(seat).bets[s] = amount;
         };
         up(slot::comeBox, Money::dollars(10));
         for (int i = 0; i < 6; ++i) {
@@ -27,8 +27,9 @@ void keepEveryBetUp(TableState& t) {
         if (!human) continue;
         up(t.comeOut ? slot::dontPass : slot::dontCome, Money::dollars(10));
         for (int i = 0; i < 6; ++i) {
-            if (!t.comeOut && !t.travelledBet[travelledPass(i)][seat].isZero()) up(slot::rightOdds + i, Money::dollars(10));
-            if (!t.comeOut && !t.travelledBet[travelledDont(i)][seat].isZero()) {
+            if (!t.comeOut && !t.seat(seat).travelled[travelledPass(i)].isZero())
+                up(slot::rightOdds + i, Money::dollars(10));
+            if (!t.comeOut && !t.seat(seat).travelled[travelledDont(i)].isZero()) {
                 t.freeOddsOnNoWin[i] = Money::dollars(10);
                 up(slot::freeOddsOnNo + i, Money::dollars(20));
             }
@@ -36,7 +37,7 @@ void keepEveryBetUp(TableState& t) {
                 t.cells.layWin[i] = "$ 20.00";
                 t.cells.layBetAmount[i] = "$ 40.00";
                 t.cells.layCommissionDue[i] = "$ 1.00";
-                t.betAmount[slot::lay + i][seat] = Money::dollars(40);
+                t.seat(seat).bets[slot::lay + i] = Money::dollars(40);
             }
         }
     }
@@ -46,8 +47,8 @@ void rollsSettled(benchmark::State& bench) {
     auto table = std::make_unique<TableState>();
     SeededRandom random(20261213);
     initTableState(*table, random);
-    takeSeat(*table, 1);
-    table->sessionBankroll[1] = Money::dollars(1'000'000);
+    takeSeat(*table, 0);
+    table->human().sessionBankroll = Money::dollars(1'000'000);
     for (auto _ : bench) {
         keepEveryBetUp(*table);
         const int d1 = random.pickRandom(6);

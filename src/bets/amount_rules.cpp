@@ -40,9 +40,9 @@ void roundPlaceBet(TableState& state, int seat, int slot) {
     if (!isNumberIndex(r)) return;
     const bool human = seat == state.humanSeat;
     Cell& cell = state.cells.placeBetAmount[static_cast<std::size_t>(r)];
-    const Money amount = state.betAmount[slot][seat];
+    const Money amount = state.seat(seat).bets[slot];
     const Money raised = raiseToMultiple(amount, placeMultiples[static_cast<std::size_t>(r)]);
-    state.betAmount[slot][seat] = raised;
+    state.seat(seat).bets[slot] = raised;
     if (!human) return;
     cell.setAmount(raised);
     if (raised != amount) playSound(state, SoundEffect::chosen);
@@ -53,12 +53,12 @@ void setBuyCommission(TableState& state, int seat, int slot) {
     if (!isNumberIndex(r)) return;
     const auto i = static_cast<std::size_t>(r);
     if (seat == state.humanSeat) {
-        const Money due = commissionOf(state.betAmount[slot][seat].wholeDollars(), state.rules.commissionPercent);
+        const Money due = commissionOf(state.seat(seat).bets[slot].wholeDollars(), state.rules.commissionPercent);
         state.humanBuyCommissionDue[i] = due;
         state.cells.buyCommissionDue[i].setAmount(due);
     } else {
-        state.computerBuyCommission[i][seat] =
-            computerCommission(state.betAmount[slot][seat], state.rules.commissionPercent);
+        state.seat(seat).computerBuyCommission[i] =
+            computerCommission(state.seat(seat).bets[slot], state.rules.commissionPercent);
     }
 }
 

@@ -14,9 +14,10 @@ Point numberRowPlace(int seat, int row, int step, int dy) {
 
 Point besidePassLine(int seat) {
     Point p = chipPlace(seat, slot::passLine);
-    if (seat == 1 || seat == 2)
+    // Seats 1 and 2 (indexes 0 and 1) stand left of the table, 3 and 4 right.
+    if (seat == 0 || seat == 1)
         p.x -= 22;
-    else if (seat == 3 || seat == 4)
+    else if (seat == 2 || seat == 3)
         p.x += 22;
     else
         p.y += 22;
@@ -24,7 +25,7 @@ Point besidePassLine(int seat) {
     return p;
 }
 
-void drawBetChip(TableState& state, int seat, int f, int row) {
+void drawBetChip(TableState& state, int seat, Family f, int row) {
     const std::optional<int> s = familySlot(state, f, row);
     if (!s) return;
     const BetKindFacts& facts = factsOf(*kindInSlot(*s));

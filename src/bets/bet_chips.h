@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/bet_family.h"
 #include "engine/table_layout.h"
 #include "engine/table_state.h"
 
@@ -12,10 +13,10 @@ Point numberRowPlace(int seat, int row, int step, int dy);
 Point besidePassLine(int seat);
 
 // Draws the chip of a seat's bet at its family's place on the layout.
-void drawBetChip(TableState& state, int seat, int family, int row);
+void drawBetChip(TableState& state, int seat, Family family, int row);
 // drawBetChip on a table that keeps its pictures. Inline, as every bet put
 // down comes here and the simulator's table keeps none.
-inline void showBetChip(TableState& state, int seat, int family, int row) {
+inline void showBetChip(TableState& state, int seat, Family family, int row) {
     if (state.layout.keepsPictures()) drawBetChip(state, seat, family, row);
 }
 

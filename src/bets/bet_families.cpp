@@ -4,14 +4,9 @@
 
 namespace rollwell {
 
-int familyRowCount(int f) {
-    const Family family = familyOf(f);
-    return family == Family::none ? 0 : familyRowCount(family);
-}
-
-std::optional<int> familySlot(const TableState& state, int f, int row) {
-    if (row < 0 || row >= familyRowCount(f)) return std::nullopt;
-    if (f == family::dontPassCome) return state.comeOut ? slot::dontPass : slot::dontCome;
+std::optional<int> familySlot(const TableState& state, Family f, int row) {
+    if (f == Family::none || row < 0 || row >= familyRowCount(f)) return std::nullopt;
+    if (f == Family::dontPassCome) return state.comeOut ? slot::dontPass : slot::dontCome;
     return catalogue::familySlots[static_cast<std::size_t>(f)][static_cast<std::size_t>(row)];
 }
 
@@ -21,28 +16,27 @@ int chipIdOf(const TableState& state, int s) {
     return kind ? factsOf(*kind).chip : s;
 }
 
-bool isAmountFamily(int f) {
-    return f == family::passCome || (f >= family::place && f <= family::dontPassCome);
-}
-
-Cell* amountCellOf(HumanCells& cells, int f, int row) {
+Cell* amountCellOf(HumanCells& cells, Family f, int row) {
     if (row < 0 || row >= familyRowCount(f)) return nullptr;
     switch (f) {
-        case family::passCome:
+        case Family::passCome:
             return &cells.passComeBetAmount;
-        case family::place:
+        case Family::place:
             return &cells.placeBetAmount[row];
-        case family::buy:
+        case Family::buy:
             return &cells.buyBetAmount[row];
-        case family::proposition:
+        case Family::proposition:
             return &cells.propBetAmnt[row];
-        case family::bigSixEight:
+        case Family::bigSixEight:
             return &cells.big6_8BetAmount[row];
-        case family::field:
+        case Family::field:
             return &cells.fieldBetAmount;
-        case family::dontPassCome:
+        case Family::dontPassCome:
             return &cells.dontPassComeAmount;
-        default:
+        case Family::none:
+        case Family::rightOdds:
+        case Family::freeOddsOnNo:
+        case Family::layNo:
             return nullptr;
     }
 }

@@ -60,25 +60,25 @@ BetGroup withOdds(BetKind line) {
 
 }  // namespace
 
-BetInfo betInfo(int f, int row, int oddsMultiple, const TableRules& rules) {
+BetInfo betInfo(Family f, int row, int oddsMultiple, const TableRules& rules) {
     if (row < 0 || row >= familyRowCount(f)) return {};
-    const BetKindFacts& facts = factsOf(*kindOfFamilyRow(familyOf(f), row));
+    const BetKindFacts& facts = factsOf(*kindOfFamilyRow(f, row));
     const auto edgeOf = [&](const BetGroup& group) { return percentText(tableEdge(rules, oddsMultiple, group)); };
     switch (f) {
-        case family::rightOdds:
+        case Family::rightOdds:
             return {"", edgeOf(withOdds(BetKind::pass))};
-        case family::freeOddsOnNo:
+        case Family::freeOddsOnNo:
             return {"", edgeOf(withOdds(BetKind::dontPass))};
-        case family::place:
+        case Family::place:
             return {oddsText(numberRace(facts)), edgeOf({facts.kind})};
-        case family::buy:
-        case family::layNo:
-        case family::field:
+        case Family::buy:
+        case Family::layNo:
+        case Family::field:
             return {"", edgeOf({facts.kind})};
-        case family::proposition:
+        case Family::proposition:
             if (facts.settle == SettleRule::horn) return {"Varies", edgeOf({facts.kind})};
             return {oddsText(centreRace(facts, rules)), edgeOf({facts.kind})};
-        case family::bigSixEight:
+        case Family::bigSixEight:
             return {oddsText(centreRace(facts, rules)), edgeOf({facts.kind})};
         default:
             return {};

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/bet_family.h"
+
 namespace rollwell {
 
 struct TableRules;
@@ -22,7 +24,7 @@ struct BetInfo {
 // a place bet and a centre bet are worked out from its catalogue row: the
 // totals that win and lose it. The free odds panels tell the edge of the
 // pass line, or of the don't pass bar, with odds behind it at the game odds.
-BetInfo betInfo(int family, int row, int oddsMultiple, const TableRules& rules);
+BetInfo betInfo(Family family, int row, int oddsMultiple, const TableRules& rules);
 
 // What a line bet panel tells: the edge of the bet it makes now (the pass
 // line or the don't pass bar on a come-out roll, the come or don't come bet

@@ -33,18 +33,18 @@ BetMenu::BetMenu() {
     for (std::size_t i = 0; i < rows.size(); ++i) rows[i].text = startTexts[i];
 }
 
-int familyOfMenuRow(const TableState& table, bool rightWay, int row) {
+Family familyOfMenuRow(const TableState& table, bool rightWay, int row) {
     switch (row) {
-        case 1: return rightWay ? family::passCome : family::dontPassCome;
+        case 1: return rightWay ? Family::passCome : Family::dontPassCome;
         case BetMenu::oddsRow:
-            if (table.comeOut) return 0;
-            return rightWay ? family::rightOdds : family::freeOddsOnNo;
-        case 3: return rightWay ? family::place : family::layNo;
-        case BetMenu::buyRow: return rightWay ? family::buy : 0;
-        case 5: return family::proposition;
-        case 6: return family::bigSixEight;
-        case 7: return family::field;
-        default: return 0;
+            if (table.comeOut) return Family::none;
+            return rightWay ? Family::rightOdds : Family::freeOddsOnNo;
+        case 3: return rightWay ? Family::place : Family::layNo;
+        case BetMenu::buyRow: return rightWay ? Family::buy : Family::none;
+        case 5: return Family::proposition;
+        case 6: return Family::bigSixEight;
+        case 7: return Family::field;
+        default: return Family::none;
     }
 }
 
@@ -53,7 +53,7 @@ namespace {
 Refusal menuRefusal(const TableState& table, int row, const MenuMoment& moment) {
     if (table.rollInProgress) return Refusal::rollInProgress;
     if (moment.moneyManagerOpen) return Refusal::moneyManagerOpen;
-    if (table.currentSeat == 0) return Refusal::noSeat;
+    if (!table.seated()) return Refusal::noSeat;
     if (row < 1 || row > BetMenu::rowCount) return Refusal::noSuchBet;
     if (moment.betLessonPending && row != BetMenu::propositionRow) return Refusal::betLessonPending;
     return Refusal::none;

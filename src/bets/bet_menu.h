@@ -5,6 +5,7 @@
 
 #include "base/colour.h"
 #include "bets/refusal.h"
+#include "engine/bet_family.h"
 
 namespace rollwell {
 
@@ -51,7 +52,7 @@ struct BetMenu {
 struct MenuRowChoice {
     Refusal refusal = Refusal::none;
     bool reopen = false;  // the panels close and the row's panel (if any) opens
-    int family = 0;       // the family whose panel opens; 0: the row opens none
+    Family family = Family::none; // the family whose panel opens; none: the row opens none
 };
 
 // What the window around the menu knows at the moment of a click.
@@ -65,7 +66,7 @@ inline constexpr std::string_view minimumBuyBetSpeech = "The minimum buy bet is 
 
 // The family a row opens: which way is chosen and the point decide; the
 // odds row opens nothing on a come-out roll and the fourth row nothing the wrong way.
-int familyOfMenuRow(const TableState& table, bool rightWay, int row);
+Family familyOfMenuRow(const TableState& table, bool rightWay, int row);
 
 // A click on a row. Refused while a roll runs (twang); refused with an
 // error while the money manager is open, before a seat is taken, or for any

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "bets/bet_units.h"
+#include "engine/bet_family.h"
 #include "engine/cell.h"
 
 namespace rollwell {
@@ -11,8 +12,8 @@ namespace rollwell {
 // The human's bet panels: which bet is being made and the panel texts the
 // rules read back (a label returns exactly the text last written).
 struct BetPanelState {
-    int openFamily = 0;    // family of the category panel opened last (1..10)
-    int shownFamily = 0;   // family of the category panel showing; 0 while all are closed
+    Family openFamily = Family::none;  // family of the category panel opened last
+    Family shownFamily = Family::none; // family of the category panel showing; none while all are closed
     int openRow = 0;       // row of that family pointed at or clicked last
     int oddsRow = 0;       // number index of the odds or lay row being set
     int chosenAmount = 0;  // 1 + the amount label clicked last; 0 = none

@@ -73,11 +73,11 @@ bool chooseUnitEntry(TableState& state, BetPanelState& panel, std::string_view e
 }
 
 bool unitChoiceKept(const BetPanelState& panel) {
-    return panel.shownFamily != family::buy;
+    return panel.shownFamily != Family::buy;
 }
 
 bool restoreUnitsAfterBuy(TableState& state, BetPanelState& panel) {
-    if (panel.shownFamily == family::buy) return false;
+    if (panel.shownFamily == Family::buy) return false;
     restoreBetUnits(state, panel, panel.savedUnitText);
     return true;
 }

@@ -21,18 +21,18 @@ namespace {
 constexpr std::int64_t largestAmount = 5 * betUnits.back();
 constexpr std::int64_t smallestBuy = buyUnits.front();
 
-bool offered(int f, std::int64_t amount) {
-    const std::int64_t smallest = f == family::buy ? smallestBuy : 1;
+bool offered(Family f, std::int64_t amount) {
+    const std::int64_t smallest = f == Family::buy ? smallestBuy : 1;
     return amount >= smallest && amount <= largestAmount;
 }
 
 }  // namespace
 
 void openAmountPanel(TableState& state, BetPanelState& panel, int row, bool playClick) {
-    const bool lineFamily = panel.openFamily == family::passCome || panel.openFamily == family::dontPassCome;
+    const bool lineFamily = panel.openFamily == Family::passCome || panel.openFamily == Family::dontPassCome;
     panel.openRow = lineFamily ? 0 : row;
     if (playClick) playSound(state, SoundEffect::min);
-    if (panel.openFamily == family::buy) useBuyUnits(state, panel);
+    if (panel.openFamily == Family::buy) useBuyUnits(state, panel);
 }
 
 Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k) {
@@ -46,7 +46,7 @@ Refusal clickAmountLabel(TableState& state, BetPanelState& panel, int k) {
 namespace {
 
 Refusal checkOpenRow(TableState& state, const BetPanelState& panel, std::int64_t dollars, CheckedBet& bet) {
-    const int f = panel.openFamily;
+    const Family f = panel.openFamily;
     const int row = panel.openRow;
     if (!isAmountFamily(f)) return Refusal::notFromAmountPanel;
     const std::optional<int> s = familySlot(state, f, row);
@@ -65,16 +65,16 @@ Refusal checkOpenRow(TableState& state, const BetPanelState& panel, std::int64_t
 // `shownText`: what the amount cell shows, the label's text from its dollar
 // sign on; empty for the plain "$ " + dollars + ".00".
 void putDown(TableState& state, const CheckedBet& bet, std::string_view shownText) {
-    const int f = bet.family;
-    const int seat = state.currentSeat;
+    const Family f = bet.family;
+    const int seat = state.humanSeat;
     if (bet.slot == slot::horn || shownText.empty())
         bet.cell->setAmount(bet.amount);
     else
         *bet.cell = shownText;
-    state.betAmount[bet.slot][seat] = bet.amount;
-    if (f == family::place) roundPlaceBet(state, seat, bet.slot);
-    if (f == family::buy) setBuyCommission(state, seat, bet.slot);
-    if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = bet.amount;
+    state.seat(seat).bets[bet.slot] = bet.amount;
+    if (f == Family::place) roundPlaceBet(state, seat, bet.slot);
+    if (f == Family::buy) setBuyCommission(state, seat, bet.slot);
+    if (f == Family::dontPassCome && !state.comeOut) state.seat(seat).dontComePlaced = bet.amount;
     showBetChip(state, seat, f, bet.row);
 }
 
@@ -92,7 +92,7 @@ Refusal placeChosenAmount(TableState& state, const BetPanelState& panel, std::st
     const std::optional<std::int64_t> dollars = amountOfText(labelText);
     if (!dollars) return Refusal::unreadableAmount;
     const Refusal refusal = placeOnOpenRow(state, panel, *dollars, labelText.substr(labelText.find('$')));
-    if (refusal == Refusal::none) showMoneyOnTable(state);
+    if (refusal == Refusal::none) showMoneyOnTable(state, state.humanSeat);
     return refusal;
 }
 
@@ -101,7 +101,7 @@ Refusal placeDollarsUncounted(TableState& state, const BetPanelState& panel, std
 }
 
 std::optional<CheckedBet> checkBet(TableState& state, const BetPanelState& panel, std::int64_t dollars) {
-    if (panel.openFamily == family::dontPassCome) return std::nullopt;
+    if (panel.openFamily == Family::dontPassCome) return std::nullopt;
     CheckedBet bet;
     if (checkOpenRow(state, panel, dollars, bet) != Refusal::none) return std::nullopt;
     return bet;

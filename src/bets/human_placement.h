@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "bets/refusal.h"
+#include "engine/bet_family.h"
 #include "engine/money.h"
 
 namespace rollwell {
@@ -16,7 +17,7 @@ struct TableState;
 // An amount bet that passed the rules' checks, ready to be put down: the
 // slot and the human's cell it goes to and the amount it holds.
 struct CheckedBet {
-    int family = 0;
+    Family family = Family::none;
     int row = 0;
     int slot = 0;
     Money amount;

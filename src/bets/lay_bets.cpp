@@ -34,7 +34,7 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     cells.layCommissionDue[r].setAmount(due);
     const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(Money::dollars(win));
     cells.layBetAmount[r].setAmount(stake);
-    state.betAmount[s][seat] = stake;
+    state.seat(seat).bets[s] = stake;
 }
 
 }  // namespace
@@ -55,7 +55,7 @@ Refusal chooseLayWin(BetPanelState& panel, int win) {
 
 Refusal setWinAmount(TableState& state, BetPanelState& panel) {
     const Refusal refusal = setWinAmountUncounted(state, panel);
-    if (refusal == Refusal::none) showMoneyOnTable(state);
+    if (refusal == Refusal::none) showMoneyOnTable(state, state.humanSeat);
     return refusal;
 }
 
@@ -66,7 +66,7 @@ Refusal setWinAmountUncounted(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     if (!isNumberIndex(i)) return Refusal::noSuchBet;
     const int s = slot::lay + i;
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     playSound(state, SoundEffect::select);
     state.cells.layWin[i] = panel.winAmount;
     setLayStakeUncounted(state, seat, s);
@@ -76,7 +76,7 @@ Refusal setWinAmountUncounted(TableState& state, BetPanelState& panel) {
 
 void setLayStake(TableState& state, int seat, int s) {
     setLayStakeUncounted(state, seat, s);
-    showMoneyOnTable(state);
+    showMoneyOnTable(state, seat);
 }
 
 }  // namespace rollwell

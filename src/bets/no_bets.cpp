@@ -22,36 +22,36 @@ bool samePlace(Point a, Point b) {
 
 void noBetAmount(TableState& state, BetPanelState& panel) {
     panel.chosenAmount = 0;
-    const int f = panel.openFamily;
+    const Family f = panel.openFamily;
     const int row = panel.openRow;
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     const std::optional<int> s = familySlot(state, f, row);
     Cell* cell = amountCellOf(state.cells, f, row);
-    if (s && cell && state.betAmount[*s][seat] > Money{}) {
-        state.betAmount[*s][seat] = Money{};
+    if (s && cell && state.seat(seat).bets[*s] > Money{}) {
+        state.seat(seat).bets[*s] = Money{};
         state.layout.removeChip(seat, chipIdOf(state, *s));
         cell->clear();
-        if (f == family::buy) {
+        if (f == Family::buy) {
             state.cells.buyCommissionDue[row].clear();
             state.humanBuyCommissionDue[row] = Money{};
         }
         // The don't come bet taken back no longer stands on the next roll's number.
-        if (f == family::dontPassCome && !state.comeOut) state.dontComePlaced[seat] = Money{};
+        if (f == Family::dontPassCome && !state.comeOut) state.seat(seat).dontComePlaced = Money{};
     }
     playSound(state, SoundEffect::close);
-    showMoneyOnTable(state);
+    showMoneyOnTable(state, state.humanSeat);
 }
 
 void noBetOdds(TableState& state, BetPanelState& panel) {
-    const int f = panel.openFamily;
+    const Family f = panel.openFamily;
     const int r = panel.openRow;
-    const int seat = state.currentSeat;
-    if ((f == family::rightOdds || f == family::freeOddsOnNo) && isNumberIndex(r)) {
-        const bool right = f == family::rightOdds;
+    const int seat = state.humanSeat;
+    if ((f == Family::rightOdds || f == Family::freeOddsOnNo) && isNumberIndex(r)) {
+        const bool right = f == Family::rightOdds;
         const int s = (right ? slot::rightOdds : slot::freeOddsOnNo) + r;
-        if (state.betAmount[s][seat] > Money{}) {
+        if (state.seat(seat).bets[s] > Money{}) {
             (right ? state.cells.rFreeOddsBet : state.cells.freeLayOddsBet)[r].clear();
-            state.betAmount[s][seat] = Money{};
+            state.seat(seat).bets[s] = Money{};
             const int chip = slot::rightOdds + r;
             state.layout.removeChip(seat, chip);
             // Odds on a come bet covered the come bet's chip, which has the
@@ -62,13 +62,13 @@ void noBetOdds(TableState& state, BetPanelState& panel) {
         }
     }
     playSound(state, SoundEffect::close);
-    showMoneyOnTable(state);
+    showMoneyOnTable(state, state.humanSeat);
 }
 
 void noBetLay(TableState& state, BetPanelState& panel) {
     const int r = panel.oddsRow;
-    const int seat = state.currentSeat;
-    if (isNumberIndex(r) && state.betAmount[slot::lay + r][seat] > Money{}) {
+    const int seat = state.humanSeat;
+    if (isNumberIndex(r) && state.seat(seat).bets[slot::lay + r] > Money{}) {
         HumanCells& cells = state.cells;
         // A commission already paid stays shown as paid.
         if (!state.humanLayCommissionDue[r].isZero()) cells.layCommissionDue[r].clear();
@@ -76,10 +76,10 @@ void noBetLay(TableState& state, BetPanelState& panel) {
         state.humanLayWin[r] = Money{};
         cells.layBetAmount[r].clear();
         cells.layWin[r].clear();
-        state.betAmount[slot::lay + r][seat] = Money{};
+        state.seat(seat).bets[slot::lay + r] = Money{};
         state.layout.removeChip(seat, slot::lay + r);
     }
-    showMoneyOnTable(state);
+    showMoneyOnTable(state, state.humanSeat);
     playSound(state, SoundEffect::close);
 }
 

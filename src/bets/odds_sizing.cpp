@@ -27,23 +27,23 @@ Refusal oddsRefusal(const TableState& state, int i, bool rightWay) {
     if (state.comeOut) return Refusal::comeOutRoll;
     const int line = rightWay ? travelledPass(i) : travelledDont(i);
     const Cell& sizedFrom = rightWay ? state.cells.passCome[i] : state.cells.freeLayOddsWin[i];
-    if (state.travelledBet[line][state.currentSeat] <= Money{} || sizedFrom.empty()) return Refusal::noLineBet;
+    if (state.human().travelled[line] <= Money{} || sizedFrom.empty()) return Refusal::noLineBet;
     return Refusal::none;
 }
 
 }  // namespace
 
 void showLayOddsRows(TableState& state, BetPanelState& panel) {
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     HumanCells& cells = state.cells;
     for (int i = 0; i < 6; ++i) {
-        const Money dont = state.travelledBet[travelledDont(i)][seat];
+        const Money dont = state.seat(seat).travelled[travelledDont(i)];
         if (dont <= Money{}) continue;
         panel.noDontBetNote = false;
         cells.dontPassCome[i].setTightAmount(dont);
         // Odds already behind the number keep the win they were staked for,
         // whatever the game odds are now.
-        if (state.betAmount[slot::freeOddsOnNo + i][seat] > Money{}) continue;
+        if (state.seat(seat).bets[slot::freeOddsOnNo + i] > Money{}) continue;
         const Money win = raiseToMultiple(dont * std::min(panel.oddsMultiple, state.rules.largestLayOddsMultiple),
                                           oddsMultiples[i]);
         state.freeOddsOnNoWin[i] = win;
@@ -86,7 +86,7 @@ void sizeRightOdds(TableState& state, BetPanelState& panel) {
 
 Refusal clickOddsAmount(TableState& state, BetPanelState& panel) {
     const Refusal refusal = placeOddsUncounted(state, panel);
-    if (refusal == Refusal::none) showMoneyOnTable(state);
+    if (refusal == Refusal::none) showMoneyOnTable(state, state.humanSeat);
     return refusal;
 }
 
@@ -97,17 +97,17 @@ Refusal placeOddsUncounted(TableState& state, BetPanelState& panel) {
     const std::optional<std::int64_t> dollars = amountOfCell(panel.oddsAmount);
     if (!dollars) return Refusal::unreadableAmount;
 
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     const bool onThePoint = boxNumbers[i] == state.point;
     Point place;
     if (panel.rightWay) {
         playSound(state, SoundEffect::select);
         state.cells.rFreeOddsBet[i] = panel.oddsAmount;
-        state.betAmount[slot::rightOdds + i][seat] = Money::dollars(*dollars);
+        state.seat(seat).bets[slot::rightOdds + i] = Money::dollars(*dollars);
         place = onThePoint ? besidePassLine(seat) : numberRowPlace(seat, i, 20, -2);
     } else {
         state.cells.freeLayOddsBet[i] = panel.oddsAmount;
-        state.betAmount[slot::freeOddsOnNo + i][seat] = Money::dollars(*dollars);
+        state.seat(seat).bets[slot::freeOddsOnNo + i] = Money::dollars(*dollars);
         const Point dontPass = chipPlace(seat, dontPassPlace);
         place = onThePoint ? Point{dontPass.x, dontPass.y - 2} : numberRowPlace(seat, i, 20, -18);
     }

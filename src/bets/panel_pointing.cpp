@@ -6,17 +6,17 @@
 
 namespace rollwell {
 
-PointedRow pointAtPanelRow(const TableState& table, BetPanelState& panels, int f, int row) {
-    if (f == family::passCome || f == family::dontPassCome || f == family::field) return {};
-    if (f == family::bigSixEight) {
+PointedRow pointAtPanelRow(const TableState& table, BetPanelState& panels, Family f, int row) {
+    if (f == Family::passCome || f == Family::dontPassCome || f == Family::field) return {};
+    if (f == Family::bigSixEight) {
         panels.openRow = row;
         return {};
     }
-    if (f == family::layNo || f == family::rightOdds || f == family::freeOddsOnNo) panels.oddsRow = row;
-    if (f != family::layNo && f != family::freeOddsOnNo) panels.openRow = row;
+    if (f == Family::layNo || f == Family::rightOdds || f == Family::freeOddsOnNo) panels.oddsRow = row;
+    if (f != Family::layNo && f != Family::freeOddsOnNo) panels.openRow = row;
     return {.showsInfo = true,
             .info = betInfo(f, row, panels.oddsMultiple, table.rules),
-            .hornNote = f == family::proposition && row == hornRow};
+            .hornNote = f == Family::proposition && row == hornRow};
 }
 
 }  // namespace rollwell

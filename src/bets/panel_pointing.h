@@ -1,6 +1,7 @@
 #pragma once
 
 #include "bets/bet_info.h"
+#include "engine/bet_family.h"
 
 namespace rollwell {
 
@@ -21,6 +22,6 @@ struct PointedRow {
 // it (big 6/8 and the amount panels set `openRow`, the odds and lay panels
 // `oddsRow`, the place-the-no panel only `oddsRow`). The line and field
 // captions only light up. The information is of this table's rules.
-PointedRow pointAtPanelRow(const TableState& table, BetPanelState& panels, int family, int row);
+PointedRow pointAtPanelRow(const TableState& table, BetPanelState& panels, Family family, int row);
 
 }  // namespace rollwell

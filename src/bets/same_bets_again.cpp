@@ -15,12 +15,12 @@ namespace rollwell {
 
 BetsBeforeRoll humanBetsBeforeRoll(const TableState& state) {
     BetsBeforeRoll before;
-    const auto seat = static_cast<std::size_t>(state.humanSeat);
-    before.taken = seat != 0;
+    before.taken = state.seated();
     before.comeOut = state.comeOut;
     before.point = state.point;
-    for (std::size_t s = 0; s < before.stakes.size(); ++s) before.stakes[s] = state.betAmount[s][seat];
-    for (std::size_t i = 0; i < before.travelled.size(); ++i) before.travelled[i] = state.travelledBet[i][seat];
+    const SeatRecord& human = state.human();
+    for (std::size_t s = 0; s < before.stakes.size(); ++s) before.stakes[s] = human.bets[s];
+    for (std::size_t i = 0; i < before.travelled.size(); ++i) before.travelled[i] = human.travelled[i];
     for (std::size_t i = 0; i < before.layWins.size(); ++i) before.layWins[i] = state.humanLayWin[i].wholeDollars();
     return before;
 }
@@ -46,20 +46,16 @@ public:
     }
 
     BetsAgain placeAll() {
-        const int seat = state_.humanSeat;
-        if (!before_.taken || seat == 0) return again_;
-        const int seatBefore = state_.currentSeat;
-        state_.currentSeat = seat;
+        if (!before_.taken || !state_.seated()) return again_;
         placeLineBets();
         for (int s = slot::rightOdds; s < betSlotLimit; ++s)
             if (s != slot::dontPass && s != slot::dontCome && gone(s)) placeSlot(s);
-        if (again_.placed > 0) showMoneyOnTable(state_);
-        state_.currentSeat = seatBefore;
+        if (again_.placed > 0) showMoneyOnTable(state_, state_.humanSeat);
         return again_;
     }
 
 private:
-    Money now(int s) const { return state_.betAmount[static_cast<std::size_t>(s)][static_cast<std::size_t>(state_.humanSeat)]; }
+    Money now(int s) const { return state_.human().bets[s]; }
     Money stakeBefore(int s) const { return before_.stakes[static_cast<std::size_t>(s)]; }
     bool gone(int s) const { return stakeBefore(s) > Money{} && now(s).isZero(); }
 
@@ -79,13 +75,13 @@ private:
 
     void placeTravelled(int index, const LineBet& bet) {
         const Money stake = before_.travelled[static_cast<std::size_t>(index)];
-        const Money left = state_.travelledBet[static_cast<std::size_t>(index)][static_cast<std::size_t>(state_.humanSeat)];
+        const Money left = state_.human().travelled[index];
         if (stake > Money{} && left.isZero()) placeLine(bet, stake);
     }
 
     void placeLine(const LineBet& bet, Money stake) {
         const bool allowed = bet.comeOutOnly == state_.comeOut && now(bet.slot).isZero();
-        panel_.openFamily = bet.slot == slot::comeBox ? family::passCome : family::dontPassCome;
+        panel_.openFamily = bet.slot == slot::comeBox ? Family::passCome : Family::dontPassCome;
         panel_.openRow = 0;
         if (!allowed || placeDollarsUncounted(state_, panel_, stake.wholeDollars()) != Refusal::none)
             again_.refused.emplace_back(bet.name);

@@ -10,12 +10,12 @@
 
 namespace rollwell {
 
-void placeSeatBet(TableState& state, int seat, int f, int row) {
+void placeSeatBet(TableState& state, int seat, Family f, int row) {
     const std::optional<int> s = familySlot(state, f, row);
-    if (!s || seat < 1 || seat > seatCount) return;
-    if (f == family::place) roundPlaceBet(state, seat, *s);
-    if (f == family::buy) setBuyCommission(state, seat, *s);
-    if (f == family::layNo) setLayStake(state, seat, *s);
+    if (!s || !isSeatIndex(seat)) return;
+    if (f == Family::place) roundPlaceBet(state, seat, *s);
+    if (f == Family::buy) setBuyCommission(state, seat, *s);
+    if (f == Family::layNo) setLayStake(state, seat, *s);
     showBetChip(state, seat, f, row);
 }
 

@@ -19,15 +19,15 @@ template <class ChipOf>
 void takeDown(TableState& state, int firstSlot, std::initializer_list<CellRow> cellRows,
               std::initializer_list<MoneyRow> records, ChipOf chipOf) {
     playSound(state, SoundEffect::min);
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     for (int i = 0; i < 6; ++i) {
         for (CellRow row : cellRows) (state.cells.*row)[i].clear();
         for (MoneyRow row : records) (state.*row)[i] = Money{};
         const int chip = chipOf(i);
         if (chip >= 0) state.layout.removeChip(seat, chip);
-        state.betAmount[firstSlot + i][seat] = Money{};
+        state.seat(seat).bets[firstSlot + i] = Money{};
     }
-    showMoneyOnTable(state);
+    showMoneyOnTable(state, state.humanSeat);
 }
 
 }  // namespace
@@ -49,9 +49,9 @@ void takeLayBetsDown(TableState& state) {
 void takeDontBetsDown(TableState& state) {
     // The odds on "No" show the number's odds chip; chip 36 + i belongs to a
     // don't come bet, which stays up.
-    const int seat = state.currentSeat;
+    const int seat = state.humanSeat;
     auto oddsChip = [&state, seat](int i) {
-        return state.betAmount[slot::freeOddsOnNo + i][seat] > Money{} ? slot::rightOdds + i : -1;
+        return state.seat(seat).bets[slot::freeOddsOnNo + i] > Money{} ? slot::rightOdds + i : -1;
     };
     takeDown(state, slot::freeOddsOnNo,
              {&HumanCells::dontPassCome, &HumanCells::freeLayOddsBet, &HumanCells::freeLayOddsWin}, {}, oddsChip);

@@ -9,7 +9,7 @@ namespace rollwell {
 // What the stock messages read from the table.
 struct DealerMessageContext {
     bool namesOnList = false;      // the sign-in list already holds names
-    Money bankroll;                // of the current seat
+    Money bankroll;                // of the human's seat
     bool skipMoneyManager = false;
 };
 

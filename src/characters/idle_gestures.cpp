@@ -1,5 +1,6 @@
 #include "characters/idle_gestures.h"
 
+#include "base/character_slots.h"
 #include "engine/random_source.h"
 
 namespace rollwell {
@@ -22,7 +23,7 @@ IdleGesture IdleGestures::nextCrew(RandomSource& random) {
 }
 
 IdleGesture IdleGestures::playerGesture(RandomSource& random, int slot, int shooterSeat) {
-    if (slot == shooterSeat) return {};
+    if (slot == seatSlot(shooterSeat)) return {};
     return {slot, playerGestures[static_cast<std::size_t>(drawNew(random, slot, 6))]};
 }
 

@@ -108,7 +108,7 @@ public:
         SeededRandom random(1);
         initTableState(*table_, random);
         table_->rules = rules;
-        takeSeat(*table_, 1);
+        takeSeat(*table_, 0);
         table_->keepsResultLines = false;
         table_->countsComputersMoney = false;
         table_->layout.stopKeepingPictures();
@@ -147,7 +147,6 @@ public:
         track_ = &track;
         net_ = Money{};
         staked_ = Money{};
-        table_->currentSeat = table_->humanSeat;
         track.putBack(*bettor_, *table_, track.kind);
         playRoll(*table_, die1, die2);
         net = net_;
@@ -179,14 +178,16 @@ private:
     }
 
     Money& amountAt(const Place& p) {
-        return p.travelled ? table_->travelledBet[p.index][table_->humanSeat]
-                           : table_->betAmount[p.index][table_->humanSeat];
+        return p.travelled ? table_->human().travelled[p.index] : table_->human().bets[p.index];
     }
 
     void setUp(const Track& track, const Standing& s) {
         TableState& t = *table_;
-        for (auto& row : t.betAmount) row.fill({});
-        for (auto& row : t.travelledBet) row.fill({});
+        for (SeatRecord& seat : t.seats) {
+            seat.bets.fill({});
+            seat.travelled.fill({});
+            seat.dontComePlaced = Money{};
+        }
         t.cells = HumanCells{};
         t.comeOut = s.comeOut;
         t.point = s.point;
@@ -198,7 +199,6 @@ private:
         t.humanBuyCommissionDue.fill({});
         t.humanLayCommissionDue.fill({});
         t.humanLayWin.fill({});
-        t.dontComePlaced.fill({});
         std::size_t cell = 0;
         std::size_t record = 0;
         for (std::size_t k = 0; k < track.kept.size(); ++k) {

@@ -9,31 +9,43 @@
 namespace rollwell {
 
 namespace {
-// The amount labels clicked: "$ 10.00" and so on.
-constexpr int ten = 10;
-constexpr int twenty = 20;
-constexpr int five = 5;
-constexpr int one = 1; // the horn takes four times the chosen amount
 
-// Puts a checked bet down again once its slot is empty. Like placeAmount's,
-// the bet is left for the settlement to count.
-void putBackChecked(TableState& table, const std::optional<CheckedBet>& bet) {
-    if (bet && table.bet(bet->slot).isZero()) putDownUncounted(table, *bet);
+// The amount label clicked for a kind's bet, "$ 10.00" and so on: $20 on a
+// buy bet, $5 on a centre bet, the horn's label a quarter of its stake.
+constexpr std::int64_t labelDollars(const BetKindFacts& f) {
+    if (f.family == Family::buy) return 20;
+    if (f.settle == SettleRule::horn) return 1;
+    if (f.family == Family::proposition) return 5;
+    return 10;
 }
+constexpr std::int64_t winDollars = 20; // the win a lay bet is set to
+
+// The kinds bet from the amount labels once checked: all but the bar's,
+// whose slot follows the roll.
+constexpr bool checkedOnce(const BetKindFacts& f) {
+    return isAmountFamily(f.family) && f.family != Family::dontPassCome;
+}
+
 }  // namespace
 
-HumanBettor::HumanBettor(TableState& table)
-    : comeBox_(check(table, family::passCome, 0, ten)), field_(check(table, family::field, 0, ten)) {
-    for (int i = 0; i < 6; ++i) {
-        place_[i] = check(table, family::place, i, ten);
-        buy_[i] = check(table, family::buy, i, twenty);
+HumanBettor::HumanBettor(TableState& table) {
+    std::array<bool, slotCount> slotTaken{};
+    for (const BetKindFacts& f : betCatalogue()) {
+        const auto k = static_cast<std::size_t>(f.kind);
+        const PutBack p{f.kind, f.family, f.row, f.slot};
+        putBacks_[k] = p;
+        if (checkedOnce(f)) {
+            checked_[k] = check(table, f.family, f.row, labelDollars(f));
+            if (checked_[k] && !slotTaken[static_cast<std::size_t>(f.slot)]) amountBets_.push_back(&*checked_[k]);
+            slotTaken[static_cast<std::size_t>(f.slot)] = true;
+        }
+        if (f.family == Family::rightOdds) odds_.push_back(p);
+        if (f.family == Family::freeOddsOnNo) layOdds_.push_back(p);
+        if (f.family == Family::layNo) lays_.push_back(p);
     }
-    for (int row = 0; row < 11; ++row)
-        propositions_[row] = check(table, family::proposition, row, row == 3 ? one : five);
-    for (int row = 0; row < 2; ++row) bigSixEight_[row] = check(table, family::bigSixEight, row, ten);
 }
 
-std::optional<CheckedBet> HumanBettor::check(TableState& table, int family, int row, std::int64_t dollars) {
+std::optional<CheckedBet> HumanBettor::check(TableState& table, Family family, int row, std::int64_t dollars) {
     panel_.openFamily = family;
     panel_.openRow = row;
     return checkBet(table, panel_, dollars);
@@ -41,39 +53,45 @@ std::optional<CheckedBet> HumanBettor::check(TableState& table, int family, int 
 
 // The bets are not counted on the table here: nothing reads the money on
 // the table before the roll's settlement counts every seat's.
-void HumanBettor::placeAmount(TableState& table, int family, int row, int slot, int dollars) {
-    if (!table.bet(slot).isZero()) return;
+void HumanBettor::placeAmount(TableState& table, Family family, int row, int slot, int dollars) {
+    if (!table.human().bets[slot].isZero()) return;
     panel_.openFamily = family;
     panel_.openRow = row;
     placeDollarsUncounted(table, panel_, dollars);
 }
 
+// Puts a checked bet down again once its slot is empty. Like placeAmount's,
+// the bet is left for the settlement to count.
+void HumanBettor::putBackChecked(TableState& table, BetKind kind) {
+    const std::optional<CheckedBet>& bet = checked_[static_cast<std::size_t>(kind)];
+    if (bet && table.human().bets[bet->slot].isZero()) putDownUncounted(table, *bet);
+}
+
 void HumanBettor::placeMissingBets(TableState& table) {
-    table.currentSeat = table.humanSeat;
-    putBackComeBox(table);
+    const SeatRecord& human = table.human();
+    for (const CheckedBet* bet : amountBets_)
+        if (human.bets[bet->slot].isZero()) putDownUncounted(table, *bet);
     putBackBar(table);
     if (!table.comeOut) {
-        for (int i = 0; i < 6; ++i) putBackRightOdds(table, i);
+        for (const PutBack& p : odds_) putBackOdds(table, p, true);
         sizeLayOdds(table);
-        for (int i = 0; i < 6; ++i) putBackLayOdds(table, i);
+        for (const PutBack& p : layOdds_) putBackOdds(table, p, false);
     }
-    for (int i = 0; i < 6; ++i) {
-        putBackPlace(table, i);
-        putBackBuy(table, i);
-        putBackLay(table, i);
-    }
-    for (int row = 0; row < static_cast<int>(propositions_.size()); ++row) putBackProposition(table, row);
-    for (int row = 0; row < static_cast<int>(bigSixEight_.size()); ++row) putBackBigSixEight(table, row);
-    putBackField(table);
+    for (const PutBack& p : lays_) putBackLay(table, p);
 }
 
-void HumanBettor::putBackComeBox(TableState& table) { putBackChecked(table, comeBox_); }
+void HumanBettor::putBackComeBox(TableState& table) { putBackChecked(table, BetKind::come); }
 
 void HumanBettor::putBackBar(TableState& table) {
-    placeAmount(table, family::dontPassCome, 0, table.comeOut ? slot::dontPass : slot::dontCome, ten);
+    const PutBack& bar = putBacks_[static_cast<std::size_t>(table.comeOut ? BetKind::dontPass : BetKind::dontCome)];
+    placeAmount(table, bar.family, bar.row, bar.slot, labelDollars(factsOf(bar.kind)));
 }
 
-void HumanBettor::placeOdds(TableState& table, int i, bool rightWay) {
+void HumanBettor::putBackOdds(TableState& table, const PutBack& odds, bool rightWay) {
+    const int i = odds.row;
+    const int line = rightWay ? travelledPass(i) : travelledDont(i);
+    const SeatRecord& human = table.human();
+    if (table.comeOut || human.travelled[line] <= Money{} || !human.bets[odds.slot].isZero()) return;
     panel_.rightWay = rightWay;
     const Refusal opened = rightWay ? openRightOddsRow(table, panel_, i) : openLayOddsRow(table, panel_, i);
     if (opened == Refusal::none) placeOddsUncounted(table, panel_);
@@ -82,39 +100,24 @@ void HumanBettor::placeOdds(TableState& table, int i, bool rightWay) {
 
 void HumanBettor::sizeLayOdds(TableState& table) { showLayOddsRows(table, panel_); }
 
-void HumanBettor::putBackPlace(TableState& table, int i) { putBackChecked(table, place_[i]); }
-
-void HumanBettor::putBackBuy(TableState& table, int i) { putBackChecked(table, buy_[i]); }
-
-void HumanBettor::putBackLay(TableState& table, int i) {
-    if (!table.bet(slot::lay + i).isZero()) return;
-    openLayPanel(table, panel_, i, false);
-    chooseLayWin(panel_, 20);
+void HumanBettor::putBackLay(TableState& table, const PutBack& lay) {
+    if (!table.human().bets[lay.slot].isZero()) return;
+    openLayPanel(table, panel_, lay.row, false);
+    chooseLayWin(panel_, winDollars);
     setWinAmountUncounted(table, panel_);
 }
 
-void HumanBettor::putBackProposition(TableState& table, int row) { putBackChecked(table, propositions_[row]); }
-
-void HumanBettor::putBackBigSixEight(TableState& table, int row) { putBackChecked(table, bigSixEight_[row]); }
-
-void HumanBettor::putBackField(TableState& table) { putBackChecked(table, field_); }
-
 void HumanBettor::putBack(TableState& table, BetKind kind) {
-    const BetKindFacts& f = factsOf(kind);
-    switch (f.family) {
-        case Family::passCome: return putBackComeBox(table);
+    const PutBack& p = putBacks_[static_cast<std::size_t>(kind)];
+    switch (p.family) {
         case Family::dontPassCome: return putBackBar(table);
-        case Family::rightOdds: return putBackRightOdds(table, f.row);
+        case Family::rightOdds: return putBackOdds(table, p, true);
         case Family::freeOddsOnNo:
             if (!table.comeOut) sizeLayOdds(table);
-            return putBackLayOdds(table, f.row);
-        case Family::place: return putBackPlace(table, f.row);
-        case Family::buy: return putBackBuy(table, f.row);
-        case Family::layNo: return putBackLay(table, f.row);
-        case Family::proposition: return putBackProposition(table, f.row);
-        case Family::bigSixEight: return putBackBigSixEight(table, f.row);
-        case Family::field: return putBackField(table);
+            return putBackOdds(table, p, false);
+        case Family::layNo: return putBackLay(table, p);
         case Family::none: return;
+        default: return putBackChecked(table, p.kind);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "bets/bet_panel_state.h"
 #include "bets/human_placement.h"
@@ -12,12 +13,13 @@
 
 namespace rollwell {
 
-// The simulated human keeps one bet of every kind up, placing each again
-// through the panels' rules whenever it was decided or is gone.
+// The simulated human keeps one bet of every kind of the catalogue up,
+// placing each again through the panels' rules whenever it was decided or
+// is gone.
 class HumanBettor {
 public:
-    // The bets of a fixed slot are checked against the rules once, here; the
-    // bettor places them on this table only.
+    // The bets put down from the amount panels are checked against the
+    // rules once, here; the bettor places them on this table only.
     explicit HumanBettor(TableState& table);
 
     void placeMissingBets(TableState& table);
@@ -28,40 +30,34 @@ public:
     // kinds up (the exact edges). Each acts for the table's human seat.
     void putBackComeBox(TableState& table);
     void putBackBar(TableState& table); // the don't pass bar on a come-out roll, else don't come
-    // Odds go behind a line bet on the number, only while a point is on.
-    void putBackRightOdds(TableState& table, int i) {
-        if (!table.comeOut && table.travelled(travelledPass(i)) > Money{} && table.bet(slot::rightOdds + i).isZero())
-            placeOdds(table, i, true);
-    }
-    // The lay odds panel sizes the win of every row first, once a roll.
-    void sizeLayOdds(TableState& table);
-    void putBackLayOdds(TableState& table, int i) {
-        if (!table.comeOut && table.travelled(travelledDont(i)) > Money{} &&
-            table.bet(slot::freeOddsOnNo + i).isZero())
-            placeOdds(table, i, false);
-    }
-    void putBackPlace(TableState& table, int i);
-    void putBackBuy(TableState& table, int i);
-    void putBackLay(TableState& table, int i);
-    void putBackProposition(TableState& table, int row); // rows as the proposition panel's
-    void putBackBigSixEight(TableState& table, int row);
-    void putBackField(TableState& table);
-    // The one of the above that puts back a bet of this kind (the lay odds
-    // sized first).
+    // The one that puts back a bet of this kind (the lay odds sized first).
     void putBack(TableState& table, BetKind kind);
 
 private:
-    std::optional<CheckedBet> check(TableState& table, int family, int row, std::int64_t dollars);
-    void placeAmount(TableState& table, int family, int row, int slot, int dollars);
-    void placeOdds(TableState& table, int i, bool rightWay);
+    // What putting a kind back needs of its row, read once from the catalogue.
+    struct PutBack {
+        BetKind kind;
+        Family family;
+        int row;
+        int slot;
+    };
+    // Odds go behind a line bet on the number, only while a point is on.
+    void putBackOdds(TableState& table, const PutBack& odds, bool rightWay);
+    // The lay odds panel sizes the win of every row first, once a roll.
+    void sizeLayOdds(TableState& table);
+    void putBackLay(TableState& table, const PutBack& lay);
+    void putBackChecked(TableState& table, BetKind kind);
+    std::optional<CheckedBet> check(TableState& table, Family family, int row, std::int64_t dollars);
+    void placeAmount(TableState& table, Family family, int row, int slot, int dollars);
 
     BetPanelState panel_;
-    std::optional<CheckedBet> comeBox_;
-    std::array<std::optional<CheckedBet>, 6> place_;
-    std::array<std::optional<CheckedBet>, 6> buy_;
-    std::array<std::optional<CheckedBet>, 11> propositions_;
-    std::array<std::optional<CheckedBet>, 2> bigSixEight_;
-    std::optional<CheckedBet> field_;
+    std::array<PutBack, betKindCount> putBacks_{};                // by kind
+    std::array<std::optional<CheckedBet>, betKindCount> checked_; // by kind
+    // What every roll puts back, grouped by the panel it goes through.
+    std::vector<const CheckedBet*> amountBets_; // one a slot
+    std::vector<PutBack> odds_;
+    std::vector<PutBack> layOdds_;
+    std::vector<PutBack> lays_;
 };
 
 }  // namespace rollwell

@@ -6,29 +6,13 @@
 #include <span>
 #include <string_view>
 
+#include "engine/bet_family.h"
 #include "engine/bet_slots.h"
 #include "engine/ratio.h"
 #include "engine/table_layout.h"
 #include "engine/table_rules.h"
 
 namespace rollwell {
-
-// The bet families by which the panels and the computer players address a
-// bet; a family's rows are numbered from 0.
-enum class Family : std::uint8_t {
-    none,
-    passCome,     // pass line while comeOut, else come
-    rightOdds,
-    place,
-    buy,
-    proposition,
-    bigSixEight,
-    field,
-    dontPassCome, // don't pass while comeOut, else don't come
-    freeOddsOnNo,
-    layNo,        // "Place the NO"
-};
-inline constexpr int familyCount = 11; // none included
 
 // Every kind of bet the table takes, in the order of their slots.
 enum class BetKind : std::uint8_t {
@@ -241,6 +225,28 @@ inline constexpr std::array<BetKindFacts, betKindCount> rows{
     layOn(0), layOn(1), layOn(2), layOn(3), layOn(4), layOn(5),
 };
 
+
+// The order the simulator reports the kinds in; the kinds of one word (the
+// odds and the lay odds of every number) are pooled in the row of the first.
+inline constexpr std::array<BetKind, betKindCount> reportOrder{
+    BetKind::pass,     BetKind::come,     BetKind::dontPass, BetKind::dontCome,
+    BetKind::odds4,    BetKind::odds5,    BetKind::odds6,    BetKind::odds8,    BetKind::odds9,    BetKind::odds10,
+    BetKind::layOdds4, BetKind::layOdds5, BetKind::layOdds6, BetKind::layOdds8, BetKind::layOdds9, BetKind::layOdds10,
+    BetKind::place4,   BetKind::place5,   BetKind::place6,   BetKind::place8,   BetKind::place9,   BetKind::place10,
+    BetKind::buy4,     BetKind::buy5,     BetKind::buy6,     BetKind::buy8,     BetKind::buy9,     BetKind::buy10,
+    BetKind::lay4,     BetKind::lay5,     BetKind::lay6,     BetKind::lay8,     BetKind::lay9,     BetKind::lay10,
+    BetKind::any7,     BetKind::anyCraps, BetKind::yo,       BetKind::two,      BetKind::three,    BetKind::twelve,
+    BetKind::hard4,    BetKind::hard6,    BetKind::hard8,    BetKind::hard10,   BetKind::horn,     BetKind::big6,
+    BetKind::big8,     BetKind::field,
+};
+constexpr bool reportsEveryKindOnce() {
+    std::array<int, betKindCount> seen{};
+    for (BetKind k : reportOrder) ++seen[static_cast<std::size_t>(k)];
+    for (int n : seen)
+        if (n != 1) return false;
+    return true;
+}
+static_assert(reportsEveryKindOnce(), "the simulator reports every kind once");
 
 constexpr bool rowsInKindOrder() {
     for (int k = 0; k < betKindCount; ++k)

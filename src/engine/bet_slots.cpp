@@ -17,7 +17,7 @@ std::optional<FamilyRow> familyRowOfSlot(int s) {
     const BetKindFacts& f = factsOf(*kind);
     // Only the human bets the odds on "No" and lays a number, from panels of their own.
     if (f.family == Family::freeOddsOnNo || f.family == Family::layNo) return std::nullopt;
-    return FamilyRow{static_cast<int>(f.family), f.row};
+    return FamilyRow{f.family, f.row};
 }
 
 }  // namespace rollwell

@@ -4,12 +4,14 @@
 #include <optional>
 #include <string_view>
 
+#include "engine/bet_family.h"
+#include "engine/seats.h"
+
 namespace rollwell {
 
-constexpr int seatCount = 6;       // seats 1..6; index 0 of per-seat arrays holds nothing
 constexpr int slotCount = 51;      // bet slots 0..50; 48..50 are spare and always 0
 constexpr int betSlotLimit = 48;   // slots 0..47 hold bets
-constexpr int travelledCount = 13; // travelledBet 1..12
+constexpr int travelledCount = 13; // a seat's travelled line bets 1..12
 constexpr int lineCount = 63;      // result lines 0..62
 constexpr int chipCount = 51;      // chip ids 0..50
 
@@ -40,7 +42,7 @@ constexpr int freeOddsOnNo = 36; // + number index
 constexpr int lay = 42;          // + number index
 }  // namespace slot
 
-// travelledBet indexes: pass/come bets on a number, don't bets behind it.
+// Indexes of a seat's travelled line bets: pass/come bets on a number, don't bets behind it.
 constexpr int travelledPass(int numberIndex) { return 1 + numberIndex; }
 constexpr int travelledDont(int numberIndex) { return 7 + numberIndex; }
 
@@ -76,10 +78,10 @@ constexpr int numberIndexOf(int total) {
 // title of its kind in the catalogue (engine/bet_catalogue.h).
 std::string_view betName(int slot);
 
-// The family code and row by which placement addresses a slot; none for
-// slot 0 and the human-only slots 36..47.
+// The family and row by which placement addresses a slot; none for slot 0
+// and the human-only slots 36..47.
 struct FamilyRow {
-    int family;
+    Family family;
     int row;
 };
 std::optional<FamilyRow> familyRowOfSlot(int slot);

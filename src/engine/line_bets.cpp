@@ -14,27 +14,27 @@ constexpr std::array<Ratio, 6> oddsPays = payoffsFrom(BetKind::odds4);
 
 bool isComeOutRoll(const TableState& state) { return state.rollsSinceLastPoint == 1; }
 
-void blankRightOddsRow(TableState& state, int i) {
-    if (!state.isHuman()) return;
+void blankRightOddsRow(TableState& state, int seat, int i) {
+    if (seat != state.humanSeat) return;
     state.cells.passCome[i].clear();
     state.cells.rFreeOddsBet[i].clear();
 }
 
 // A come-out 7 where it takes the come bets on the numbers, and their odds
 // where those work on the come-out.
-void loseComeBetsOnNumbers(TableState& state) {
-    const bool human = state.isHuman();
+void loseComeBetsOnNumbers(TableState& state, int seat) {
+    const bool human = seat == state.humanSeat;
     for (int i = 0; i < 6; ++i) {
-        Money& stake = state.travelled(travelledPass(i));
+        Money& stake = state.seat(seat).travelled[travelledPass(i)];
         if (stake > Money{}) {
-            bookLoss(state, line::betOn(i), numberLabels.betOn[i], stake);
+            bookLoss(state, seat, line::betOn(i), numberLabels.betOn[i], stake);
             stake = Money{};
-            state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
+            state.layout.removeChip(seat, slot::rightOdds + i);
             if (human) state.cells.passCome[i].clear();
         }
-        Money& odds = state.bet(slot::rightOdds + i);
+        Money& odds = state.seat(seat).bets[slot::rightOdds + i];
         if (odds > Money{} && factsOf(BetKind::odds4).worksOn(state.rules, true)) {
-            bookLoss(state, slot::rightOdds + i, numberLabels.rightOdds[i], odds);
+            bookLoss(state, seat, slot::rightOdds + i, numberLabels.rightOdds[i], odds);
             odds = Money{};
             if (human) state.cells.rFreeOddsBet[i].clear();
         }
@@ -43,79 +43,79 @@ void loseComeBetsOnNumbers(TableState& state) {
 
 }  // namespace
 
-void settleComeBox(TableState& state) {
-    Money& stake = state.bet(slot::comeBox);
+void settleComeBox(TableState& state, int seat) {
+    Money& stake = state.seat(seat).bets[slot::comeBox];
     if (stake <= Money{}) return;
     const int s = state.total();
     const bool wins = s == 7 || s == 11;
     const bool loses = s == 2 || s == 3 || s == 12;
     if (!wins && !loses) return;
     if (wins) {
-        bookWin(state, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
+        bookWin(state, seat, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - $", stake, stake);
     } else {
-        bookLoss(state, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
+        bookLoss(state, seat, line::comeBox, state.comeOut ? "Pass Line - $" : "Come Line - ", stake);
     }
-    if (state.isHuman()) state.cells.passComeBetAmount.clear();
+    if (seat == state.humanSeat) state.cells.passComeBetAmount.clear();
     stake = Money{};
-    state.layout.removeChip(state.currentSeat, state.comeOut ? slot::passLine : slot::comeBox);
+    state.layout.removeChip(seat, state.comeOut ? slot::passLine : slot::comeBox);
 }
 
-void settleDontBar(TableState& state) {
+void settleDontBar(TableState& state, int seat) {
     const int barSlot = isComeOutRoll(state) ? slot::dontPass : slot::dontCome;
-    Money& stake = state.bet(barSlot);
+    Money& stake = state.seat(seat).bets[barSlot];
     if (stake <= Money{}) return;
     const int s = state.total();
     if (holds(state.rules.dontBarWinsOn, s)) {
-        bookWin(state, barSlot, state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake, stake);
+        bookWin(state, seat, barSlot, state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake, stake);
     } else if (holds(state.rules.dontBarLosesOn, s)) {
-        bookLoss(state, barSlot, "Don't Pass \\ Come - $", stake);
+        bookLoss(state, seat, barSlot, "Don't Pass \\ Come - $", stake);
     } else {
         return; // standing in the bar (barred), or a box number makes it travel
     }
-    if (state.isHuman()) state.cells.dontPassComeAmount.clear();
+    if (seat == state.humanSeat) state.cells.dontPassComeAmount.clear();
     stake = Money{};
-    state.layout.removeChip(state.currentSeat, barSlot);
+    state.layout.removeChip(seat, barSlot);
 }
 
-void settleNumberLineBets(TableState& state) {
+void settleNumberLineBets(TableState& state, int seat) {
     if (state.total() == 7 && isComeOutRoll(state) && state.rules.comeBetsOnNumbersLoseOnComeOutSeven) {
-        loseComeBetsOnNumbers(state);
+        loseComeBetsOnNumbers(state, seat);
         return;
     }
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
-    Money& stake = state.travelled(travelledPass(i));
+    Money& stake = state.seat(seat).travelled[travelledPass(i)];
     if (stake <= Money{}) return;
-    bookWin(state, line::betOn(i), numberLabels.betOn[i], stake, stake);
+    bookWin(state, seat, line::betOn(i), numberLabels.betOn[i], stake, stake);
     stake = Money{};
-    blankRightOddsRow(state, i);
+    blankRightOddsRow(state, seat, i);
 }
 
-void settleDontNumberBets(TableState& state) {
+void settleDontNumberBets(TableState& state, int seat) {
     const int s = state.total();
     if (s == 7) {
         for (int i = 0; i < 6; ++i) {
-            Money& stake = state.travelled(travelledDont(i));
+            Money& stake = state.seat(seat).travelled[travelledDont(i)];
             if (stake > Money{}) {
-                bookWin(state, line::dontOn(i), numberLabels.noWin[i], stake, stake);
+                bookWin(state, seat, line::dontOn(i), numberLabels.noWin[i], stake, stake);
                 stake = Money{};
             }
-            state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
+            state.layout.removeChip(seat, slot::freeOddsOnNo + i);
         }
         return;
     }
     const int i = numberIndexOf(s);
     if (i >= 0) {
-        Money& stake = state.travelled(travelledDont(i));
+        Money& stake = state.seat(seat).travelled[travelledDont(i)];
         if (stake > Money{}) {
-            bookLoss(state, line::dontOn(i), numberLabels.dontOn[i], stake);
+            bookLoss(state, seat, line::dontOn(i), numberLabels.dontOn[i], stake);
             stake = Money{};
             // A don't come bet that just moved here shows its chip on this place.
-            if (state.dontComePlaced[state.currentSeat] <= Money{})
-                state.layout.removeChip(state.currentSeat, slot::freeOddsOnNo + i);
+            if (state.seat(seat).dontComePlaced <= Money{})
+                state.layout.removeChip(seat, slot::freeOddsOnNo + i);
         }
     }
-    state.dontComePlaced[state.currentSeat] = Money{};
+    state.seat(seat).dontComePlaced = Money{};
 }
 
 void makePoint(TableState& state) {
@@ -126,7 +126,7 @@ void makePoint(TableState& state) {
     state.cells.statsInfo[1].clear();
 }
 
-void settleRightOdds(TableState& state) {
+void settleRightOdds(TableState& state, int seat) {
     if (isComeOutRoll(state)) {
         if (!factsOf(BetKind::odds4).worksOn(state.rules, true)) return;
     } else {
@@ -135,28 +135,28 @@ void settleRightOdds(TableState& state) {
     if (state.oddsOffThisRoll) return;
     const int i = numberIndexOf(state.total());
     if (i < 0) return;
-    Money& stake = state.bet(slot::rightOdds + i);
+    Money& stake = state.seat(seat).bets[slot::rightOdds + i];
     if (stake <= Money{}) return;
-    bookQuotientWin(state, slot::rightOdds + i, numberLabels.rightOdds[i], oddsPays[i].of(stake), stake);
+    bookQuotientWin(state, seat, slot::rightOdds + i, numberLabels.rightOdds[i], oddsPays[i].of(stake), stake);
     stake = Money{};
-    state.layout.removeChip(state.currentSeat, slot::rightOdds + i);
-    blankRightOddsRow(state, i);
+    state.layout.removeChip(seat, slot::rightOdds + i);
+    blankRightOddsRow(state, seat, i);
 }
 
-void settleFreeOddsOnNo(TableState& state) {
+void settleFreeOddsOnNo(TableState& state, int seat) {
     if (!factsOf(BetKind::layOdds4).worksOn(state.rules, state.rollsSinceLastPoint <= 1)) return;
     const int s = state.total();
     HumanCells& c = state.cells;
     if (s == 7) {
         for (int i = 0; i < 6; ++i) {
-            Money& stake = state.bet(slot::freeOddsOnNo + i);
+            Money& stake = state.seat(seat).bets[slot::freeOddsOnNo + i];
             if (stake <= Money{}) continue;
             const Money win = state.freeOddsOnNoWin[i];
             if (win > Money{})
-                bookWin(state, line::layOdds(i), numberLabels.freeOddsOnNo[i], win, stake);
+                bookWin(state, seat, line::layOdds(i), numberLabels.freeOddsOnNo[i], win, stake);
             else
-                recordDecision(state, line::layOdds(i), stake, win, Money{});
-            if (state.isHuman()) {
+                recordDecision(state, seat, line::layOdds(i), stake, win, Money{});
+            if (seat == state.humanSeat) {
                 c.freeLayOddsBet[i].clear();
                 c.dontPassCome[i].clear();
                 c.freeLayOddsWin[i].clear();
@@ -167,10 +167,10 @@ void settleFreeOddsOnNo(TableState& state) {
     }
     const int i = numberIndexOf(s);
     if (i < 0) return;
-    Money& stake = state.bet(slot::freeOddsOnNo + i);
+    Money& stake = state.seat(seat).bets[slot::freeOddsOnNo + i];
     if (stake <= Money{}) return;
-    bookLoss(state, line::layOdds(i), numberLabels.freeOddsOnNo[i], stake);
-    if (state.isHuman()) {
+    bookLoss(state, seat, line::layOdds(i), numberLabels.freeOddsOnNo[i], stake);
+    if (seat == state.humanSeat) {
         c.freeLayOddsBet[i].clear();
         c.dontPassCome[i].clear();
     }

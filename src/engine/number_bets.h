@@ -4,9 +4,9 @@ namespace rollwell {
 
 struct TableState;
 
-// Place, buy and lay bets of the current seat, in the settlement order.
-void settlePlaceBets(TableState& state);
-void settleBuyBets(TableState& state);
-void settleLayBets(TableState& state);
+// Place, buy and lay bets of one seat, in the settlement order.
+void settlePlaceBets(TableState& state, int seat);
+void settleBuyBets(TableState& state, int seat);
+void settleLayBets(TableState& state, int seat);
 
 }  // namespace rollwell

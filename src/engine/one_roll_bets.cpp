@@ -61,12 +61,12 @@ bool offThisRoll(const OneRollBet& bet, const TableState& state) {
 // recorded and written, and the seat's roll row takes their wins and losses
 // in one booking. True when none is left standing.
 template <std::size_t N>
-bool settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
+bool settleTogether(TableState& state, int seat, const std::array<OneRollBet, N>& bets) {
     Money won;
     Money lost;
     bool allDecided = true;
     for (const OneRollBet& b : bets) {
-        Money& stake = state.bet(b.slot);
+        Money& stake = state.seat(seat).bets[b.slot];
         if (stake > Money{}) {
             const bool off = offThisRoll(b, state);
             const int times = off ? 0 : timesPaid(b, state);
@@ -74,12 +74,13 @@ bool settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
                 const Money payoff = stake * times;
                 won += payoff;
                 if (state.keepsResultLines)
-                    writeWinLine(state.newWinLine(b.slot), b.facts->resultLabel, payoff, stake);
-                recordDecision(state, b.slot, stake, payoff, Money{});
+                    writeWinLine(state.winLines.write(b.slot, seat), b.facts->resultLabel, payoff, stake);
+                recordDecision(state, seat, b.slot, stake, payoff, Money{});
             } else if (!off && losesThisRoll(b, state)) {
                 lost += stake;
-                if (state.keepsResultLines) writeLossLine(state.newLossLine(b.slot), b.facts->resultLabel, stake);
-                recordDecision(state, b.slot, stake, Money{}, stake);
+                if (state.keepsResultLines)
+                    writeLossLine(state.lossLines.write(b.slot, seat), b.facts->resultLabel, stake);
+                recordDecision(state, seat, b.slot, stake, Money{}, stake);
             } else {
                 allDecided = false; // off this roll, or standing for its number or a 7
                 continue;
@@ -87,28 +88,31 @@ bool settleTogether(TableState& state, const std::array<OneRollBet, N>& bets) {
         }
         stake = Money{};
     }
-    if (!won.isZero()) state.wonNow() += won;
-    if (!lost.isZero()) state.lostNow() += lost;
+    if (!won.isZero() || !lost.isZero()) {
+        RowBooking& row = bookingNow(state, seat);
+        row.won += won;
+        row.lost += lost;
+    }
     return allDecided;
 }
 
 // Most seats hold no bet of a family on most rolls: such a family has
 // nothing to decide, no stake to clear and no chip to take off.
-bool holdsBet(TableState& state, int first, int last) {
+bool holdsBet(TableState& state, int seat, int first, int last) {
     for (int s = first; s <= last; ++s)
-        if (!state.bet(s).isZero()) return true;
+        if (!state.seat(seat).bets[s].isZero()) return true;
     return false;
 }
 
 // The chips and the human's cells of the bets decided; a standing bet keeps
 // both. Most rolls every bet was decided.
-void takeDecidedDown(TableState& state, int first, int last, std::span<Cell> humanCells, bool allDecided) {
-    const bool human = state.isHuman();
+void takeDecidedDown(TableState& state, int seat, int first, int last, std::span<Cell> humanCells, bool allDecided) {
+    const bool human = seat == state.humanSeat;
     // A seat with no cells on a table without pictures has nothing to take down.
     if (!human && !state.layout.keepsPictures()) return;
     for (int s = first; s <= last; ++s) {
-        if (!allDecided && !state.bet(s).isZero()) continue;
-        state.layout.removeChip(state.currentSeat, s);
+        if (!allDecided && !state.seat(seat).bets[s].isZero()) continue;
+        state.layout.removeChip(seat, s);
         if (human && s - first < static_cast<int>(humanCells.size())) humanCells[s - first].clear();
     }
 }
@@ -129,9 +133,9 @@ constexpr std::array<HornCase, 4> hornCases{{
 
 // The horn is one stake in four quarters on 2, 3, 11 and 12: the quarter on
 // the total wins, the other three lose on the same roll. Takes the stake down.
-void settleHorn(TableState& state) {
-    const Money stake = state.bet(slot::horn);
-    state.bet(slot::horn) = Money{};
+void settleHorn(TableState& state, int seat) {
+    const Money stake = state.seat(seat).bets[slot::horn];
+    state.seat(seat).bets[slot::horn] = Money{};
     if (stake <= Money{}) return;
     const int s = state.total();
     for (const HornCase& h : hornCases) {
@@ -140,44 +144,45 @@ void settleHorn(TableState& state) {
         const double payoff = quarter * h.times;
         const Money won = Money::fromDouble(payoff);
         const Money lost = stake - Money::fromDouble(quarter);
-        state.wonNow() += won;
-        state.lostNow() += lost;
+        RowBooking& row = bookingNow(state, seat);
+        row.won += won;
+        row.lost += lost;
         if (state.keepsResultLines) {
-            writeWinLine(state.newWinLine(slot::horn), h.winLabel, payoff, quarter);
-            writeLossLine(state.newLossLine(slot::horn), h.lossLabel, lost);
+            writeWinLine(state.winLines.write(slot::horn, seat), h.winLabel, payoff, quarter);
+            writeLossLine(state.lossLines.write(slot::horn, seat), h.lossLabel, lost);
         }
-        recordDecision(state, slot::horn, stake, won, lost);
+        recordDecision(state, seat, slot::horn, stake, won, lost);
         return;
     }
-    bookLoss(state, slot::horn, "Horn bet -- $", stake);
+    bookLoss(state, seat, slot::horn, "Horn bet -- $", stake);
 }
 
 }  // namespace
 
-void settleBigSixEight(TableState& state) {
-    if (holdsBet(state, slot::big6, slot::big8)) {
-        const bool allDecided = settleTogether(state, bigSixEightBets);
-        takeDecidedDown(state, slot::big6, slot::big8, state.cells.big6_8BetAmount, allDecided);
-    } else if (state.isHuman()) {
+void settleBigSixEight(TableState& state, int seat) {
+    if (holdsBet(state, seat, slot::big6, slot::big8)) {
+        const bool allDecided = settleTogether(state, seat, bigSixEightBets);
+        takeDecidedDown(state, seat, slot::big6, slot::big8, state.cells.big6_8BetAmount, allDecided);
+    } else if (seat == state.humanSeat) {
         for (Cell& cell : state.cells.big6_8BetAmount) cell.clear();
     }
 }
 
-void settleField(TableState& state) {
-    if (holdsBet(state, slot::field, slot::field)) {
-        const bool allDecided = settleTogether(state, fieldBet);
-        takeDecidedDown(state, slot::field, slot::field, {&state.cells.fieldBetAmount, 1}, allDecided);
-    } else if (state.isHuman()) {
+void settleField(TableState& state, int seat) {
+    if (holdsBet(state, seat, slot::field, slot::field)) {
+        const bool allDecided = settleTogether(state, seat, fieldBet);
+        takeDecidedDown(state, seat, slot::field, slot::field, {&state.cells.fieldBetAmount, 1}, allDecided);
+    } else if (seat == state.humanSeat) {
         state.cells.fieldBetAmount.clear();
     }
 }
 
-void settlePropositions(TableState& state) {
-    if (holdsBet(state, slot::anySeven, slot::twelve)) {
-        const bool allDecided = settleTogether(state, propositionBets);
-        settleHorn(state);
-        takeDecidedDown(state, slot::anySeven, slot::twelve, state.cells.propBetAmnt, allDecided);
-    } else if (state.isHuman()) {
+void settlePropositions(TableState& state, int seat) {
+    if (holdsBet(state, seat, slot::anySeven, slot::twelve)) {
+        const bool allDecided = settleTogether(state, seat, propositionBets);
+        settleHorn(state, seat);
+        takeDecidedDown(state, seat, slot::anySeven, slot::twelve, state.cells.propBetAmnt, allDecided);
+    } else if (seat == state.humanSeat) {
         for (Cell& cell : state.cells.propBetAmnt) cell.clear();
     }
 }

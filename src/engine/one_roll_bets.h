@@ -4,9 +4,9 @@ namespace rollwell {
 
 struct TableState;
 
-// Bets decided by the next roll, for the current seat, in the settlement order.
-void settleBigSixEight(TableState& state);
-void settleField(TableState& state);
-void settlePropositions(TableState& state);
+// Bets decided by the next roll, of one seat, in the settlement order.
+void settleBigSixEight(TableState& state, int seat);
+void settleField(TableState& state, int seat);
+void settlePropositions(TableState& state, int seat);
 
 }  // namespace rollwell

@@ -58,8 +58,8 @@ public:
 
 private:
     static_assert(lineCount <= 64, "one bit per line");
-    std::array<std::array<ResultLine, seatCount + 1>, lineCount> lines_{};
-    std::array<std::uint64_t, seatCount + 1> written_{};
+    std::array<std::array<ResultLine, seatCount>, lineCount> lines_{};
+    std::array<std::uint64_t, seatCount> written_{};
 };
 
 void writeWinLine(ResultLine& line, std::string_view label, Money payoff, Money stake);

@@ -9,14 +9,6 @@ namespace rollwell {
 
 namespace {
 
-void forEachSeat(TableState& state, void (*step)(TableState&)) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        state.currentSeat = seat;
-        step(state);
-    }
-    state.currentSeat = state.humanSeat;
-}
-
 // Statistics and puck, from the point state as it was before this roll.
 void showStatistics(TableState& state) {
     HumanCells& c = state.cells;
@@ -30,7 +22,7 @@ void showStatistics(TableState& state) {
             c.statsInfo[1].setCount(t);
             puck.on = true;
             puck.numberIndex = n;
-            state.layout.removeChip(state.currentSeat, slot::rightOdds + n);
+            state.layout.removeChip(state.humanSeat, slot::rightOdds + n);
         } else {
             c.statsInfo[1].clear();
             puck.on = false;
@@ -76,7 +68,7 @@ void clearHumanOneRollBets(TableState& state) {
     HumanCells& c = state.cells;
     const auto clearDecided = [&state](int firstSlot, std::span<Cell> cells) {
         for (std::size_t i = 0; i < cells.size(); ++i)
-            if (state.bet(firstSlot + static_cast<int>(i)).isZero()) cells[i].clear();
+            if (state.human().bets[firstSlot + i].isZero()) cells[i].clear();
     };
     clearDecided(slot::anySeven, c.propBetAmnt);
     clearDecided(slot::big6, c.big6_8BetAmount);
@@ -89,7 +81,7 @@ void passTheDice(TableState& state) {
     startComeOut(state);
     state.rollsSinceLastPoint = 0;
     state.rollsThisPlayer = 0;
-    state.shooterSeat = state.shooterSeat % seatCount + 1;
+    state.shooterSeat = (state.shooterSeat + 1) % seatCount;
     state.point = 0;
     state.sevenOutCallDue = true;
 }
@@ -100,8 +92,10 @@ bool beginRoll(TableState& state) {
     if (state.rollInProgress) return false;
     state.winLines.clear();
     state.lossLines.clear();
-    state.buyCommission.fill(Money{});
-    state.bigLosses.fill(0);
+    for (SeatRecord& seat : state.seats) {
+        seat.buyCommission = Money{};
+        seat.bigLosses = 0;
+    }
     state.bankrollWarned = false;
     state.layout.hideMarkers();
     state.rollInProgress = true;
@@ -127,23 +121,19 @@ void throwDice(TableState& state, int die1, int die2) {
 void diceCameToRest(TableState& state) {
     const int n = numberIndexOf(state.total());
     if (n < 0) return;
-    for (int seat = 1; seat <= seatCount; ++seat) state.layout.removeChip(seat, slot::rightOdds + n);
+    for (int seat = 0; seat < seatCount; ++seat) state.layout.removeChip(seat, slot::rightOdds + n);
 }
 
 void settleRoll(TableState& state) {
-    state.currentSeat = state.humanSeat;
     showStatistics(state);
     evaluateDice(state);
-    if (!state.sevenOut) forEachSeat(state, moveComeChip);
+    if (!state.sevenOut)
+        for (int seat = 0; seat < seatCount; ++seat) moveComeChip(state, seat);
 
-    state.currentSeat = state.humanSeat;
-    settleSeat(state);
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        if (seat == state.humanSeat) continue;
-        state.currentSeat = seat;
-        settleSeat(state);
-    }
-    state.currentSeat = state.humanSeat;
+    // The human's seat first.
+    if (state.seated()) settleSeat(state, state.humanSeat);
+    for (int seat = 0; seat < seatCount; ++seat)
+        if (seat != state.humanSeat) settleSeat(state, seat);
 
     clearHumanOneRollBets(state);
     if (state.sevenOut) passTheDice(state);
@@ -161,17 +151,17 @@ void finishRoll(TableState& state) {
     state.rollInProgress = false;
 }
 
-void moveComeChip(TableState& state) {
+void moveComeChip(TableState& state, int seat) {
     if (state.rollsSinceLastPoint == 1) return;
     const int n = numberIndexOf(state.boxNumberAt[rollRow(state.rollsSinceLastPoint)]);
     if (n < 0) return;
-    const int seat = state.currentSeat;
     const Point row = numberRow(seat);
     const Point place{row.x + 20 * n, row.y};
-    if (state.bet(slot::dontCome) > Money{}) {
+    const SeatRecord& own = state.seat(seat);
+    if (own.bets[slot::dontCome] > Money{}) {
         state.layout.showChip(seat, {place.x, place.y - 15}, ChipKind::seatChip, slot::freeOddsOnNo + n);
         state.layout.hideChip(seat, slot::dontCome);
-    } else if (state.bet(slot::comeBox) > Money{}) {
+    } else if (own.bets[slot::comeBox] > Money{}) {
         state.layout.showChip(seat, place, ChipKind::seatChip, slot::rightOdds + n);
         state.layout.hideChip(seat, slot::comeBox);
     }
@@ -181,10 +171,10 @@ bool closeMadePoint(TableState& state) {
     if (state.rollsSinceLastPoint <= 1 || state.total() != state.point) return false;
     state.point = 0;
     state.rollsSinceLastPoint = 0;
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         for (int s : {slot::passLine, slot::dontPass}) {
             state.layout.removeChip(seat, s);
-            state.betAmount[s][seat] = Money{};
+            state.seat(seat).bets[s] = Money{};
         }
     }
     return true;

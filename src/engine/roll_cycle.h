@@ -24,8 +24,8 @@ void settleRoll(TableState& state);
 // The end of the roll after the dealer's call.
 void finishRoll(TableState& state);
 
-// Moves the current seat's come or don't come chip to the number just rolled.
-void moveComeChip(TableState& state);
+// Moves the seat's come or don't come chip to the number just rolled.
+void moveComeChip(TableState& state, int seat);
 // The point was made: clears the point and the pass line and don't pass
 // positions of every seat. Returns false when this roll made no point.
 bool closeMadePoint(TableState& state);

@@ -37,8 +37,8 @@ public:
     void clear(int seat) { counts_[static_cast<std::size_t>(seat)] = 0; }
 
 private:
-    std::array<std::array<Decision, capacity>, seatCount + 1> decisions_{};
-    std::array<int, seatCount + 1> counts_{};
+    std::array<std::array<Decision, capacity>, seatCount> decisions_{};
+    std::array<int, seatCount> counts_{};
 };
 
 }  // namespace rollwell

@@ -42,21 +42,19 @@ struct MarkerSetup {
 };
 
 constexpr std::array<MarkerSetup, 12> markerSetup{{
-    {1, {243, 560}, 1, {243, 570}},
-    {2, {271, 504}, 2, {281, 504}},
-    {3, {730, 504}, 3, {740, 504}},
-    {4, {764, 564}, 4, {764, 574}},
-    {5, {651, 640}, 5, {661, 640}},
-    {6, {297, 640}, 6, {307, 640}},
-    {1, {456, 503}, 3, {541, 503}},
-    {2, {466, 503}, 4, {551, 503}},
-    {6, {476, 503}, 5, {561, 503}},
-    {1, {456, 513}, 3, {541, 513}},
-    {2, {466, 513}, 4, {551, 513}},
-    {6, {476, 513}, 5, {561, 513}},
+    {0, {243, 560}, 0, {243, 570}},
+    {1, {271, 504}, 1, {281, 504}},
+    {2, {730, 504}, 2, {740, 504}},
+    {3, {764, 564}, 3, {764, 574}},
+    {4, {651, 640}, 4, {661, 640}},
+    {5, {297, 640}, 5, {307, 640}},
+    {0, {456, 503}, 2, {541, 503}},
+    {1, {466, 503}, 3, {551, 503}},
+    {5, {476, 503}, 4, {561, 503}},
+    {0, {456, 513}, 2, {541, 513}},
+    {1, {466, 513}, 3, {551, 513}},
+    {5, {476, 513}, 4, {561, 513}},
 }};
-
-bool validSeat(int seat) { return seat >= 1 && seat <= seatCount; }
 
 // The rows of chipPlaces by place number, -1 for a place without a row; a
 // chip is placed on every bet, so the row is looked up, not searched.
@@ -72,20 +70,20 @@ constexpr std::array<int, placeNumberLimit> rowOfPlace = [] {
 }  // namespace
 
 Point chipPlace(int seat, int place) {
-    if (!validSeat(seat) || place < 0 || place >= placeNumberLimit) return {};
+    if (!isSeatIndex(seat) || place < 0 || place >= placeNumberLimit) return {};
     const int row = rowOfPlace[static_cast<std::size_t>(place)];
     if (row < 0) return {};
-    return chipPlaces[static_cast<std::size_t>(row)].bySeat[static_cast<std::size_t>(seat - 1)];
+    return chipPlaces[static_cast<std::size_t>(row)].bySeat[static_cast<std::size_t>(seat)];
 }
 
 Point numberRow(int seat) {
-    if (!validSeat(seat)) return {};
-    return chipPlaces.back().bySeat[static_cast<std::size_t>(seat - 1)];
+    if (!isSeatIndex(seat)) return {};
+    return chipPlaces.back().bySeat[static_cast<std::size_t>(seat)];
 }
 
 Point seatMarker(int seat) {
-    if (!validSeat(seat)) return {};
-    return seatMarkers[static_cast<std::size_t>(seat - 1)];
+    if (!isSeatIndex(seat)) return {};
+    return seatMarkers[static_cast<std::size_t>(seat)];
 }
 
 Point Puck::place() const {
@@ -109,16 +107,18 @@ void TableLayout::hideAllChips() {
 }
 
 void TableLayout::showWinMarkers(int seat) {
-    if (!keepsPictures_ || !validSeat(seat)) return;
-    alternate_[seat].shown = true;
-    primary_[seat].shown = true;
+    if (!keepsPictures_ || !isSeatIndex(seat)) return;
+    // Each seat's own piles are numbered as the seat.
+    const auto own = static_cast<std::size_t>(seatNumber(seat));
+    alternate_[own].shown = true;
+    primary_[own].shown = true;
 }
 
 void TableLayout::showLossMarkers(int seat, int count) {
-    if (!keepsPictures_ || !validSeat(seat)) return;
+    if (!keepsPictures_ || !isSeatIndex(seat)) return;
     // Seats 1, 2, 6 take the primary piles 7, 8, 9; seats 3, 4, 5 the alternate ones.
-    static constexpr std::array<int, seatCount + 1> firstMarker{0, 7, 8, 7, 8, 9, 9};
-    auto& piles = (seat == 3 || seat == 4 || seat == 5) ? alternate_ : primary_;
+    static constexpr PerSeat<int> firstMarker{7, 8, 7, 8, 9, 9};
+    auto& piles = (seat == 2 || seat == 3 || seat == 4) ? alternate_ : primary_;
     int m = firstMarker[static_cast<std::size_t>(seat)];
     piles[static_cast<std::size_t>(m)].shown = true;
     if (count >= 2) piles[static_cast<std::size_t>(m + 3)].shown = true;

@@ -37,10 +37,11 @@ Point numberRow(int seat);
 Point seatMarker(int seat);
 
 // The 24 chip piles that show after a roll who won and who lost:
-// primary and alternate markers 1..12 (1..6 at the seats, 7..12 mid-table).
+// primary and alternate markers 1..12 (1..6 at the seats numbered so,
+// 7..12 mid-table).
 struct WinLossMarker {
     bool shown = false;
-    int seatPicture = 0; // the seat whose own chip the pile shows
+    int seatPicture = 0; // the seat (index) whose own chip the pile shows
     Point place;
 };
 
@@ -92,10 +93,10 @@ public:
 
 private:
     static bool validChip(int seat, int chipId) {
-        return seat >= 1 && seat <= seatCount && chipId >= 0 && chipId < chipCount;
+        return isSeatIndex(seat) && chipId >= 0 && chipId < chipCount;
     }
 
-    std::array<std::array<ChipPicture, chipCount>, seatCount + 1> chips_{};
+    std::array<std::array<ChipPicture, chipCount>, seatCount> chips_{};
     std::array<WinLossMarker, 13> primary_{};
     std::array<WinLossMarker, 13> alternate_{};
     Point lastRemovedChip_{};

@@ -5,9 +5,9 @@
 namespace rollwell {
 
 namespace {
-template <class Table>
-void fillDefault(Table& table) {
-    for (auto& row : table) row.fill({});
+// The seat's bets and results go; its bankrolls stay.
+void startAgain(SeatRecord& seat) {
+    seat = SeatRecord{.bankroll = seat.bankroll, .sessionBankroll = seat.sessionBankroll};
 }
 }  // namespace
 
@@ -21,31 +21,18 @@ std::string statusLinesText(const TableState& state) {
 }
 
 int drawShooter(RandomSource& random) {
-    int seat = random.pickRandom(7);
-    return seat == 7 ? 1 : seat;
+    // A draw of 1..7 as seat numbers, 7 counting as the first seat again.
+    const int number = random.pickRandom(7);
+    return number == 7 ? 0 : seatOfNumber(number);
 }
 
 void initTableState(TableState& state, RandomSource& random) {
-    fillDefault(state.betAmount);
-    fillDefault(state.travelledBet);
-    fillDefault(state.wonAt);
-    fillDefault(state.lostAt);
-    state.bookedRows.fill({});
+    for (SeatRecord& seat : state.seats) startAgain(seat);
+    startAgain(state.unseatedHuman);
     state.winLines.clear();
     state.lossLines.clear();
     state.boxNumberAt.fill(0);
-    state.buyCommission.fill({});
-    fillDefault(state.computerBuyCommission);
-    state.commissionThisRoll.fill({});
-    state.wonThisRoll.fill({});
-    state.lostThisRoll.fill({});
-    state.rollResult.fill({});
-    state.overallResult.fill({});
-    state.previousOverall.fill({});
-    state.bigLosses.fill(0);
-    state.moneyOnTable.fill({});
     state.freeOddsOnNoWin.fill({});
-    state.dontComePlaced.fill({});
     state.humanBuyCommissionDue.fill({});
     state.humanLayCommissionDue.fill({});
     state.humanLayWin.fill({});
@@ -65,7 +52,7 @@ void startComeOut(TableState& state) {
     state.sevenOut = false;
     state.comeOut = true;
     state.boxNumberAt.fill(0);
-    state.dontComePlaced.fill({});
+    for (SeatRecord& seat : state.seats) seat.dontComePlaced = Money{};
     state.humanLayCommissionDue.fill({});
     state.humanLayWin.fill({});
     HumanCells& c = state.cells;
@@ -82,7 +69,6 @@ void startComeOut(TableState& state) {
 void takeSeat(TableState& state, int seat) {
     state.humanSeat = seat;
     state.displaySeat = seat;
-    state.currentSeat = seat;
 }
 
 }  // namespace rollwell

@@ -10,6 +10,7 @@
 #include "engine/money.h"
 #include "engine/result_lines.h"
 #include "engine/roll_decisions.h"
+#include "engine/seat_record.h"
 #include "engine/table_layout.h"
 #include "engine/table_listener.h"
 #include "engine/table_rules.h"
@@ -18,13 +19,6 @@ namespace rollwell {
 
 class RandomSource;
 
-template <class T>
-using PerSeat = std::array<T, seatCount + 1>;
-
-// Roll-index rows 0..1000. A shooter who keeps rolling without a decision
-// keeps counting, but the row is held at the last one (see rollRow).
-constexpr int maxRollIndex = 1000;
-constexpr int rollRow(int rollIndex) { return rollIndex > maxRollIndex ? maxRollIndex : rollIndex; }
 
 // Status line texts of the four switches.
 namespace statusText {
@@ -53,39 +47,21 @@ struct TableState {
     // The choices in which this table differs from others.
     TableRules rules = rollwellTable();
 
-    // Seats: 0 until the human takes one.
-    int humanSeat = 0;
-    int displaySeat = 0;
-    int currentSeat = 0;
-    int shooterSeat = 1;
+    // Seats by index 0..5 (engine/seats.h); the human's and the one on show
+    // are noSeat until the human takes a seat.
+    int humanSeat = noSeat;
+    int displaySeat = noSeat;
+    int shooterSeat = 0;
 
-    // Bets by [slot][seat] and the travelled line bets by [index 1..12][seat].
-    std::array<PerSeat<Money>, slotCount> betAmount{};
-    std::array<PerSeat<Money>, travelledCount> travelledBet{};
+    // Every seat's bets and money.
+    PerSeat<SeatRecord> seats{};
+    // The human's money before a seat is taken: the money manager may be
+    // worked first (a Reset at the sign-in), and nothing of it is kept.
+    SeatRecord unseatedHuman{};
 
-    // Per-roll accumulators.
-    std::array<PerSeat<Money>, maxRollIndex + 1> wonAt{};
-    std::array<PerSeat<Money>, maxRollIndex + 1> lostAt{};
-    // The rows of wonAt and lostAt booked into (wonNow, lostNow) since the
-    // seat's rows were last swept; a sweep need not visit the others.
-    struct BookedRows {
-        int first = maxRollIndex + 1; // first > last: none
-        int last = 0;
-    };
-    PerSeat<BookedRows> bookedRows{};
     ResultLines winLines;
     ResultLines lossLines;
     RollDecisions decisions;
-    PerSeat<Money> buyCommission{};
-    std::array<PerSeat<Money>, 7> computerBuyCommission{}; // [number index][seat], due until charged
-    PerSeat<Money> commissionThisRoll{};
-    PerSeat<Money> wonThisRoll{};
-    PerSeat<Money> lostThisRoll{};
-    PerSeat<Money> rollResult{};
-    PerSeat<Money> overallResult{};
-    PerSeat<Money> previousOverall{};
-    PerSeat<int> bigLosses{};
-    PerSeat<Money> moneyOnTable{};
 
     // The human's buy and lay commissions not yet charged and the wins its
     // lay bets were set to, by number index: the rules charge and pay these,
@@ -94,13 +70,9 @@ struct TableState {
     std::array<Money, 6> humanLayCommissionDue{};
     std::array<Money, 6> humanLayWin{};
 
-    // Per-roll records of the line bets.
+    // The wins the human's odds laid behind a don't bet were sized to.
     std::array<Money, 6> freeOddsOnNoWin{};
-    PerSeat<Money> dontComePlaced{};
 
-    // Money of the seats.
-    PerSeat<Money> bankroll{};
-    PerSeat<Money> sessionBankroll{};
     int betUnit = 2;
 
     // Point and counters.
@@ -148,33 +120,21 @@ struct TableState {
     TableListeners listeners;
 
     int total() const { return dice[1] + dice[2]; }
-    bool isHuman() const { return currentSeat == humanSeat; }
     int rollIndex() const { return rollRow(rollsSinceLastPoint); }
-    Money& bet(int s) { return betAmount[static_cast<std::size_t>(s)][static_cast<std::size_t>(currentSeat)]; }
-    Money& travelled(int index) {
-        return travelledBet[static_cast<std::size_t>(index)][static_cast<std::size_t>(currentSeat)];
-    }
-    Money& wonNow() { return wonAt[static_cast<std::size_t>(bookingRow())][static_cast<std::size_t>(currentSeat)]; }
-    Money& lostNow() { return lostAt[static_cast<std::size_t>(bookingRow())][static_cast<std::size_t>(currentSeat)]; }
-    // This roll's row, noted as booked into for the current seat.
-    int bookingRow() {
-        const int row = rollIndex();
-        BookedRows& booked = bookedRows[static_cast<std::size_t>(currentSeat)];
-        if (row < booked.first) booked.first = row;
-        if (row > booked.last) booked.last = row;
-        return row;
-    }
-    // The current seat's result line, written anew.
-    ResultLine& newWinLine(int line) { return winLines.write(line, currentSeat); }
-    ResultLine& newLossLine(int line) { return lossLines.write(line, currentSeat); }
+    SeatRecord& seat(int s) { return seats[static_cast<std::size_t>(s)]; }
+    const SeatRecord& seat(int s) const { return seats[static_cast<std::size_t>(s)]; }
+    bool seated() const { return isSeatIndex(humanSeat); }
+    SeatRecord& human() { return seated() ? seat(humanSeat) : unseatedHuman; }
+    const SeatRecord& human() const { return seated() ? seat(humanSeat) : unseatedHuman; }
 };
 
 
 // The four status lines, each followed by two line breaks, as the legend shows them.
 std::string statusLinesText(const TableState& state);
 
-// Empties every array of the table and draws a new shooter (seat 1 twice as
-// likely as any other).
+// Empties every seat's bets and results (the bankrolls stay) and the
+// table's rows, and draws a new shooter (the first seat twice as likely as
+// any other).
 void initTableState(TableState& state, RandomSource& random);
 // The come-out reset of a seven-out and a new game; the caller clears the point.
 void startComeOut(TableState& state);

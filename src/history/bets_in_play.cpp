@@ -24,15 +24,15 @@ void appendTravelled(std::string& text, const char* side, int number, Money amou
 void writeSeatBets(std::string& text, const TableState& state, int seat) {
     text.clear();
     for (int i = 0; i < 6; ++i) {
-        const Money amount = state.travelledBet[travelledPass(i)][seat];
+        const Money amount = state.seat(seat).travelled[travelledPass(i)];
         if (amount > Money{}) appendTravelled(text, "Pass\\Come to ", boxNumbers[i], amount);
     }
     for (int i = 0; i < 6; ++i) {
-        const Money amount = state.travelledBet[travelledDont(i)][seat];
+        const Money amount = state.seat(seat).travelled[travelledDont(i)];
         if (amount > Money{}) appendTravelled(text, "Don't Pass\\Come to ", boxNumbers[i], amount);
     }
     for (int s = 0; s < betSlotLimit; ++s) {
-        const Money amount = state.betAmount[s][seat];
+        const Money amount = state.seat(seat).bets[s];
         if (amount <= Money{}) continue;
         text += betName(s);
         text += " --- (";
@@ -44,7 +44,7 @@ void writeSeatBets(std::string& text, const TableState& state, int seat) {
 
 void recordBetsInPlay(RollHistory& history, TableState& state) {
     if (HistoryRoll* roll = history.row(state.rollNumber)) {
-        for (int seat = 1; seat <= seatCount; ++seat) writeSeatBets(roll->betsInPlay[seat], state, seat);
+        for (int seat = 0; seat < seatCount; ++seat) writeSeatBets(roll->betsInPlay[seat], state, seat);
     }
     guardHistoryCapacity(history, state);
 }

@@ -15,7 +15,7 @@ bool openHistory(RollHistory& history, const TableState& state) {
     const int last = std::min(state.rollNumber, history.lastRow());
     for (int k = 1; k <= last; ++k) {
         HistoryRoll& roll = *history.row(k);
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             running[seat] += roll.rollResult[seat];
             roll.total[seat] = running[seat];
         }
@@ -27,7 +27,7 @@ int historySliderMaximum(const TableState& state) { return std::min(state.rollNu
 
 HistoryPage historyPage(const RollHistory& history, int rollNumber, int seat) {
     const HistoryRoll* roll = history.row(rollNumber);
-    if (!roll || seat < 1 || seat > seatCount) return {};
+    if (!roll || !isSeatIndex(seat)) return {};
     HistoryPage page;
     page.roll = std::to_string(rollNumber);
     page.dice = roll->dice;

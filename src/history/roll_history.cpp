@@ -24,7 +24,7 @@ RollHistory::RollHistory(int capacity) : rolls_(static_cast<std::size_t>(capacit
 void RollHistory::emptyRows() {
     for (HistoryRoll& roll : rolls_) {
         roll.dice = {};
-        for (int seat = 0; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             roll.betsInPlay[seat].clear();
             roll.betsWon[seat].clear();
             roll.betsLost[seat].clear();
@@ -42,7 +42,7 @@ void recordDice(RollHistory& history, const TableState& state, bool redDice) {
 void recordSeatResults(RollHistory& history, const TableState& state, int seat) {
     HistoryRoll* roll = history.row(state.rollNumber);
     if (!roll) return;
-    roll->rollResult[seat] = state.rollResult[seat];
+    roll->rollResult[seat] = state.seat(seat).rollResult;
     roll->sevenOut = state.sevenOut;
     copyLines(roll->betsWon[seat], state.winLines, seat);
     copyLines(roll->betsLost[seat], state.lossLines, seat);

@@ -8,7 +8,7 @@ namespace rollwell {
 
 std::vector<RunningResult> runningResults(const RollHistory& history, int lastRoll, int seat) {
     std::vector<RunningResult> results;
-    if (seat < 1 || seat > seatCount) return results;
+    if (!isSeatIndex(seat)) return results;
     const int last = std::min(lastRoll, history.lastRow());
     Money running;
     for (int k = 1; k <= last; ++k) {

@@ -17,7 +17,7 @@ Money choiceAt(int index) { return Money::dollars(bankrollChoices[static_cast<st
 void takeChoice(MoneyManager& money, TableState& state, int seat, Money amount) {
     money.speech().stopCharacter(everySlot);
     money.chosenBankroll = amount;
-    state.bankroll[seat] = amount;
+    state.seat(seat).bankroll = amount;
     recomputeGoalsExactly(money, amount);
 }
 
@@ -42,7 +42,7 @@ void fillBankrollChoosers(MoneyManager& money) {
 
 bool pickBankrollChoice(MoneyManager& money, TableState& state, int index) {
     if (!isChoice(index)) return false;
-    takeChoice(money, state, state.currentSeat, choiceAt(index));
+    takeChoice(money, state, state.humanSeat, choiceAt(index));
     money.labels.chooserText = choiceText(choiceAt(index));
     return true;
 }
@@ -50,7 +50,7 @@ bool pickBankrollChoice(MoneyManager& money, TableState& state, int index) {
 bool pickResultBankrollChoice(MoneyManager& money, TableState& state, int index) {
     if (!isChoice(index)) return false;
     const Money amount = choiceAt(index);
-    state.sessionBankroll[state.humanSeat] = amount;
+    state.human().sessionBankroll = amount;
     money.resultWindow.bankroll = amount.dollarText();
     takeChoice(money, state, state.humanSeat, amount);
     money.resultWindow.chooserText = choiceText(amount);

@@ -75,7 +75,7 @@ std::string bankrollTypingText(std::string_view chooserText) {
 }
 
 Money panelGoalBankroll(const TableState& state, std::string_view chooserText) {
-    return acceptedBankroll(chooserText).value_or(state.bankroll[state.currentSeat]);
+    return acceptedBankroll(chooserText).value_or(state.human().bankroll);
 }
 
 void typeBankroll(MoneyManager& money, const TableState& state, std::string_view chooserText) {
@@ -88,8 +88,8 @@ void movePanelGoalSlider(MoneyManager& money, const TableState& state, Goal goal
 }
 
 void fixGameBankroll(MoneyManager& money, TableState& state) {
-    const Money bankroll = state.bankroll[state.currentSeat];
-    state.sessionBankroll[state.currentSeat] = bankroll;
+    const Money bankroll = state.human().bankroll;
+    state.human().sessionBankroll = bankroll;
     state.cells.statsInfo[4].setDollars(bankroll);
     if (money.settings) writeNumber(*money.settings, setting::bankroll, bankroll);
 }
@@ -108,7 +108,7 @@ bool pressBankrollOk(MoneyManager& money, TableState& state, std::string_view ch
     money.labels.chooserText = offered ? offeredBankrollText(amount) : choiceText(amount);
     money.bankrollConfirmed = true;
     money.chosenBankroll = amount;
-    for (int seat = 1; seat <= seatCount; ++seat) state.bankroll[seat] = amount;
+    for (SeatRecord& seat : state.seats) seat.bankroll = amount;
     fixGameBankroll(money, state);
     recomputeGoalsExactly(money, amount);
     events.bankrollAccepted();

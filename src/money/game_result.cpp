@@ -39,10 +39,10 @@ void showGameResult(MoneyManager& money, TableState& state, bool won) {
     (won ? state.sessionsWon : state.sessionsLost) += 1;
 
     GameResultWindow& window = money.resultWindow;
-    const int human = state.humanSeat;
+    SeatRecord& human = state.human();
     money.resultWindowLoaded = true;
     window.winGoal = money.winGoalAmount.dollarText();
-    window.bankroll = state.sessionBankroll[human].dollarText();
+    window.bankroll = human.sessionBankroll.dollarText();
     window.lossLimit = money.lossLimitAmount.dollarText();
     window.amountCaption = money.gameResult >= Money{} ? "Amount Won" : "Amount Lost";
     window.amount = money.gameResult.dollarText();
@@ -52,11 +52,11 @@ void showGameResult(MoneyManager& money, TableState& state, bool won) {
     window.progress = texts.progress;
     money.roomChangePending = true;
     window.extra = tableMoneyNotice;
-    window.grown = state.moneyOnTable[human] > Money{};
+    window.grown = human.moneyOnTable > Money{};
     window.move = newTableNotice;
 
     dealerSays(money.speech(), texts.spoken);
-    state.bankroll[human] = state.sessionBankroll[human];
+    human.bankroll = human.sessionBankroll;
     window.purse = money.purse.dollarText();
 
     setSlidersFromPercents(money, state);

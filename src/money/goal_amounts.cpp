@@ -42,7 +42,7 @@ void setGoal(MoneyManager& money, Goal goal, int percent, Money amount) {
     showGoal(money, goal);
 }
 
-Money humanBankroll(const TableState& state) { return state.bankroll[state.currentSeat]; }
+Money humanBankroll(const TableState& state) { return state.human().bankroll; }
 
 }  // namespace
 

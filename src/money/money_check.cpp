@@ -10,7 +10,7 @@ namespace rollwell {
 
 GameVerdict moneyManagerVerdict(const MoneyManager& money, const TableState& state) {
     if (money.skipMoneyManager) return GameVerdict::playOn;
-    const Money result = state.overallResult[state.humanSeat];
+    const Money result = state.human().overallResult;
     if (result > Money{} && result >= money.winGoalAmount) return GameVerdict::won;
     if (result < Money{} && -result >= money.lossLimitAmount) return GameVerdict::lost;
     return GameVerdict::playOn;

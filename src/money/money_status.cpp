@@ -8,7 +8,8 @@
 namespace rollwell {
 
 void showMoneyStatus(MoneyManager& money, const TableState& state) {
-    const Money result = state.overallResult[state.displaySeat];
+    // Nothing shows a result until a seat is taken.
+    const Money result = isSeatIndex(state.displaySeat) ? state.seat(state.displaySeat).overallResult : Money{};
     const Money size = result < Money{} ? -result : result;
     MoneyLabels& labels = money.labels;
     const char* sign = result > Money{} ? "+ $ " : result < Money{} ? "- $ " : "$ ";
@@ -19,11 +20,11 @@ void showMoneyStatus(MoneyManager& money, const TableState& state) {
 }
 
 void updatePurse(MoneyManager& money, TableState& state) {
-    const int seat = state.currentSeat;
-    state.cells.statsInfo[4].setDollars(state.bankroll[seat]);
-    state.cells.statsInfo[5].setDollars(state.overallResult[seat]);
-    state.cells.statsInfo[6].setDollars(state.rollResult[seat]);
-    money.purse += state.rollResult[state.humanSeat];
+    const SeatRecord& human = state.human();
+    state.cells.statsInfo[4].setDollars(human.bankroll);
+    state.cells.statsInfo[5].setDollars(human.overallResult);
+    state.cells.statsInfo[6].setDollars(human.rollResult);
+    money.purse += human.rollResult;
     showPurse(money);
 }
 

@@ -22,7 +22,7 @@ void clearPointState(TableState& state) {
 }
 
 Task<> offerBankrollAgain(MoneyManager& money, const TableState& state) {
-    const Money bankroll = state.bankroll[state.currentSeat];
+    const Money bankroll = state.human().bankroll;
     money.labels.chooserText = offeredBankrollText(bankroll);
     dealerSays(money.speech(), "Your bankroll has been reset to " + numberText(bankroll) +
                                    " dollars.  \\pau=600\\Select a different value if desired.");
@@ -35,13 +35,12 @@ Task<> startNewGame(GameRecords game) {
     TableState& state = game.table;
     MoneyManager& money = game.money;
     MoneyListener& events = money.events();
-    const int seat = state.currentSeat;
 
     state.rollsSinceLastPoint = 0;
     state.rollsThisPlayer = 0;
     if (!state.keepHistory) state.rollNumber = 0;
     money.bankrollConfirmed = false;
-    state.bankroll[seat] = state.sessionBankroll[seat];
+    state.human().bankroll = state.human().sessionBankroll;
 
     clearPointState(state);
     describePlaceBetsForNextRoll(state);
@@ -84,7 +83,7 @@ bool pressGameResultOk(const GameRecords& game, GameRooms& rooms) {
 Task<> resetMoneyEffects(GameRecords game) {
     TableState& state = game.table;
     MoneyManager& money = game.money;
-    state.bankroll[state.currentSeat] = state.sessionBankroll[state.currentSeat];
+    state.human().bankroll = state.human().sessionBankroll;
     money.purse = Money{};
     money.purseWasReset = true;
     showPurse(money);

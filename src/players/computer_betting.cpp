@@ -1,53 +1,65 @@
 #include "players/computer_betting.h"
 
 #include "bets/seat_placement.h"
+#include "engine/bet_catalogue.h"
 #include "engine/random_source.h"
 
 namespace rollwell {
 
 namespace {
 
-// The slot of one seat's bet: a draw of 1..33 remapped so that the seat
-// never bets the place 6 or 8 or the horn, and takes at most one number bet a roll.
-int computerBetSlot(ComputerBetting& memory, RandomSource& random, int seat, bool& numberBetTaken) {
-    int s = random.pickRandom(33);
-    if (s >= 4 && s <= 7) s = 23 + random.pickRandom(4); // a hard way
-    if (s == 2 || s == 3) s = slot::comeBox;
-    if (s == 10 || s == 11) s = slot::comeBox;          // never the place 6 or 8
-    if (s == slot::horn) s = slot::field;
-    if (s >= slot::place && s <= 19) {
-        // One number bet a roll; a seat that already bet this number since
-        // the come-out bets the field instead.
+bool isNumberBet(Family family) { return family == Family::place || family == Family::buy; }
+
+// The kind of one seat's bet: a draw of the slots 1..33 read as the kinds in
+// them, remapped so that the seat never bets the place 6 or 8, the odds or
+// the horn, and takes at most one number bet a roll.
+BetKind computerBetKind(ComputerBetting& memory, RandomSource& random, int seat, bool& numberBetTaken) {
+    BetKind kind = *kindInSlot(random.pickRandom(33));
+    const BetKindFacts& drawn = factsOf(kind);
+    // Odds on 6, 8, 9 or 10: one of the four hard ways, drawn again.
+    if (drawn.family == Family::rightOdds && drawn.row >= 2)
+        kind = catalogue::kindAt(BetKind::hard4, random.pickRandom(4) - 1);
+    // Odds on 4 or 5, and the place 6 or 8: a come bet.
+    if (drawn.family == Family::rightOdds && drawn.row < 2) kind = BetKind::come;
+    if (kind == BetKind::place6 || kind == BetKind::place8) kind = BetKind::come;
+    if (kind == BetKind::horn) kind = BetKind::field;
+    if (isNumberBet(factsOf(kind).family)) {
+        // One number bet a roll: a second draws the bet twelve kinds on in
+        // the catalogue; a seat that already bet this number since the
+        // come-out bets the field instead.
+        bool& taken = memory.numberBetMarker[static_cast<std::size_t>(kind)][static_cast<std::size_t>(seat)];
         if (numberBetTaken) {
-            s += 12;
+            kind = catalogue::kindAt(kind, 12);
         } else {
             numberBetTaken = true;
-            if (memory.numberBetMarker[s][seat])
-                s = slot::field;
+            if (taken)
+                kind = BetKind::field;
             else
-                memory.numberBetMarker[s][seat] = true;
+                taken = true;
         }
     }
-    return s;
+    return kind;
 }
 
 }  // namespace
 
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random) {
     if (state.rollsSinceLastPoint == 0) {
-        for (int s = 1; s < 20; ++s)
-            for (int seat = 1; seat <= seatCount; ++seat)
-                if (seat != state.humanSeat) memory.numberBetMarker[s][seat] = false;
+        for (const BetKindFacts& f : betCatalogue()) {
+            if (!isNumberBet(f.family)) continue;
+            for (int seat = 0; seat < seatCount; ++seat)
+                if (seat != state.humanSeat)
+                    memory.numberBetMarker[static_cast<std::size_t>(f.kind)][static_cast<std::size_t>(seat)] = false;
+        }
     }
     bool numberBetTaken = false;
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         if (seat == state.humanSeat) continue;
-        const int s = computerBetSlot(memory, random, seat, numberBetTaken);
+        const BetKindFacts& f = factsOf(computerBetKind(memory, random, seat, numberBetTaken));
         int amount = random.pickRandom(50);
         amount = (amount + 9) / 10 * 10;
-        state.betAmount[s][seat] = Money::dollars(amount);
-        const FamilyRow fr = *familyRowOfSlot(s);
-        placeSeatBet(state, seat, fr.family, fr.row);
+        state.seat(seat).bets[f.slot] = Money::dollars(amount);
+        placeSeatBet(state, seat, f.family, f.row);
     }
 }
 

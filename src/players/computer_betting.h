@@ -2,16 +2,17 @@
 
 #include <array>
 
+#include "engine/bet_catalogue.h"
 #include "engine/table_state.h"
 
 namespace rollwell {
 
 class RandomSource;
 
-// What the computer players remember between rolls: a flag per seat and
-// slot for the place and buy bets each has taken since the last come-out.
+// What the computer players remember between rolls: a flag per kind and
+// seat for the place and buy bets each has taken since the last come-out.
 struct ComputerBetting {
-    std::array<PerSeat<bool>, 20> numberBetMarker{}; // [slot 1..19][seat]
+    std::array<PerSeat<bool>, betKindCount> numberBetMarker{}; // [kind][seat]
 };
 
 // Before every roll each computer seat places one new bet of 10 to 50 dollars,

@@ -45,8 +45,8 @@ void ThoughtTable::store(int line, int seat, std::string text) {
 
 ThoughtTable loadThoughts(const std::filesystem::path& folder, std::string_view playerName) {
     ThoughtTable table;
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        const auto name = "thoughts_" + std::to_string(seat) + ".tht";
+    for (int seat = 0; seat < seatCount; ++seat) {
+        const auto name = "thoughts_" + std::to_string(seatNumber(seat)) + ".tht";
         std::optional<ThoughtLines> thoughts = readThoughtFile(folder / name, playerName);
         if (!thoughts) break;
         for (int line = 1; line <= thoughtLineLimit; ++line) {

@@ -13,7 +13,8 @@ namespace rollwell {
 // A thought file holds at most this many lines of thoughts.
 inline constexpr int thoughtLineLimit = 50;
 
-// The players' thoughts by line number 1 to 50 and seat 1 to 6. An entry is
+// The players' thoughts by line number 1 to 50 and seat (index; the file of
+// seat n is "thoughts_n.tht"). An entry is
 // empty where a file has a blank line or no line at all.
 class ThoughtTable {
 public:
@@ -27,7 +28,7 @@ public:
 private:
     // The strings start empty as they are; an empty initializer here crashes
     // clang 14 when it builds with the sanitizers.
-    std::array<std::array<std::string, seatCount + 1>, thoughtLineLimit + 1> text_;
+    std::array<PerSeat<std::string>, thoughtLineLimit + 1> text_;
     int linesMax_ = 0;
 };
 

@@ -7,7 +7,7 @@
 namespace rollwell {
 namespace {
 
-int nextSeat(int seat) { return seat % seatCount + 1; }
+int nextSeat(int seat) { return (seat + 1) % seatCount; }
 
 }  // namespace
 
@@ -16,12 +16,12 @@ PlayerThoughts::PlayerThoughts(std::filesystem::path folder, ThoughtStage& stage
 
 void PlayerThoughts::timerTick() {
     const int chance = random_.pickRandom(4);
-    const int seat = random_.pickRandom(seatCount);
-    if (seat != stage_.currentSeat() && (chance == 1 || chance == 4)) showThought(seat);
+    const int seat = seatOfNumber(random_.pickRandom(seatCount));
+    if (seat != stage_.humanSeat() && (chance == 1 || chance == 4)) showThought(seat);
 }
 
 void PlayerThoughts::showThought(int seat) {
-    if (table_.at(1, 1).empty()) table_ = loadThoughts(folder_, stage_.playerName());
+    if (table_.at(1, 0).empty()) table_ = loadThoughts(folder_, stage_.playerName());
     seat = seatToThink(seat);
     const int line = drawLine(seat);
     if (line == 0) return;
@@ -33,7 +33,7 @@ void PlayerThoughts::showThought(int seat) {
 int PlayerThoughts::seatToThink(int seat) const {
     if (seat != lastSeat_) return seat;
     seat = nextSeat(seat);
-    if (seat == stage_.currentSeat()) seat = nextSeat(seat);
+    if (seat == stage_.humanSeat()) seat = nextSeat(seat);
     return seat;
 }
 

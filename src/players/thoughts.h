@@ -15,8 +15,8 @@ class RandomSource;
 class ThoughtStage {
 public:
     virtual ~ThoughtStage() = default;
-    // The human's seat between rolls.
-    virtual int currentSeat() const = 0;
+    // The human's seat (noSeat before one is taken).
+    virtual int humanSeat() const = 0;
     // The signed-in name, written into the thoughts when they are loaded.
     virtual std::string playerName() const = 0;
     // The seat's character shows the text in a thought balloon, without speaking.
@@ -51,8 +51,8 @@ private:
     RandomSource& random_;
     ThoughtTable table_;
     bool suspended_ = false;
-    int lastSeat_ = 0;
-    std::array<int, seatCount + 1> lastLine_{};
+    int lastSeat_ = noSeat;
+    PerSeat<int> lastLine_{};
 };
 
 }  // namespace rollwell

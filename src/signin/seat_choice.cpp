@@ -19,14 +19,14 @@ Money startingBankroll(const SettingsStore& settings) { return readMoney(setting
 
 void nameSeats(SeatNames& names, int humanSeat, const std::string& playerName, const SeatNames& computerNames) {
     names[static_cast<std::size_t>(humanSeat)] = playerName;
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         std::string& name = names[static_cast<std::size_t>(seat)];
         if (name.empty()) name = computerNames[static_cast<std::size_t>(seat)];
     }
 }
 
 Task<bool> chooseSeat(SignInState& state, SignInRecords records, int seat, SeatNames computerNames) {
-    if (state.stage != SignInStage::choosingSeat || seat < 1 || seat > seatCount) co_return false;
+    if (state.stage != SignInStage::choosingSeat || !isSeatIndex(seat)) co_return false;
     TableState& table = records.table;
     MoneyManager& money = records.money;
     state.stage = SignInStage::takingSeat;
@@ -39,7 +39,7 @@ Task<bool> chooseSeat(SignInState& state, SignInRecords records, int seat, SeatN
     state.stage = SignInStage::seated;
 
     const Money bankroll = startingBankroll(records.settings);
-    table.bankroll[static_cast<std::size_t>(seat)] = bankroll;
+    table.seat(seat).bankroll = bankroll;
     setSlidersFromPercents(money, table);
     fixGameBankroll(money, table);
     money.labels.chooserText = offeredBankrollText(bankroll);

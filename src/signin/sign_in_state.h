@@ -17,8 +17,8 @@ namespace rollwell {
 // name is in and the previous-session question waits for its answer.
 enum class SignInStage { signedOut, askingPurse, choosingSeat, takingSeat, seated };
 
-// A name per seat 1..6; index 0 holds nothing.
-using SeatNames = std::array<std::string, seatCount + 1>;
+// A name per seat.
+using SeatNames = PerSeat<std::string>;
 
 // The sign-in and the seat choice as their panels show them.
 struct SignInState {

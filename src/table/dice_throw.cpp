@@ -19,7 +19,8 @@ constexpr int stepLength = 10;
 constexpr int overlapReach = 18;
 constexpr int apartAcross = 19;
 
-bool throwsFromLeft(int shooterSeat) { return shooterSeat == 1 || shooterSeat == 2 || shooterSeat == 6; }
+// Seats 1, 2 and 6 throw from the left.
+bool throwsFromLeft(int shooterSeat) { return shooterSeat == 0 || shooterSeat == 1 || shooterSeat == 5; }
 
 struct TumblingDie {
     Point place;
@@ -57,15 +58,15 @@ private:
         TumblingDie& second = dice_[1];
         int baseY = 0;
         if (fromLeft_) {
-            // Seat 2 stands nearer the wall it throws from and higher up the table.
-            const int offset = shooterSeat == 2 ? 80 : 120;
+            // Seat 2 (index 1) stands nearer the wall it throws from and higher up the table.
+            const int offset = shooterSeat == 1 ? 80 : 120;
             first.place.x = leftWall + r(40) + offset;
             second.place.x = leftWall + offset;
-            baseY = shooterSeat == 2 ? 510 : 580;
+            baseY = shooterSeat == 1 ? 510 : 580;
         } else {
             first.place.x = rightWall - r(40) - 120;
             second.place.x = rightWall - 120;
-            baseY = shooterSeat == 5 ? 580 : 528;
+            baseY = shooterSeat == 4 ? 580 : 528;
         }
         first.place.y = baseY + r(20);
         second.place.y = first.place.y + r(20);
@@ -170,9 +171,9 @@ std::vector<DiceFrame> quickFrames(const std::vector<DiceFrame>& frames) {
 }
 
 std::array<Point, 2> diceBeforeShooter(int shooterSeat) {
-    if (shooterSeat < 1 || shooterSeat > seatCount) return {};
+    if (!isSeatIndex(shooterSeat)) return {};
     const Point marker = seatMarker(shooterSeat);
-    const Point offset = shooterOffsets[static_cast<std::size_t>(shooterSeat - 1)];
+    const Point offset = shooterOffsets[static_cast<std::size_t>(shooterSeat)];
     const Point first{marker.x + offset.x, marker.y + offset.y};
     return {first, Point{first.x, first.y + 10}};
 }

@@ -19,7 +19,7 @@ TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffAndTheirCellShowsIt) {
         {2, 2, 6}, {2, 4, 6}, {2, 6, 6},  {3, 8, 12}, {3, 10, 12}, {5, 250, 250}, {3, 250, 252}, {5, 1, 5},
     };
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         const int s = slot::place + c.row;
         bet(s) = dollars(c.chosen);
         table.cells.placeBetAmount[c.row] = cellText(dollars(99));  // the stake, not the cell, says what was chosen
@@ -32,12 +32,12 @@ TEST_F(AmountRules, HumanPlaceBetsAreRaisedToAnEvenPayoffAndTheirCellShowsIt) {
 }
 
 TEST_F(AmountRules, ComputerPlaceBetsAreRaisedSilentlyLeavingTheHumansCell) {
-    table.betAmount[slot::place + 2][3] = dollars(10);
-    table.betAmount[slot::place + 0][4] = dollars(30);
+    table.seat(3).bets[slot::place + 2] = dollars(10);
+    table.seat(4).bets[slot::place + 0] = dollars(30);
     roundPlaceBet(table, 3, slot::place + 2);
     roundPlaceBet(table, 4, slot::place + 0);
-    EXPECT_EQ(table.betAmount[slot::place + 2][3], dollars(12));
-    EXPECT_EQ(table.betAmount[slot::place + 0][4], dollars(30));
+    EXPECT_EQ(table.seat(3).bets[slot::place + 2], dollars(12));
+    EXPECT_EQ(table.seat(4).bets[slot::place + 0], dollars(30));
     EXPECT_TRUE(table.cells.placeBetAmount[2].empty());
     EXPECT_TRUE(sounds.played.empty());
 }
@@ -64,9 +64,9 @@ TEST_F(AmountRules, ComputerBuyCommissionIsCutDownToAWholeDollarForTheRoll) {
         int commission;
     };
     for (const Case c : {Case{10, 0}, Case{20, 1}, Case{30, 1}, Case{40, 2}, Case{50, 2}}) {
-        table.betAmount[slot::buy + 1][5] = dollars(c.amount);
+        table.seat(5).bets[slot::buy + 1] = dollars(c.amount);
         setBuyCommission(table, 5, slot::buy + 1);
-        EXPECT_EQ(table.computerBuyCommission[1][5], dollars(c.commission)) << c.amount;
+        EXPECT_EQ(table.seat(5).computerBuyCommission[1], dollars(c.commission)) << c.amount;
     }
     EXPECT_TRUE(table.cells.buyCommissionDue[1].empty());
 }

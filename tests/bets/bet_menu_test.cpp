@@ -25,17 +25,21 @@ TEST_F(BetMenuRules, EachRowOpensTheFamilyOfTheWayChosenAndThePoint) {
     struct Case {
         bool comeOut;
         bool rightWay;
-        std::array<int, BetMenu::rowCount> families;
+        std::array<Family, BetMenu::rowCount> families;
     };
     const Case cases[] = {
-        {true, true, {family::passCome, 0, family::place, family::buy, family::proposition, family::bigSixEight, family::field}},
+        {true, true,
+         {Family::passCome, Family::none, Family::place, Family::buy, Family::proposition, Family::bigSixEight,
+          Family::field}},
         {false, true,
-         {family::passCome, family::rightOdds, family::place, family::buy, family::proposition, family::bigSixEight,
-          family::field}},
-        {true, false, {family::dontPassCome, 0, family::layNo, 0, family::proposition, family::bigSixEight, family::field}},
+         {Family::passCome, Family::rightOdds, Family::place, Family::buy, Family::proposition, Family::bigSixEight,
+          Family::field}},
+        {true, false,
+         {Family::dontPassCome, Family::none, Family::layNo, Family::none, Family::proposition,
+          Family::bigSixEight, Family::field}},
         {false, false,
-         {family::dontPassCome, family::freeOddsOnNo, family::layNo, 0, family::proposition, family::bigSixEight,
-          family::field}},
+         {Family::dontPassCome, Family::freeOddsOnNo, Family::layNo, Family::none, Family::proposition,
+          Family::bigSixEight, Family::field}},
     };
     for (const Case& c : cases) {
         table.comeOut = c.comeOut;
@@ -43,7 +47,7 @@ TEST_F(BetMenuRules, EachRowOpensTheFamilyOfTheWayChosenAndThePoint) {
             EXPECT_EQ(familyOfMenuRow(table, c.rightWay, row), c.families[static_cast<std::size_t>(row - 1)])
                 << "come-out " << c.comeOut << " right way " << c.rightWay << " row " << row;
     }
-    EXPECT_EQ(familyOfMenuRow(table, true, 8), 0);
+    EXPECT_EQ(familyOfMenuRow(table, true, 8), Family::none);
 }
 
 TEST_F(BetMenuRules, TheMenuRefusesDuringARollAndBeforeASeatIsTaken) {
@@ -53,7 +57,7 @@ TEST_F(BetMenuRules, TheMenuRefusesDuringARollAndBeforeASeatIsTaken) {
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::twang});
 
     table.rollInProgress = false;
-    table.currentSeat = 0;
+    table.humanSeat = noSeat;
     sounds.played.clear();
     EXPECT_EQ(chooseMenuRow(menu, table, panel, 3, moment).refusal, Refusal::noSeat);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::error});
@@ -67,7 +71,7 @@ TEST_F(BetMenuRules, TheMoneyManagerAndThePendingLessonRefuseWithAnErrorAndChang
     struct Case {
         const char* what;
         bool rollInProgress;
-        int seat;
+        int seat; // 0: none taken
         MenuMoment moment;
         int row;
         Refusal refusal;
@@ -90,11 +94,11 @@ TEST_F(BetMenuRules, TheMoneyManagerAndThePendingLessonRefuseWithAnErrorAndChang
         {"lesson during a roll", true, 1, lesson, 1, Refusal::rollInProgress, SoundEffect::twang},
     };
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         menu = BetMenu{};
         chooseMenuRow(menu, table, panel, 6, moment);
         table.rollInProgress = c.rollInProgress;
-        table.currentSeat = c.seat;
+        if (c.seat == 0) table.humanSeat = noSeat;
         table.betUnit = 5;
         sounds.played.clear();
         EXPECT_EQ(chooseMenuRow(menu, table, panel, c.row, c.moment).refusal, c.refusal) << c.what;
@@ -109,7 +113,7 @@ TEST_F(BetMenuRules, TheMoneyManagerAndThePendingLessonRefuseWithAnErrorAndChang
 TEST_F(BetMenuRules, WhileTheLessonIsPendingThePropositionBetsStillOpen) {
     const MenuRowChoice choice = chooseMenuRow(menu, table, panel, BetMenu::propositionRow, {.betLessonPending = true});
     EXPECT_EQ(choice.refusal, Refusal::none);
-    EXPECT_EQ(choice.family, family::proposition);
+    EXPECT_EQ(choice.family, Family::proposition);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
 }
 
@@ -117,7 +121,7 @@ TEST_F(BetMenuRules, ChoosingARowLightsItClearsTheUnitAndOpensItsPanel) {
     const MenuRowChoice place = chooseMenuRow(menu, table, panel, 3, moment);
     EXPECT_EQ(place.refusal, Refusal::none);
     EXPECT_TRUE(place.reopen);
-    EXPECT_EQ(place.family, family::place);
+    EXPECT_EQ(place.family, Family::place);
     EXPECT_EQ(table.betUnit, 0);
     EXPECT_EQ(menu.row(3).background, menuColour::chosenRow);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
@@ -141,7 +145,7 @@ TEST_F(BetMenuRules, AGreyRowOpensNothingAndStaysDark) {
     ASSERT_TRUE(menu.row(BetMenu::oddsRow).grey());
     const MenuRowChoice odds = chooseMenuRow(menu, table, panel, BetMenu::oddsRow, moment);
     EXPECT_TRUE(odds.reopen);
-    EXPECT_EQ(odds.family, 0);
+    EXPECT_EQ(odds.family, Family::none);
     EXPECT_EQ(menu.row(BetMenu::oddsRow).background, menuColour::darkRow);
     EXPECT_TRUE(sounds.played.empty());
     // Leaving it does not light it back to the normal red either.
@@ -190,7 +194,7 @@ TEST_F(BetMenuRules, AfterARollNothingIsChosenAndEveryRowIsBackToNormal) {
 
 TEST_F(BetMenuRules, TheUnitsComeBackFromTheBuyListOnlyOnceTheBuyPanelIsGone) {
     chooseUnitEntry(table, panel, "  $ 5.00");
-    panel.shownFamily = family::buy;
+    panel.shownFamily = Family::buy;
     useBuyUnits(table, panel);
     EXPECT_TRUE(chooseUnitEntry(table, panel, "  $ 25.00"));
     EXPECT_EQ(panel.savedUnitText, "  $ 5.00");  // a choice from the buy list is not kept
@@ -198,7 +202,7 @@ TEST_F(BetMenuRules, TheUnitsComeBackFromTheBuyListOnlyOnceTheBuyPanelIsGone) {
     EXPECT_FALSE(pointAtBetMenu(menu, table, panel));
     EXPECT_TRUE(menu.panelOpen);
 
-    panel.shownFamily = 0;
+    panel.shownFamily = Family::none;
     EXPECT_TRUE(pointAtBetMenu(menu, table, panel));
     EXPECT_FALSE(panel.buyUnits);
     EXPECT_EQ(table.betUnit, 5);
@@ -210,7 +214,7 @@ TEST_F(BetMenuRules, TheFreeOddsNoteGoesForGoodTheFirstTimeThePointerPassesOverT
     EXPECT_TRUE(panel.noLineBetNote);
     pointAtBetMenu(menu, table, panel);
     EXPECT_FALSE(panel.noLineBetNote);
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(6);
     resetMenuAfterRoll(menu, table, true);
     chooseMenuRow(menu, table, panel, BetMenu::oddsRow, moment);
@@ -221,7 +225,7 @@ TEST_F(BetMenuRules, TheFreeOddsNoteGoesForGoodTheFirstTimeThePointerPassesOverT
 TEST(PanelPointing, TheRowBeingBetFollowsThePointer) {
     const auto table = std::make_unique<TableState>();
     struct Case {
-        int family;
+        Family family;
         int row;
         int openRow;  // -1: left as it was
         int oddsRow;
@@ -229,28 +233,28 @@ TEST(PanelPointing, TheRowBeingBetFollowsThePointer) {
         bool hornNote;
     };
     const Case cases[] = {
-        {family::passCome, 0, -1, -1, false, false},
-        {family::field, 0, -1, -1, false, false},
-        {family::bigSixEight, 1, 1, -1, false, false},
-        {family::place, 4, 4, -1, true, false},
-        {family::buy, 2, 2, -1, true, false},
-        {family::rightOdds, 3, 3, 3, true, false},
-        {family::freeOddsOnNo, 5, -1, 5, true, false},
-        {family::layNo, 1, -1, 1, true, false},
-        {family::proposition, hornRow, hornRow, -1, true, true},
-        {family::proposition, 7, 7, -1, true, false},
+        {Family::passCome, 0, -1, -1, false, false},
+        {Family::field, 0, -1, -1, false, false},
+        {Family::bigSixEight, 1, 1, -1, false, false},
+        {Family::place, 4, 4, -1, true, false},
+        {Family::buy, 2, 2, -1, true, false},
+        {Family::rightOdds, 3, 3, 3, true, false},
+        {Family::freeOddsOnNo, 5, -1, 5, true, false},
+        {Family::layNo, 1, -1, 1, true, false},
+        {Family::proposition, hornRow, hornRow, -1, true, true},
+        {Family::proposition, 7, 7, -1, true, false},
     };
     for (const Case& c : cases) {
         BetPanelState panels;
         panels.openRow = -1;
         panels.oddsRow = -1;
         const PointedRow pointed = pointAtPanelRow(*table, panels, c.family, c.row);
-        EXPECT_EQ(panels.openRow, c.openRow) << c.family << '/' << c.row;
-        EXPECT_EQ(panels.oddsRow, c.oddsRow) << c.family << '/' << c.row;
-        EXPECT_EQ(pointed.showsInfo, c.info) << c.family << '/' << c.row;
-        EXPECT_EQ(pointed.hornNote, c.hornNote) << c.family << '/' << c.row;
+        EXPECT_EQ(panels.openRow, c.openRow) << familyCode(c.family) << '/' << c.row;
+        EXPECT_EQ(panels.oddsRow, c.oddsRow) << familyCode(c.family) << '/' << c.row;
+        EXPECT_EQ(pointed.showsInfo, c.info) << familyCode(c.family) << '/' << c.row;
+        EXPECT_EQ(pointed.hornNote, c.hornNote) << familyCode(c.family) << '/' << c.row;
         if (c.info) {
-            EXPECT_FALSE(pointed.info.houseEdge.empty()) << c.family << "/" << c.row;
+            EXPECT_FALSE(pointed.info.houseEdge.empty()) << familyCode(c.family) << "/" << c.row;
         }
     }
 }

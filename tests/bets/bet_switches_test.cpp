@@ -34,7 +34,7 @@ TEST_F(BetSwitches, EachSwitchWritesItsStatusLine) {
 }
 
 TEST_F(BetSwitches, OddsOffLeaveTheOddsOnThePointUnpaidForOneRoll) {
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(6);
     panel.rightWay = true;
     openRightOddsRow(table, panel, 2);
@@ -51,7 +51,7 @@ TEST_F(BetSwitches, OddsOffLeaveTheOddsOnThePointUnpaidForOneRoll) {
 
 TEST_F(BetSwitches, PlaceBetsOffStandUnpaidYetASevenOutTakesThem) {
     rollTotal(5);
-    placeAmount(family::place, 2, 6);
+    placeAmount(Family::place, 2, 6);
     setPlaceBetsOff(table, true);
     rollTotal(6);
     EXPECT_EQ(result(), Money{});
@@ -63,7 +63,7 @@ TEST_F(BetSwitches, PlaceBetsOffStandUnpaidYetASevenOutTakesThem) {
 
 TEST_F(BetSwitches, ABuyBetPlacedWhileBuyBetsAreOffCarriesItsCommissionUnpaid) {
     setBuyBetsOff(table, true);
-    placeAmount(family::buy, 2, 20);
+    placeAmount(Family::buy, 2, 20);
     rollTotal(8);
     rollTotal(6);
     EXPECT_EQ(result(), Money{});

@@ -84,7 +84,7 @@ TEST_F(BetUnits, AnUnreadableUnitChangesNothing) {
 }
 
 TEST_F(BetUnits, ABuyRowOffersTwentyToOneHundredUntilTheUnitsComeBack) {
-    panel.openFamily = family::buy;
+    panel.openFamily = Family::buy;
     openAmountPanel(table, panel, 2, true);
     EXPECT_TRUE(panel.buyUnits);
     EXPECT_EQ(panel.unitText, "$  20.00");

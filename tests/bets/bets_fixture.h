@@ -29,7 +29,7 @@ using testing::SoundLog;
 // A table with the human seated, the unit at $2 and the bet panels at rest.
 class BetsTest : public ::testing::Test {
 protected:
-    BetsTest() : owned_(std::make_unique<TableState>()), table(*owned_) { seatHuman(1); }
+    BetsTest() : owned_(std::make_unique<TableState>()), table(*owned_) { seatHuman(0); }
 
     // Starts over with the human in this seat.
     void seatHuman(int seat) {
@@ -44,12 +44,12 @@ protected:
         sounds.played.clear();
     }
 
-    Money& bet(int slot) { return table.betAmount[slot][human]; }
-    Money& travelled(int index) { return table.travelledBet[index][human]; }
+    Money& bet(int slot) { return table.seat(human).bets[slot]; }
+    Money& travelled(int index) { return table.seat(human).travelled[index]; }
     const ChipPicture& chip(int id) const { return table.layout.chip(human, id); }
 
     // The amount panel of a family's row, then an amount as its label shows it.
-    Refusal placeAmount(int family, int row, int dollars) {
+    Refusal placeAmount(Family family, int row, int dollars) {
         panel.openFamily = family;
         openAmountPanel(table, panel, row, false);
         const Refusal refusal = placeChosenAmount(table, panel, amountLabelText(1, dollars));
@@ -63,7 +63,7 @@ protected:
     }
     void rollAfter(int total, const std::function<void()>& placeBets) { playRollWithBetsPlaced(table, total, placeBets); }
 
-    Money result(int seat = 0) const { return table.rollResult[seat == 0 ? human : seat]; }
+    Money result() const { return table.human().rollResult; }
     std::string winLine(int line) const { return table.winLines.text(line, human); }
     std::string lossLine(int line) const { return table.lossLines.text(line, human); }
 
@@ -74,7 +74,7 @@ protected:
     TableState& table;
     BetPanelState panel;
     SoundLog sounds;
-    int human = 1;
+    int human = 0;
 };
 
 

@@ -11,7 +11,7 @@ using HumanPlacement = BetsTest;
 
 struct FamilyCase {
     const char* name;
-    int family;
+    Family family;
     int row;
     int label;  // amount label clicked, unit $2 (a buy row offers $20 a unit)
     int slot;
@@ -25,20 +25,20 @@ struct FamilyCase {
 
 void expectPlaced(const FamilyCase& c, const TableState& table, int seat) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(table.betAmount[c.slot][seat], dollars(c.amount));
+    EXPECT_EQ(table.seat(seat).bets[c.slot], dollars(c.amount));
     EXPECT_EQ(c.cell(table.cells), c.shown);
     const ChipPicture& chip = table.layout.chip(seat, c.chipId);
     EXPECT_TRUE(chip.shown);
     EXPECT_EQ(chip.x, c.chipAt.x);
     EXPECT_EQ(chip.y, c.chipAt.y);
     EXPECT_EQ(chip.kind, c.kind);
-    EXPECT_EQ(table.moneyOnTable[seat], dollars(c.amount));
+    EXPECT_EQ(table.seat(seat).moneyOnTable, dollars(c.amount));
 }
 
 TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
     const FamilyCase cases[] = {
         {"pass line",
-         1,
+         Family::passCome,
          0,
          3,
          1,
@@ -49,7 +49,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {279, 572},
          ChipKind::seatChip},
         {"place 4 raised",
-         3,
+         Family::place,
          0,
          3,
          8,
@@ -60,7 +60,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {331, 539},
          ChipKind::placeMarker},
         {"place 6 kept",
-         3,
+         Family::place,
          2,
          3,
          10,
@@ -71,7 +71,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {371, 539},
          ChipKind::placeMarker},
         {"buy 10",
-         4,
+         Family::buy,
          5,
          1,
          19,
@@ -82,7 +82,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {431, 539},
          ChipKind::buyMarker},
         {"hard 8",
-         5,
+         Family::proposition,
          6,
          2,
          26,
@@ -93,7 +93,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {515, 524},
          ChipKind::seatChip},
         {"horn four times",
-         5,
+         Family::proposition,
          3,
          1,
          23,
@@ -104,7 +104,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {506, 604},
          ChipKind::seatChip},
         {"big 8",
-         6,
+         Family::bigSixEight,
          1,
          5,
          32,
@@ -115,7 +115,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {304, 586},
          ChipKind::seatChip},
         {"field",
-         7,
+         Family::field,
          0,
          2,
          33,
@@ -126,7 +126,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          {318, 578},
          ChipKind::seatChip},
         {"don't pass",
-         8,
+         Family::dontPassCome,
          0,
          4,
          34,
@@ -138,7 +138,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
          ChipKind::seatChip},
     };
     for (const FamilyCase& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         panel.openFamily = c.family;
         openAmountPanel(table, panel, c.row, false);
         EXPECT_EQ(clickAmountLabel(table, panel, c.label), Refusal::none) << c.name;
@@ -151,7 +151,7 @@ TEST_F(HumanPlacement, EachAmountFamilyFillsItsSlotCellAndChipOnTheComeOut) {
 TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
     const FamilyCase cases[] = {
         {"come",
-         1,
+         Family::passCome,
          0,
          2,
          1,
@@ -162,7 +162,7 @@ TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
          {310, 562},
          ChipKind::seatChip},
         {"don't come",
-         8,
+         Family::dontPassCome,
          0,
          5,
          35,
@@ -174,7 +174,7 @@ TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
          ChipKind::seatChip},
     };
     for (const FamilyCase& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         rollTotal(9);
         ASSERT_FALSE(table.comeOut);
         panel.openFamily = c.family;
@@ -182,12 +182,12 @@ TEST_F(HumanPlacement, WithAPointOnTheLineFamiliesBetComeAndDontCome) {
         clickAmountLabel(table, panel, c.label);
         expectPlaced(c, table, human);
     }
-    EXPECT_EQ(table.dontComePlaced[human], dollars(10));
+    EXPECT_EQ(table.seat(human).dontComePlaced, dollars(10));
 }
 
 TEST_F(HumanPlacement, ChipsGoToTheHumansOwnSeat) {
-    seatHuman(4);
-    ASSERT_EQ(placeAmount(family::place, 5, 10), Refusal::none);
+    seatHuman(3);
+    ASSERT_EQ(placeAmount(Family::place, 5, 10), Refusal::none);
     const ChipPicture& marker = chip(slot::place + 5);
     EXPECT_TRUE(marker.shown);
     EXPECT_EQ(marker.x, 584 + 100);
@@ -197,7 +197,7 @@ TEST_F(HumanPlacement, ChipsGoToTheHumansOwnSeat) {
 
 TEST_F(HumanPlacement, TheHornTakesFourTimesTheChosenAmount) {
     chooseBetUnit(table, panel, "  $ 5.00");
-    panel.openFamily = family::proposition;
+    panel.openFamily = Family::proposition;
     openAmountPanel(table, panel, 3, false);
     clickAmountLabel(table, panel, 1);
     EXPECT_EQ(bet(slot::horn), dollars(20));
@@ -205,7 +205,7 @@ TEST_F(HumanPlacement, TheHornTakesFourTimesTheChosenAmount) {
 }
 
 TEST_F(HumanPlacement, ASecondAmountReplacesTheFirst) {
-    panel.openFamily = family::field;
+    panel.openFamily = Family::field;
     openAmountPanel(table, panel, 0, false);
     clickAmountLabel(table, panel, 2);
     clickAmountLabel(table, panel, 5);
@@ -215,7 +215,7 @@ TEST_F(HumanPlacement, ASecondAmountReplacesTheFirst) {
 }
 
 TEST_F(HumanPlacement, RaisingAPlaceBetSoundsChosenAfterTheClick) {
-    panel.openFamily = family::place;
+    panel.openFamily = Family::place;
     openAmountPanel(table, panel, 0, true);
     clickAmountLabel(table, panel, 1);
     EXPECT_EQ(sounds.played, (std::vector<SoundEffect>{SoundEffect::min, SoundEffect::select, SoundEffect::chosen}));
@@ -227,25 +227,25 @@ TEST_F(HumanPlacement, RaisingAPlaceBetSoundsChosenAfterTheClick) {
 
 TEST_F(HumanPlacement, AmountsThePanelsDoNotOfferAndUnreadableTextsChangeNothing) {
     struct Case {
-        int family;
+        Family family;
         int row;
         const char* label;
         Refusal refusal;
     };
     const Case cases[] = {
-        {family::field, 0, "$ 0.00", Refusal::amountOutOfRange},
-        {family::field, 0, " 5 Bet Units  =  $ 251.00", Refusal::amountOutOfRange},
-        {family::proposition, 3, "$ 251.00", Refusal::amountOutOfRange},
-        {family::buy, 0, "$ 19.00", Refusal::amountOutOfRange},
-        {family::place, 1, "5 Bet Units = 10.00", Refusal::unreadableAmount},
-        {family::place, 1, " 5 Bet Units  =  $ 10", Refusal::unreadableAmount},
-        {family::rightOdds, 1, "$ 10.00", Refusal::notFromAmountPanel},
-        {family::freeOddsOnNo, 1, "$ 10.00", Refusal::notFromAmountPanel},
-        {family::layNo, 1, "$ 20.00", Refusal::notFromAmountPanel},
-        {family::place, 6, "$ 10.00", Refusal::noSuchBet},
+        {Family::field, 0, "$ 0.00", Refusal::amountOutOfRange},
+        {Family::field, 0, " 5 Bet Units  =  $ 251.00", Refusal::amountOutOfRange},
+        {Family::proposition, 3, "$ 251.00", Refusal::amountOutOfRange},
+        {Family::buy, 0, "$ 19.00", Refusal::amountOutOfRange},
+        {Family::place, 1, "5 Bet Units = 10.00", Refusal::unreadableAmount},
+        {Family::place, 1, " 5 Bet Units  =  $ 10", Refusal::unreadableAmount},
+        {Family::rightOdds, 1, "$ 10.00", Refusal::notFromAmountPanel},
+        {Family::freeOddsOnNo, 1, "$ 10.00", Refusal::notFromAmountPanel},
+        {Family::layNo, 1, "$ 20.00", Refusal::notFromAmountPanel},
+        {Family::place, 6, "$ 10.00", Refusal::noSuchBet},
     };
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         panel.openFamily = c.family;
         panel.openRow = c.row;
         EXPECT_EQ(placeChosenAmount(table, panel, c.label), c.refusal) << c.label;
@@ -253,14 +253,14 @@ TEST_F(HumanPlacement, AmountsThePanelsDoNotOfferAndUnreadableTextsChangeNothing
         for (int id = 0; id < chipCount; ++id) EXPECT_FALSE(chip(id).shown) << c.label << " chip " << id;
         EXPECT_TRUE(table.cells.statsInfo[3].empty()) << c.label;
     }
-    panel.openFamily = family::buy;
+    panel.openFamily = Family::buy;
     panel.openRow = 0;
     EXPECT_EQ(placeChosenAmount(table, panel, "$ 250.00"), Refusal::none);
     EXPECT_EQ(table.cells.buyCommissionDue[0], "$ 12.00");
 }
 
 TEST_F(HumanPlacement, ABuyCommissionIsChargedOnceOnTheFirstRoll) {
-    ASSERT_EQ(placeAmount(family::buy, 2, 20), Refusal::none);
+    ASSERT_EQ(placeAmount(Family::buy, 2, 20), Refusal::none);
     EXPECT_EQ(table.cells.buyCommissionDue[2], "$ 1.00");
 
     rollTotal(8);  // the point: the buy 6 stands, its commission is charged
@@ -276,11 +276,11 @@ TEST_F(HumanPlacement, ABuyCommissionIsChargedOnceOnTheFirstRoll) {
     EXPECT_EQ(result(), dollars(24));
     EXPECT_EQ(winLine(slot::buy + 2), "Buy the 6 - $24.00 (Bet - $20.00)");
     EXPECT_TRUE(table.cells.buyCommissionDue[2].empty());
-    EXPECT_EQ(table.overallResult[human], dollars(23));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(23));
 }
 
 TEST_F(HumanPlacement, ABuyBetWinningOnItsFirstRollStillPaysItsCommission) {
-    placeAmount(family::buy, 2, 50);
+    placeAmount(Family::buy, 2, 50);
     rollTotal(6);
     EXPECT_EQ(result(), dollars(60 - 2));
     EXPECT_EQ(lossLine(48), "Buy Commissions --- $2");
@@ -288,7 +288,7 @@ TEST_F(HumanPlacement, ABuyBetWinningOnItsFirstRollStillPaysItsCommission) {
 
 TEST_F(HumanPlacement, ARaisedPlaceBetPaysWholeDollars) {
     rollTotal(6);
-    placeAmount(family::place, 0, 2);  // $2 on the 4 becomes $5
+    placeAmount(Family::place, 0, 2);  // $2 on the 4 becomes $5
     rollTotal(4);
     EXPECT_EQ(result(), dollars(9));
     EXPECT_EQ(winLine(slot::place), "Place the 4 ---- $9.00 (Bet - $5.00)");
@@ -299,15 +299,15 @@ TEST_F(HumanPlacement, ARaisedPlaceBetPaysWholeDollars) {
 // on the number when that bet loses.
 TEST_F(HumanPlacement, ADontComeTakenBackLeavesNoChipOnALostDontBet) {
     rollTotal(6);
-    placeAmount(family::dontPassCome, 0, 4);
+    placeAmount(Family::dontPassCome, 0, 4);
     rollTotal(8);
     ASSERT_EQ(travelled(travelledDont(3)), dollars(4));
     ASSERT_TRUE(chip(slot::freeOddsOnNo + 3).shown);
 
-    placeAmount(family::dontPassCome, 0, 2);
-    EXPECT_EQ(table.dontComePlaced[human], dollars(2));
+    placeAmount(Family::dontPassCome, 0, 2);
+    EXPECT_EQ(table.seat(human).dontComePlaced, dollars(2));
     noBetAmount(table, panel);
-    EXPECT_EQ(table.dontComePlaced[human], Money{});
+    EXPECT_EQ(table.seat(human).dontComePlaced, Money{});
 
     rollTotal(8);
     EXPECT_EQ(lossLine(36 + 3), "Don't on 8 - $4.00");
@@ -322,40 +322,40 @@ namespace {
 
 struct DollarsCase {
     const char* name;
-    int family;
+    Family family;
     int row;
     int dollars;
     bool comeOut;
 };
 const DollarsCase dollarsCases[] = {
-    {"pass line", family::passCome, 0, 10, true},
-    {"come", family::passCome, 0, 10, false},
-    {"don't pass", family::dontPassCome, 0, 10, true},
-    {"don't come", family::dontPassCome, 0, 7, false},
-    {"place 6 raised", family::place, 2, 10, true},
-    {"place 4", family::place, 0, 10, true},
-    {"buy 10 with commission", family::buy, 5, 20, true},
-    {"buy 5 of 250", family::buy, 1, 250, true},
-    {"horn four times", family::proposition, 3, 1, true},
-    {"any seven", family::proposition, 0, 5, true},
-    {"big 8", family::bigSixEight, 1, 10, true},
-    {"field", family::field, 0, 10, true},
-    {"out of range", family::field, 0, 251, true},
-    {"buy below twenty", family::buy, 0, 19, true},
-    {"no such row", family::place, 6, 10, true},
-    {"not an amount family", family::layNo, 0, 10, true},
+    {"pass line", Family::passCome, 0, 10, true},
+    {"come", Family::passCome, 0, 10, false},
+    {"don't pass", Family::dontPassCome, 0, 10, true},
+    {"don't come", Family::dontPassCome, 0, 7, false},
+    {"place 6 raised", Family::place, 2, 10, true},
+    {"place 4", Family::place, 0, 10, true},
+    {"buy 10 with commission", Family::buy, 5, 20, true},
+    {"buy 5 of 250", Family::buy, 1, 250, true},
+    {"horn four times", Family::proposition, 3, 1, true},
+    {"any seven", Family::proposition, 0, 5, true},
+    {"big 8", Family::bigSixEight, 1, 10, true},
+    {"field", Family::field, 0, 10, true},
+    {"out of range", Family::field, 0, 251, true},
+    {"buy below twenty", Family::buy, 0, 19, true},
+    {"no such row", Family::place, 6, 10, true},
+    {"not an amount family", Family::layNo, 0, 10, true},
 };
 
 // The human's bets, chips and amount cells of two tables are the same.
 void expectSameBets(const TableState& mine, const TableState& theirs, int human) {
     for (int s = 0; s < slotCount; ++s)
-        EXPECT_EQ(mine.betAmount[s][human], theirs.betAmount[s][human]) << "slot " << s;
+        EXPECT_EQ(mine.seat(human).bets[s], theirs.seat(human).bets[s]) << "slot " << s;
     for (int id = 0; id < chipCount; ++id) {
         EXPECT_EQ(mine.layout.chip(human, id).shown, theirs.layout.chip(human, id).shown) << "chip " << id;
         EXPECT_EQ(mine.layout.chip(human, id).x, theirs.layout.chip(human, id).x) << "chip " << id;
         EXPECT_EQ(mine.layout.chip(human, id).kind, theirs.layout.chip(human, id).kind) << "chip " << id;
     }
-    EXPECT_EQ(mine.dontComePlaced[human], theirs.dontComePlaced[human]);
+    EXPECT_EQ(mine.seat(human).dontComePlaced, theirs.seat(human).dontComePlaced);
     const HumanCells& a = mine.cells;
     const HumanCells& b = theirs.cells;
     EXPECT_EQ(a.passComeBetAmount, b.passComeBetAmount.text());
@@ -376,16 +376,16 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
     for (const DollarsCase& c : dollarsCases) {
         SCOPED_TRACE(c.name);
         auto placed = [&](bool byLabel) {
-            seatHuman(1);
+            seatHuman(0);
             table.comeOut = c.comeOut;
             panel.openFamily = c.family;
             panel.openRow = c.row;
             const Refusal refusal = byLabel ? placeChosenAmount(table, panel, amountLabelText(1, c.dollars))
                                             : placeDollarsUncounted(table, panel, c.dollars);
             if (!byLabel) {
-                EXPECT_EQ(table.moneyOnTable[human], Money{});
+                EXPECT_EQ(table.seat(human).moneyOnTable, Money{});
                 EXPECT_TRUE(table.cells.statsInfo[3].empty());
-                showMoneyOnTable(table);
+                showMoneyOnTable(table, table.humanSeat);
             }
             return refusal;
         };
@@ -395,7 +395,7 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
         EXPECT_EQ(byDollars, byLabel);
         expectSameBets(table, *labelTable, human);
         if (byLabel == Refusal::none) {
-            EXPECT_EQ(table.moneyOnTable[human], labelTable->moneyOnTable[human]);
+            EXPECT_EQ(table.seat(human).moneyOnTable, labelTable->seat(human).moneyOnTable);
             EXPECT_EQ(table.cells.moneyOnTableCell, labelTable->cells.moneyOnTableCell.text());
         }
     }
@@ -407,29 +407,29 @@ TEST_F(HumanPlacement, PlacingDollarsIsPlacingTheirLabelLeftUncounted) {
 TEST_F(HumanPlacement, ACheckedBetPutDownIsTheBetPlacedByItsDollars) {
     for (const DollarsCase& c : dollarsCases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
+        seatHuman(0);
         table.comeOut = c.comeOut;
         panel.openFamily = c.family;
         panel.openRow = c.row;
         const Refusal refusal = placeDollarsUncounted(table, panel, c.dollars);
         const auto placedTable = std::make_unique<TableState>(table);
 
-        seatHuman(1);
+        seatHuman(0);
         table.comeOut = c.comeOut;
         panel.openFamily = c.family;
         panel.openRow = c.row;
         const std::optional<CheckedBet> checked = checkBet(table, panel, c.dollars);
-        if (refusal != Refusal::none || c.family == family::dontPassCome) {
+        if (refusal != Refusal::none || c.family == Family::dontPassCome) {
             EXPECT_FALSE(checked);
             continue;
         }
         ASSERT_TRUE(checked);
-        for (int s = 0; s < slotCount; ++s) EXPECT_TRUE(table.betAmount[s][human].isZero()) << "checked, not placed";
+        for (int s = 0; s < slotCount; ++s) EXPECT_TRUE(table.seat(human).bets[s].isZero()) << "checked, not placed";
         for (int round = 0; round < 2; ++round) {
             putDownUncounted(table, *checked);
-            EXPECT_EQ(table.moneyOnTable[human], Money{});
+            EXPECT_EQ(table.seat(human).moneyOnTable, Money{});
             expectSameBets(table, *placedTable, human);
-            table.betAmount[checked->slot][human] = Money{};
+            table.seat(human).bets[checked->slot] = Money{};
         }
     }
 }
@@ -450,8 +450,8 @@ TEST_F(HumanPlacement, TheCellShowsTheLabelsOwnText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        seatHuman(1);
-        panel.openFamily = family::field;
+        seatHuman(0);
+        panel.openFamily = Family::field;
         panel.openRow = 0;
         ASSERT_EQ(placeChosenAmount(table, panel, c.label), Refusal::none);
         EXPECT_EQ(table.cells.fieldBetAmount, c.shown);

@@ -10,7 +10,7 @@ class LayBets : public BetsTest {
 protected:
     Refusal lay(int number, int win) {
         panel.rightWay = false;
-        panel.openFamily = family::layNo;
+        panel.openFamily = Family::layNo;
         openLayPanel(table, panel, numberIndexOf(number), true);
         const Refusal refusal = chooseLayWin(panel, win);
         return refusal == Refusal::none ? setWinAmount(table, panel) : refusal;
@@ -33,7 +33,7 @@ TEST_F(LayBets, TheStakeLaysTrueOddsForTheWinWithAFivePercentCommission) {
         {10, 200, "$ 400.00", dollars(400), "$ 10.00"},
     };
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         ASSERT_EQ(lay(c.number, c.win), Refusal::none);
         const int i = numberIndexOf(c.number);
         SCOPED_TRACE(std::to_string(c.win) + " on " + std::to_string(c.number));
@@ -41,7 +41,7 @@ TEST_F(LayBets, TheStakeLaysTrueOddsForTheWinWithAFivePercentCommission) {
         EXPECT_EQ(table.cells.layBetAmount[i], c.stake);
         EXPECT_EQ(bet(slot::lay + i), c.stakeAmount);
         EXPECT_EQ(table.cells.layCommissionDue[i], c.commission);
-        EXPECT_EQ(table.moneyOnTable[human], c.stakeAmount);
+        EXPECT_EQ(table.seat(human).moneyOnTable, c.stakeAmount);
         const ChipPicture& marker = chip(slot::lay + i);
         EXPECT_TRUE(marker.shown);
         EXPECT_EQ(marker.kind, ChipKind::layMarker);

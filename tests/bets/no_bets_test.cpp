@@ -12,7 +12,7 @@ using NoBets = BetsTest;
 TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
     struct Case {
         const char* name;
-        int family;
+        Family family;
         int row;
         int dollars;
         int slot;
@@ -20,16 +20,16 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
         Cell* (*cell)(HumanCells&);
     };
     const Case cases[] = {
-        {"pass line", 1, 0, 10, 1, 0, [](HumanCells& c) { return &c.passComeBetAmount; }},
-        {"place 6", 3, 2, 12, 10, 10, [](HumanCells& c) { return &c.placeBetAmount[2]; }},
-        {"buy 4", 4, 0, 20, 14, 14, [](HumanCells& c) { return &c.buyBetAmount[0]; }},
-        {"twelve", 5, 10, 4, 30, 30, [](HumanCells& c) { return &c.propBetAmnt[10]; }},
-        {"field", 7, 0, 4, 33, 33, [](HumanCells& c) { return &c.fieldBetAmount; }},
-        {"don't pass", 8, 0, 10, 34, 34, [](HumanCells& c) { return &c.dontPassComeAmount; }},
+        {"pass line", Family::passCome, 0, 10, 1, 0, [](HumanCells& c) { return &c.passComeBetAmount; }},
+        {"place 6", Family::place, 2, 12, 10, 10, [](HumanCells& c) { return &c.placeBetAmount[2]; }},
+        {"buy 4", Family::buy, 0, 20, 14, 14, [](HumanCells& c) { return &c.buyBetAmount[0]; }},
+        {"twelve", Family::proposition, 10, 4, 30, 30, [](HumanCells& c) { return &c.propBetAmnt[10]; }},
+        {"field", Family::field, 0, 4, 33, 33, [](HumanCells& c) { return &c.fieldBetAmount; }},
+        {"don't pass", Family::dontPassCome, 0, 10, 34, 34, [](HumanCells& c) { return &c.dontPassComeAmount; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
+        seatHuman(0);
         placeAmount(c.family, c.row, c.dollars);
         panel.chosenAmount = 1;
         sounds.played.clear();
@@ -39,13 +39,13 @@ TEST_F(NoBets, TheAmountPanelsNoBetTakesBackTheOpenRowsBet) {
         EXPECT_TRUE(c.cell(table.cells)->empty());
         EXPECT_FALSE(chip(c.chipId).shown);
         EXPECT_TRUE(table.cells.buyCommissionDue[0].empty());
-        EXPECT_EQ(table.moneyOnTable[human], Money{});
+        EXPECT_EQ(table.seat(human).moneyOnTable, Money{});
         EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::close});
     }
 }
 
 TEST_F(NoBets, ARowWithoutABetOnlySounds) {
-    placeAmount(family::place, 1, 5);
+    placeAmount(Family::place, 1, 5);
     panel.openRow = 4;
     sounds.played.clear();
     noBetAmount(table, panel);
@@ -57,12 +57,12 @@ TEST_F(NoBets, ARowWithoutABetOnlySounds) {
 }
 
 TEST_F(NoBets, RightOddsTakenBackFromAComeBetShowTheComeBetsChipAgain) {
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(6);
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(9);
     panel.rightWay = true;
-    panel.openFamily = family::rightOdds;
+    panel.openFamily = Family::rightOdds;
     openRightOddsRow(table, panel, 4);
     clickOddsAmount(table, panel);
     ASSERT_EQ(chip(slot::rightOdds + 4).kind, ChipKind::oddsChip);
@@ -75,18 +75,18 @@ TEST_F(NoBets, RightOddsTakenBackFromAComeBetShowTheComeBetsChipAgain) {
     EXPECT_EQ(come.kind, ChipKind::seatChip);
     EXPECT_EQ(come.x, 331 + 80);
     EXPECT_EQ(come.y, 534 - 2);
-    EXPECT_EQ(table.moneyOnTable[human], dollars(20));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(20));
 }
 
 // Odds on the point stood beside the pass line chip: no come bet lies under
 // them, whichever seat the human holds.
 TEST_F(NoBets, RightOddsTakenBackFromThePointLeaveNoChip) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         seatHuman(seat);
-        placeAmount(family::passCome, 0, 10);
+        placeAmount(Family::passCome, 0, 10);
         rollTotal(8);
         panel.rightWay = true;
-        panel.openFamily = family::rightOdds;
+        panel.openFamily = Family::rightOdds;
         openRightOddsRow(table, panel, 3);
         clickOddsAmount(table, panel);
         noBetOdds(table, panel);
@@ -96,10 +96,10 @@ TEST_F(NoBets, RightOddsTakenBackFromThePointLeaveNoChip) {
 }
 
 TEST_F(NoBets, LayOddsTakenBackLeaveTheDontBet) {
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(4);
     panel.rightWay = false;
-    panel.openFamily = family::freeOddsOnNo;
+    panel.openFamily = Family::freeOddsOnNo;
     showLayOddsRows(table, panel);
     openLayOddsRow(table, panel, 0);
     clickOddsAmount(table, panel);
@@ -109,12 +109,12 @@ TEST_F(NoBets, LayOddsTakenBackLeaveTheDontBet) {
     EXPECT_EQ(bet(slot::freeOddsOnNo), Money{});
     EXPECT_TRUE(table.cells.freeLayOddsBet[0].empty());
     EXPECT_FALSE(chip(slot::rightOdds).shown);
-    EXPECT_EQ(table.moneyOnTable[human], dollars(10));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(10));
 }
 
 TEST_F(NoBets, TheLayPanelsNoBetKeepsAPaidCommissionPaid) {
     rollTotal(6);
-    panel.openFamily = family::layNo;
+    panel.openFamily = Family::layNo;
     for (int i : {0, 1}) {
         openLayPanel(table, panel, i, false);
         setWinAmount(table, panel);
@@ -133,7 +133,7 @@ TEST_F(NoBets, TheLayPanelsNoBetKeepsAPaidCommissionPaid) {
     }
     EXPECT_EQ(table.cells.layCommissionDue[1], "Paid");
     EXPECT_TRUE(table.cells.layCommissionDue[2].empty());
-    EXPECT_EQ(table.moneyOnTable[human], dollars(40));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(40));
 
     rollTotal(7);  // the lay 4 wins alone, nothing more is charged
     EXPECT_EQ(result(), dollars(20));

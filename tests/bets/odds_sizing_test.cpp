@@ -10,20 +10,20 @@ class OddsSizing : public BetsTest {
 protected:
     // A pass line bet of `amount` on the point `number`.
     void passLineOnPoint(int amount, int number) {
-        placeAmount(family::passCome, 0, amount);
+        placeAmount(Family::passCome, 0, amount);
         rollTotal(number);
         panel.rightWay = true;
-        panel.openFamily = family::rightOdds;
+        panel.openFamily = Family::rightOdds;
     }
     // A don't pass bet of `amount` behind the point `number`, and the lay odds panel open.
     void dontPassOnPoint(int amount, int number) {
-        placeAmount(family::dontPassCome, 0, amount);
+        placeAmount(Family::dontPassCome, 0, amount);
         rollTotal(number);
         openLayOddsPanel();
     }
     void openLayOddsPanel() {
         panel.rightWay = false;
-        panel.openFamily = family::freeOddsOnNo;
+        panel.openFamily = Family::freeOddsOnNo;
         showLayOddsRows(table, panel);
     }
 };
@@ -38,7 +38,7 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
     const Case cases[] = {{10, 5, 1, 10}, {12, 6, 1, 15}, {10, 4, 2, 20}, {5, 5, 1, 6},
                           {5, 8, 2, 10},  {3, 9, 2, 6},   {7, 6, 2, 15},  {9, 10, 1, 9}};
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         passLineOnPoint(c.line, c.number);
         panel.oddsMultiple = c.multiple;
         sounds.played.clear();
@@ -52,25 +52,25 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
 
 TEST_F(OddsSizing, OddsOnThePointStandBesideThePassLineChip) {
     const Point besides[] = {{257, 570}, {257, 520}, {758, 520}, {758, 570}, {616, 627}, {310, 627}};
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         seatHuman(seat);
         passLineOnPoint(10, 6);
         openRightOddsRow(table, panel, 2);
         ASSERT_EQ(clickOddsAmount(table, panel), Refusal::none);
         EXPECT_EQ(bet(slot::rightOdds + 2), dollars(10));
         EXPECT_EQ(table.cells.rFreeOddsBet[2], "$ 10.00");
-        EXPECT_EQ(table.moneyOnTable[seat], dollars(20));
+        EXPECT_EQ(table.seat(seat).moneyOnTable, dollars(20));
         const ChipPicture& odds = chip(slot::rightOdds + 2);
         EXPECT_TRUE(odds.shown);
         EXPECT_EQ(odds.kind, ChipKind::oddsChip);
-        EXPECT_EQ(odds.x, besides[seat - 1].x) << "seat " << seat;
-        EXPECT_EQ(odds.y, besides[seat - 1].y) << "seat " << seat;
+        EXPECT_EQ(odds.x, besides[seat].x) << "seat " << seat;
+        EXPECT_EQ(odds.y, besides[seat].y) << "seat " << seat;
     }
 }
 
 TEST_F(OddsSizing, OddsOnAComeBetStandOnTheNumberRow) {
     passLineOnPoint(10, 6);
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(8);
     ASSERT_EQ(table.cells.passCome[3], "$ 10.00");
     openRightOddsRow(table, panel, 3);
@@ -94,7 +94,7 @@ TEST_F(OddsSizing, OddsAreRefusedWithoutAPointOrWithoutALineBet) {
     EXPECT_EQ(openRightOddsRow(table, panel, 0), Refusal::noLineBet);
     EXPECT_EQ(openRightOddsRow(table, panel, 7), Refusal::noSuchBet);
 
-    placeAmount(family::passCome, 0, 10);
+    placeAmount(Family::passCome, 0, 10);
     rollTotal(8);
     rollTotal(6);  // the point is made; the come bet on 8 stays for the come-out roll
     ASSERT_TRUE(table.comeOut);
@@ -147,7 +147,7 @@ TEST_F(OddsSizing, LayOddsWinTheDontBetAtTheGameOddsAndStakeTrueOddsRaised) {
     const Case cases[] = {{10, 6, 1, 10, 15}, {10, 4, 1, 10, 20}, {10, 5, 1, 10, 16},
                           {10, 6, 2, 20, 25}, {5, 5, 1, 6, 10},   {7, 10, 2, 14, 28}};
     for (const Case& c : cases) {
-        seatHuman(1);
+        seatHuman(0);
         panel.oddsMultiple = c.multiple;
         dontPassOnPoint(c.dont, c.number);
         const int i = numberIndexOf(c.number);
@@ -171,7 +171,7 @@ TEST_F(OddsSizing, LayOddsShowTheOddsChipByTheDontPassOrOnTheNumberRow) {
     EXPECT_EQ(onPoint.x, 294);
     EXPECT_EQ(onPoint.y, 540 - 2);
 
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(9);
     openLayOddsPanel();
     openLayOddsRow(table, panel, 4);
@@ -209,7 +209,7 @@ TEST_F(OddsSizing, TheNoDontBetNoteGoesForGoodTheFirstTimeTheLayOddsPanelListsAD
     openLayOddsPanel();
     EXPECT_TRUE(panel.noDontBetNote);  // a pass line bet is no base for lay odds
 
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(9);
     openLayOddsPanel();
     EXPECT_FALSE(panel.noDontBetNote);
@@ -221,7 +221,7 @@ TEST_F(OddsSizing, TheNoDontBetNoteGoesForGoodTheFirstTimeTheLayOddsPanelListsAD
 
 TEST_F(OddsSizing, LayOddsAreRefusedOnTheComeOutAndBehindNoDontBet) {
     rollTotal(6);
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(8);
     openLayOddsPanel();
     ASSERT_EQ(table.cells.freeLayOddsWin[3], "$ 10.00");
@@ -230,7 +230,7 @@ TEST_F(OddsSizing, LayOddsAreRefusedOnTheComeOutAndBehindNoDontBet) {
     rollTotal(8);  // the don't bet behind 8 loses; its win cell is left behind
     EXPECT_EQ(openLayOddsRow(table, panel, 3), Refusal::noLineBet);
 
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(9);
     rollTotal(6);  // the point is made: a come-out roll is next
     openLayOddsPanel();

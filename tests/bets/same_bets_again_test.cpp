@@ -35,52 +35,52 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
     const AgainCase cases[] = {
         {"after a win on the come-out: the pass line and the field",
          [](SameBetsAgain& t) {
-             t.placeAmount(family::passCome, 0, 10);
-             t.placeAmount(family::field, 0, 5);
+             t.placeAmount(Family::passCome, 0, 10);
+             t.placeAmount(Family::field, 0, 5);
              t.throwWithBetsDown(7);
          },
          {{slot::comeBox, 10}, {slot::field, 5}}, 2, ""},
         {"after a seven-out: the pass line on the point comes back on the come-out",
          [](SameBetsAgain& t) {
-             t.placeAmount(family::passCome, 0, 10);
+             t.placeAmount(Family::passCome, 0, 10);
              t.rollTotal(6);
-             t.placeAmount(family::place, 3, 12);
-             t.placeAmount(family::proposition, 6, 5);  // hard 8
+             t.placeAmount(Family::place, 3, 12);
+             t.placeAmount(Family::proposition, 6, 5);  // hard 8
              t.throwWithBetsDown(7);
          },
          {{slot::comeBox, 10}, {slot::place + 3, 12}, {slot::hard8, 5}}, 3, ""},
         {"a come bet decided on a point roll comes back as a come bet",
          [](SameBetsAgain& t) {
              t.rollTotal(4);
-             t.placeAmount(family::passCome, 0, 10);
+             t.placeAmount(Family::passCome, 0, 10);
              t.throwWithBetsDown(11);
          },
          {{slot::comeBox, 10}}, 1, ""},
         {"a come bet won on the seven-out is refused on the come-out",
          [](SameBetsAgain& t) {
              t.rollTotal(4);
-             t.placeAmount(family::passCome, 0, 10);
-             t.placeAmount(family::dontPassCome, 0, 10);
+             t.placeAmount(Family::passCome, 0, 10);
+             t.placeAmount(Family::dontPassCome, 0, 10);
              t.throwWithBetsDown(7);
          },
          {{slot::comeBox, 0}, {slot::dontPass, 0}}, 0, "Not placed again: Come, Don't Come."},
         {"a horn bet goes back as four times the amount",
          [](SameBetsAgain& t) {
-             t.placeAmount(family::proposition, 3, 2);
+             t.placeAmount(Family::proposition, 3, 2);
              t.throwWithBetsDown(9);
          },
          {{slot::horn, 8}}, 1, ""},
         {"a bet still on the table is not placed twice",
          [](SameBetsAgain& t) {
              t.rollTotal(5);
-             t.placeAmount(family::place, 2, 12);
-             t.placeAmount(family::field, 0, 5);
+             t.placeAmount(Family::place, 2, 12);
+             t.placeAmount(Family::field, 0, 5);
              t.throwWithBetsDown(5);
          },
          {{slot::place + 2, 12}, {slot::field, 5}}, 1, ""},
         {"the pass line that moved onto the point stays, nothing is placed",
          [](SameBetsAgain& t) {
-             t.placeAmount(family::passCome, 0, 10);
+             t.placeAmount(Family::passCome, 0, 10);
              t.throwWithBetsDown(8);
          },
          {{slot::comeBox, 0}}, 0, ""},
@@ -90,7 +90,7 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
     };
     for (const AgainCase& c : cases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
+        seatHuman(0);
         before = BetsBeforeRoll{};
         c.play(*this);
         const BetsAgain again = placeSameBetsAgain(table, before, 1);
@@ -98,16 +98,16 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
         EXPECT_EQ(refusedBetsLine(again), c.refusedLine);
         for (const auto& [s, dollarsAfter] : c.stakes) EXPECT_EQ(bet(s), dollars(dollarsAfter)) << betName(s);
         // The money on the table is counted after the batch.
-        const Money counted = table.moneyOnTable[human];
-        showMoneyOnTable(table);
-        EXPECT_EQ(table.moneyOnTable[human], counted);
+        const Money counted = table.seat(human).moneyOnTable;
+        showMoneyOnTable(table, table.humanSeat);
+        EXPECT_EQ(table.seat(human).moneyOnTable, counted);
     }
 }
 
 // A buy bet comes back with its commission, as placing it by hand leaves it.
 TEST_F(SameBetsAgain, ABuyBetComesBackWithItsCommission) {
     rollTotal(4);
-    ASSERT_EQ(placeAmount(family::buy, 1, 20), Refusal::none);  // the 5
+    ASSERT_EQ(placeAmount(Family::buy, 1, 20), Refusal::none);  // the 5
     const std::string commissionByHand(table.cells.buyCommissionDue[1].text());
     ASSERT_FALSE(commissionByHand.empty());
     const Money stakeByHand = bet(slot::buy + 1);

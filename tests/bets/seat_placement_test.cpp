@@ -10,7 +10,7 @@ using SeatPlacement = BetsTest;
 TEST_F(SeatPlacement, EachFamilyShowsItsChipAndAppliesItsAmountRule) {
     struct Case {
         const char* name;
-        int family;
+        Family family;
         int row;
         int slot;
         int amount;
@@ -19,40 +19,40 @@ TEST_F(SeatPlacement, EachFamilyShowsItsChipAndAppliesItsAmountRule) {
         ChipKind kind;
     };
     const Case cases[] = {
-        {"pass line", 1, 0, 1, 10, 10, {736, 522}, ChipKind::seatChip},
-        {"right odds 5", 2, 1, 3, 20, 20, {595, 528}, ChipKind::oddsChip},
-        {"place 4", 3, 0, 8, 30, 30, {575, 528}, ChipKind::placeMarker},
-        {"place 6 raised", 3, 2, 10, 10, 12, {615, 528}, ChipKind::placeMarker},
-        {"buy 10", 4, 5, 19, 50, 50, {675, 528}, ChipKind::buyMarker},
-        {"horn, not four times", 5, 3, 23, 20, 20, {506, 604}, ChipKind::seatChip},
-        {"any craps", 5, 1, 21, 40, 40, {564, 564}, ChipKind::seatChip},
-        {"big 6", 6, 0, 31, 40, 40, {712, 586}, ChipKind::seatChip},
-        {"field", 7, 0, 33, 10, 10, {660, 578}, ChipKind::seatChip},
-        {"don't pass", 8, 0, 34, 20, 20, {720, 520}, ChipKind::seatChip},
-        {"free odds on no 6", 9, 2, 38, 15, 15, {625, 498}, ChipKind::oddsChip},
+        {"pass line", Family::passCome, 0, 1, 10, 10, {736, 522}, ChipKind::seatChip},
+        {"right odds 5", Family::rightOdds, 1, 3, 20, 20, {595, 528}, ChipKind::oddsChip},
+        {"place 4", Family::place, 0, 8, 30, 30, {575, 528}, ChipKind::placeMarker},
+        {"place 6 raised", Family::place, 2, 10, 10, 12, {615, 528}, ChipKind::placeMarker},
+        {"buy 10", Family::buy, 5, 19, 50, 50, {675, 528}, ChipKind::buyMarker},
+        {"horn, not four times", Family::proposition, 3, 23, 20, 20, {506, 604}, ChipKind::seatChip},
+        {"any craps", Family::proposition, 1, 21, 40, 40, {564, 564}, ChipKind::seatChip},
+        {"big 6", Family::bigSixEight, 0, 31, 40, 40, {712, 586}, ChipKind::seatChip},
+        {"field", Family::field, 0, 33, 10, 10, {660, 578}, ChipKind::seatChip},
+        {"don't pass", Family::dontPassCome, 0, 34, 20, 20, {720, 520}, ChipKind::seatChip},
+        {"free odds on no 6", Family::freeOddsOnNo, 2, 38, 15, 15, {625, 498}, ChipKind::oddsChip},
     };
-    constexpr int seat = 3;
+    constexpr int seat = 2; // seat 3
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        seatHuman(1);
-        table.betAmount[c.slot][seat] = dollars(c.amount);
+        seatHuman(0);
+        table.seat(seat).bets[c.slot] = dollars(c.amount);
         placeSeatBet(table, seat, c.family, c.row);
-        EXPECT_EQ(table.betAmount[c.slot][seat], dollars(c.kept));
+        EXPECT_EQ(table.seat(seat).bets[c.slot], dollars(c.kept));
         const ChipPicture& chip = table.layout.chip(seat, c.slot == 1 ? 0 : c.slot);
         EXPECT_TRUE(chip.shown);
         EXPECT_EQ(chip.x, c.chipAt.x);
         EXPECT_EQ(chip.y, c.chipAt.y);
         EXPECT_EQ(chip.kind, c.kind);
         EXPECT_TRUE(sounds.played.empty());
-        if (c.family == family::buy) {
-            EXPECT_EQ(table.computerBuyCommission[c.row][seat], dollars(2));
+        if (c.family == Family::buy) {
+            EXPECT_EQ(table.seat(seat).computerBuyCommission[c.row], dollars(2));
         }
     }
 }
 
 TEST_F(SeatPlacement, ALayBetIsStakedFromTheWinCell) {
     table.cells.layWin[4] = "$ 20.00";
-    placeSeatBet(table, human, family::layNo, 4);
+    placeSeatBet(table, human, Family::layNo, 4);
     EXPECT_EQ(bet(slot::lay + 4), dollars(30));
     EXPECT_EQ(table.cells.layCommissionDue[4], "$ 1.00");
     EXPECT_EQ(chip(slot::lay + 4).x, 331 + 88);
@@ -61,29 +61,31 @@ TEST_F(SeatPlacement, ALayBetIsStakedFromTheWinCell) {
 }
 
 TEST_F(SeatPlacement, UnknownFamiliesAndRowsDoNothing) {
-    for (auto [f, row] : {std::pair{0, 0}, std::pair{11, 0}, std::pair{3, 6}, std::pair{5, 11}, std::pair{1, 1}}) {
-        table.betAmount[slot::place][2] = dollars(7);
+    for (auto [f, row] : {std::pair{Family::none, 0}, std::pair{Family::place, 6}, std::pair{Family::proposition, 11},
+                          std::pair{Family::passCome, 1}}) {
+        table.seat(1).bets[slot::place] = dollars(7);
         placeSeatBet(table, 2, f, row);
-        EXPECT_EQ(table.betAmount[slot::place][2], dollars(7)) << f << " " << row;
-        for (int id = 0; id < chipCount; ++id) EXPECT_FALSE(table.layout.chip(2, id).shown) << f << " " << row;
+        EXPECT_EQ(table.seat(1).bets[slot::place], dollars(7)) << familyCode(f) << " " << row;
+        for (int id = 0; id < chipCount; ++id)
+            EXPECT_FALSE(table.layout.chip(2, id).shown) << familyCode(f) << " " << row;
     }
 }
 
 TEST_F(SeatPlacement, AComputerBuyCommissionIsChargedOnTheRollItWasPlaced) {
-    constexpr int seat = 4;
+    constexpr int seat = 3; // seat 4
     rollAfter(5, [&] {
-        table.betAmount[slot::buy][seat] = dollars(50);
-        placeSeatBet(table, seat, family::buy, 0);
+        table.seat(seat).bets[slot::buy] = dollars(50);
+        placeSeatBet(table, seat, Family::buy, 0);
     });
     EXPECT_EQ(table.lossLines.text(48, seat), "Buy Commissions --- $2");
-    EXPECT_EQ(table.rollResult[seat], dollars(-2));
+    EXPECT_EQ(table.seat(seat).rollResult, dollars(-2));
 
     rollTotal(9);
     EXPECT_TRUE(table.lossLines.text(48, seat).empty());
-    EXPECT_EQ(table.rollResult[seat], Money{});
+    EXPECT_EQ(table.seat(seat).rollResult, Money{});
 
     rollTotal(4);  // buys at true odds: 2 to 1
-    EXPECT_EQ(table.rollResult[seat], dollars(100));
+    EXPECT_EQ(table.seat(seat).rollResult, dollars(100));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(TableRulesPlacementTest, EachChoiceIsReadByPlacement) {
     const RuleCase cases[] = {
         {"a buy bet's commission at 10%", [](TableRules& r) { r.commissionPercent = 10; },
          [&] {
-             placeAmount(family::buy, 0, 20);
+             placeAmount(Family::buy, 0, 20);
              return table.cells.buyCommissionDue[0].text();
          },
          "$ 1.00", "$ 2.00"},
@@ -55,7 +55,7 @@ TEST_F(TableRulesPlacementTest, EachChoiceIsReadByPlacement) {
     };
     for (const RuleCase& c : cases) {
         for (bool flipped : {false, true}) {
-            seatHuman(1);
+            seatHuman(0);
             if (flipped) c.flip(table.rules);
             EXPECT_EQ(c.place(), flipped ? c.flipped : c.onThisTable) << c.choice << (flipped ? ", flipped" : "");
         }

@@ -11,15 +11,15 @@ using TakeDowns = BetsTest;
 
 TEST_F(TakeDowns, PlaceBetsComeDownAndTheMoneyOnTheTableFollows) {
     rollTotal(5);
-    placeAmount(family::place, 2, 12);
-    placeAmount(family::place, 0, 5);
-    placeAmount(family::buy, 3, 20);
-    ASSERT_EQ(table.moneyOnTable[human], dollars(37));
+    placeAmount(Family::place, 2, 12);
+    placeAmount(Family::place, 0, 5);
+    placeAmount(Family::buy, 3, 20);
+    ASSERT_EQ(table.seat(human).moneyOnTable, dollars(37));
     sounds.played.clear();
 
     takePlaceBetsDown(table);
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::min});
-    EXPECT_EQ(table.moneyOnTable[human], dollars(20));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(20));
     EXPECT_EQ(table.cells.statsInfo[3], "$20");
     for (int i = 0; i < 6; ++i) {
         EXPECT_EQ(bet(slot::place + i), Money{});
@@ -32,7 +32,7 @@ TEST_F(TakeDowns, PlaceBetsComeDownAndTheMoneyOnTheTableFollows) {
 }
 
 TEST_F(TakeDowns, ABuyBetTakenDownBeforeItsRollPaysNoCommission) {
-    placeAmount(family::buy, 0, 40);
+    placeAmount(Family::buy, 0, 40);
     takeBuyBetsDown(table);
     EXPECT_TRUE(table.cells.buyBetAmount[0].empty());
     EXPECT_TRUE(table.cells.buyCommissionDue[0].empty());
@@ -42,17 +42,17 @@ TEST_F(TakeDowns, ABuyBetTakenDownBeforeItsRollPaysNoCommission) {
 }
 
 TEST_F(TakeDowns, ACommissionAlreadyChargedIsNotReturned) {
-    placeAmount(family::buy, 0, 40);
+    placeAmount(Family::buy, 0, 40);
     rollTotal(6);
-    ASSERT_EQ(table.overallResult[human], dollars(-2));
+    ASSERT_EQ(table.seat(human).overallResult, dollars(-2));
     takeBuyBetsDown(table);
     rollTotal(4);
     EXPECT_EQ(result(), Money{});
-    EXPECT_EQ(table.overallResult[human], dollars(-2));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(-2));
 }
 
 TEST_F(TakeDowns, LayBetsComeDownWithTheirUnpaidCommissions) {
-    panel.openFamily = family::layNo;
+    panel.openFamily = Family::layNo;
     openLayPanel(table, panel, 0, false);
     setWinAmount(table, panel);
     takeLayBetsDown(table);
@@ -63,18 +63,18 @@ TEST_F(TakeDowns, LayBetsComeDownWithTheirUnpaidCommissions) {
     EXPECT_FALSE(chip(slot::lay).shown);
     rollTotal(6);
     rollTotal(7);
-    EXPECT_EQ(table.overallResult[human], Money{});
+    EXPECT_EQ(table.seat(human).overallResult, Money{});
 }
 
 // The odds on "No" come down with their chip, the number's odds chip; the
 // don't bets stay, and so do their chips.
 TEST_F(TakeDowns, DontBetsDownTakesTheOddsOnNoAndLeavesTheDontBets) {
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(8);
-    placeAmount(family::dontPassCome, 0, 10);
+    placeAmount(Family::dontPassCome, 0, 10);
     rollTotal(5);
     panel.rightWay = false;
-    panel.openFamily = family::freeOddsOnNo;
+    panel.openFamily = Family::freeOddsOnNo;
     showLayOddsRows(table, panel);
     openLayOddsRow(table, panel, 3);
     clickOddsAmount(table, panel);
@@ -90,7 +90,7 @@ TEST_F(TakeDowns, DontBetsDownTakesTheOddsOnNoAndLeavesTheDontBets) {
     EXPECT_TRUE(chip(slot::dontPass).shown);
     EXPECT_TRUE(chip(slot::freeOddsOnNo + 1).shown);  // the don't come behind 5
     EXPECT_EQ(travelled(travelledDont(3)), dollars(10));
-    EXPECT_EQ(table.moneyOnTable[human], dollars(20));
+    EXPECT_EQ(table.seat(human).moneyOnTable, dollars(20));
 
     rollTotal(7);
     EXPECT_EQ(result(), dollars(20));  // both don't bets even money, no odds

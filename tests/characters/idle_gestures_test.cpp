@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/random_source.h"
+#include "engine/seats.h"
 
 namespace rollwell {
 namespace {
@@ -16,8 +17,8 @@ TEST(IdleGestures, TurnsGoRoundTheCrewAndBothThreesWithTheShooterKeepingStill) {
     std::vector<int> crew, first, second;
     for (int tick = 0; tick < 8; ++tick) {
         crew.push_back(idle.nextCrew(random).slot);
-        first.push_back(idle.nextFirstThree(random, 2).slot);
-        second.push_back(idle.nextSecondThree(random, 6).slot);
+        first.push_back(idle.nextFirstThree(random, seatOfNumber(2)).slot);
+        second.push_back(idle.nextSecondThree(random, seatOfNumber(6)).slot);
     }
     EXPECT_EQ(crew, (std::vector<int>{7, 8, 9, 7, 8, 9, 7, 8}));
     EXPECT_EQ(first, (std::vector<int>{1, 0, 3, 1, 0, 3, 1, 0}));  // seat 2 shoots: its turn passes
@@ -38,7 +39,7 @@ TEST(IdleGestures, NoCharacterRepeatsItsLastGesture) {
     std::set<std::string> seen;
     std::string lastOfOne;
     for (int tick = 0; tick < 3000; ++tick) {
-        const IdleGesture g = idle.nextFirstThree(random, 6);
+        const IdleGesture g = idle.nextFirstThree(random, seatOfNumber(6));
         if (g.slot != 1) continue;
         EXPECT_NE(g.animation, lastOfOne);
         seen.insert(g.animation);

@@ -18,10 +18,10 @@ TEST(TableLayoutChips, RemoveChipHidesItAndRemembersWhereItStood) {
 
 TEST(TableLayoutChips, HideAllChipsClearsEverySeat) {
     TableLayout layout;
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         for (int chip = 0; chip < chipCount; ++chip) layout.showChip(seat, {chip, seat}, ChipKind::seatChip, chip);
     layout.hideAllChips();
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         for (int chip = 0; chip < chipCount; ++chip) EXPECT_FALSE(layout.chip(seat, chip).shown) << seat << "/" << chip;
 }
 
@@ -31,7 +31,7 @@ TEST(TableLayoutChips, ATableThatKeepsNoPicturesShowsNothing) {
     TableLayout layout;
     layout.stopKeepingPictures();
     EXPECT_FALSE(layout.keepsPictures());
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         for (int chip = 0; chip < chipCount; ++chip) layout.showChip(seat, {chip, seat}, ChipKind::seatChip, chip);
         layout.removeChip(seat, slot::place);
         layout.hideChip(seat, slot::comeBox);
@@ -40,7 +40,7 @@ TEST(TableLayoutChips, ATableThatKeepsNoPicturesShowsNothing) {
     }
     layout.hideMarkers();
     layout.hideAllChips();
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         for (int chip = 0; chip < chipCount; ++chip) EXPECT_FALSE(layout.chip(seat, chip).shown) << seat << "/" << chip;
     for (int i = 1; i <= 12; ++i) {
         EXPECT_FALSE(layout.primaryMarker(i).shown) << i;
@@ -69,10 +69,10 @@ TEST(TableLayoutMarkers, PilesStandAtTheirPlacesWithTheirSeatsChips) {
         SCOPED_TRACE(c.index);
         const WinLossMarker& p = layout.primaryMarker(c.index);
         const WinLossMarker& a = layout.alternateMarker(c.index);
-        EXPECT_EQ(p.seatPicture, c.primarySeat);
+        EXPECT_EQ(p.seatPicture, seatOfNumber(c.primarySeat));
         EXPECT_EQ(p.place.x, c.primary.x);
         EXPECT_EQ(p.place.y, c.primary.y);
-        EXPECT_EQ(a.seatPicture, c.alternateSeat);
+        EXPECT_EQ(a.seatPicture, seatOfNumber(c.alternateSeat));
         EXPECT_EQ(a.place.x, c.alternate.x);
         EXPECT_EQ(a.place.y, c.alternate.y);
         EXPECT_FALSE(p.shown);
@@ -91,7 +91,7 @@ TEST(TableLayoutMarkers, LossPilesGoToTheMiddleByTheSeatsSide) {
         for (int count : {1, 2}) {
             SCOPED_TRACE(testing::Message() << "seat " << c.seat << ", count " << count);
             TableLayout layout;
-            layout.showLossMarkers(c.seat, count);
+            layout.showLossMarkers(seatOfNumber(c.seat), count);
             for (int i = 1; i <= 12; ++i) {
                 const bool expected = i == c.first || (count == 2 && i == c.first + 3);
                 EXPECT_EQ(layout.primaryMarker(i).shown, c.primary && expected) << i;
@@ -103,7 +103,7 @@ TEST(TableLayoutMarkers, LossPilesGoToTheMiddleByTheSeatsSide) {
 
 TEST(TableLayoutMarkers, WinPilesGoToTheSeatAndAllPilesHideTogether) {
     TableLayout layout;
-    layout.showWinMarkers(4);
+    layout.showWinMarkers(seatOfNumber(4));
     for (int i = 1; i <= 12; ++i) {
         EXPECT_EQ(layout.primaryMarker(i).shown, i == 4) << i;
         EXPECT_EQ(layout.alternateMarker(i).shown, i == 4) << i;
@@ -144,7 +144,7 @@ TEST_F(ChipsOnTheTable, PuckFollowsThePointThroughARoll) {
 }
 
 TEST_F(ChipsOnTheTable, ComeBetTravellingToNineShowsItsChipEightyPixelsAlongTheNumberRow) {
-    for (int seat : {1, 4}) {
+    for (int seat : {0, 3}) {
         SCOPED_TRACE(seat);
         resetTable();
         rollTotal(5);
@@ -191,12 +191,12 @@ TEST_F(ChipsOnTheTable, ThePassLineChipStaysOnTheLineWhenThePointIsSet) {
 
 TEST_F(ChipsOnTheTable, ChipsOnTheNumberRolledComeOffForEverySeat) {
     rollTotal(5);
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         showChip(slot::rightOdds + 2, seat);
         showChip(slot::rightOdds + 3, seat);
     }
     rollTotal(6);
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         EXPECT_FALSE(chipShown(slot::rightOdds + 2, seat)) << seat;
         EXPECT_TRUE(chipShown(slot::rightOdds + 3, seat)) << seat;
     }

@@ -333,7 +333,7 @@ TEST_F(LineBets, DontComeArrivingOnItsNumberKeepsTheChipTheLosingBetLeaves) {
     travelled(travelledDont(2)) = dollars(10); // an earlier don't come behind 6
     showChip(slot::freeOddsOnNo + 2);
     placeDontBar(slot::dontCome, dollars(5));
-    table.dontComePlaced[human] = dollars(5);
+    table.seat(human).dontComePlaced = dollars(5);
 
     rollTotal(6);
 
@@ -342,7 +342,7 @@ TEST_F(LineBets, DontComeArrivingOnItsNumberKeepsTheChipTheLosingBetLeaves) {
     EXPECT_EQ(travelled(travelledDont(2)), dollars(5));
     EXPECT_EQ(bet(slot::dontCome), Money{});
     EXPECT_TRUE(chipShown(slot::freeOddsOnNo + 2));
-    EXPECT_EQ(table.dontComePlaced[human], Money{});
+    EXPECT_EQ(table.seat(human).dontComePlaced, Money{});
 
     rollTotal(6);
     EXPECT_EQ(lossLine(38), "Don't on 6 - $5.00");
@@ -353,16 +353,16 @@ TEST_F(LineBets, DontComeArrivingOnItsNumberKeepsTheChipTheLosingBetLeaves) {
 // settle the same way and leave the human's records alone.
 TEST_F(LineBets, ComputerSeatTravelLeavesTheHumansCells) {
     rollTotal(5);
-    bet(slot::comeBox, 4) = dollars(10);
+    bet(slot::comeBox, 3) = dollars(10);
 
     rollTotal(8);
 
-    EXPECT_EQ(table.travelledBet[travelledPass(3)][4], dollars(10));
+    EXPECT_EQ(table.seat(3).travelled[travelledPass(3)], dollars(10));
     EXPECT_EQ(table.cells.passCome[3], "");
 
     rollTotal(8);
-    EXPECT_EQ(winLine(54, 4), "Bet on 8 ---- $10.00 (Bet - $10.00)");
-    EXPECT_EQ(won(4), dollars(10));
+    EXPECT_EQ(winLine(54, 3), "Bet on 8 ---- $10.00 (Bet - $10.00)");
+    EXPECT_EQ(won(3), dollars(10));
 }
 
 }  // namespace

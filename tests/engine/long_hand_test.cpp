@@ -25,8 +25,8 @@ protected:
 
     void expectRowsEmptied() {
         for (int row = 0; row <= maxRollIndex; ++row) {
-            ASSERT_EQ(table.wonAt[row][human], Money{}) << row;
-            ASSERT_EQ(table.lostAt[row][human], Money{}) << row;
+            ASSERT_EQ(table.seat(human).rows[row].won, Money{}) << row;
+            ASSERT_EQ(table.seat(human).rows[row].lost, Money{}) << row;
         }
     }
 };
@@ -84,7 +84,7 @@ TEST_F(LongHand, SettlesEveryRollPastTheLastRowAndStillClosesThePoint) {
     rollTotal(7);
     // Come bets on 4, 6, 9 and 10 and the place bet on 8 go in the sweep.
     EXPECT_EQ(lost(), dollars(46));
-    EXPECT_EQ(table.shooterSeat, 2);
+    EXPECT_EQ(table.shooterSeat, seatOfNumber(2));
     EXPECT_EQ(table.rollsThisPlayer, 0);
 }
 
@@ -111,12 +111,12 @@ TEST_F(LongHand, ResultsBookedPastTheShootersLastRowCountWhenTheSweepReachesThem
     bet(slot::field) = dollars(5);
     rollTotal(5);  // booked in row 6, swept to row 2
     EXPECT_EQ(result(), Money{});
-    EXPECT_EQ(table.lostAt[6][human], dollars(5));
+    EXPECT_EQ(table.seat(human).rows[6].lost, dollars(5));
 
     bet(slot::field) = dollars(10);
     rollTotal(9);  // booked in row 7, swept to row 3
     EXPECT_EQ(result(), Money{});
-    EXPECT_EQ(table.wonAt[7][human], dollars(10));
+    EXPECT_EQ(table.seat(human).rows[7].won, dollars(10));
 
     table.rollsThisPlayer = 10;
     rollTotal(4);  // swept to row 11: both rows come in

@@ -148,18 +148,18 @@ TEST_F(OneRollBets, AnyCrapsWinsOnAComeOutTwelveThatLosesThePassLine) {
 }
 
 TEST_F(OneRollBets, ComputerSeatsLoseTheirOneRollBetsToo) {
-    bet(slot::hard8, 5) = dollars(5);
-    bet(slot::big8, 5) = dollars(10);
-    bet(slot::field, 5) = dollars(5);
+    bet(slot::hard8, 4) = dollars(5);
+    bet(slot::big8, 4) = dollars(10);
+    bet(slot::field, 4) = dollars(5);
 
     rollTotal(9);
 
-    EXPECT_EQ(lossLine(slot::hard8, 5), "Hard 8 ----- $5.00");
-    EXPECT_EQ(lossLine(slot::big8, 5), "Big Eight - $10.00");
-    EXPECT_EQ(winLine(slot::field, 5), "Field Bet ----- $5.00 (Bet - $5.00)");
-    EXPECT_EQ(won(5), dollars(5));
-    EXPECT_EQ(lost(5), dollars(15));
-    for (int s = slot::anySeven; s <= slot::field; ++s) EXPECT_EQ(bet(s, 5), Money{}) << s;
+    EXPECT_EQ(lossLine(slot::hard8, 4), "Hard 8 ----- $5.00");
+    EXPECT_EQ(lossLine(slot::big8, 4), "Big Eight - $10.00");
+    EXPECT_EQ(winLine(slot::field, 4), "Field Bet ----- $5.00 (Bet - $5.00)");
+    EXPECT_EQ(won(4), dollars(5));
+    EXPECT_EQ(lost(4), dollars(15));
+    for (int s = slot::anySeven; s <= slot::field; ++s) EXPECT_EQ(bet(s, 4), Money{}) << s;
 }
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST(ResultLines, OnlyTheLinesWrittenSinceTheLastClearAreThere) {
     EXPECT_EQ(joinedLines(lines, 3), "Pass Line - $10.00\nFree Odds on NO 10 - $4.00\n");
 
     lines.clear();
-    for (int seat = 0; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         for (int line = 0; line < lineCount; ++line) EXPECT_FALSE(lines.has(line, seat));
         EXPECT_EQ(joinedLines(lines, seat), "");
     }

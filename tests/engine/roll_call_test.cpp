@@ -41,7 +41,7 @@ TEST_F(RollCall, SettingThePointCallsOnlyTheNumber) {
 TEST_F(RollCall, AMadePointAddsItWasThePointAndClosesThePointForEverySeat) {
     placeComeBox(dollars(10));
     roll(3, 5);
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         showChip(slot::passLine, seat);
         showChip(slot::dontPass, seat);
     }
@@ -54,7 +54,7 @@ TEST_F(RollCall, AMadePointAddsItWasThePointAndClosesThePointForEverySeat) {
     EXPECT_TRUE(table.comeOut);
     EXPECT_EQ(table.cells.statsInfo[1], "");
     EXPECT_FALSE(table.layout.puck.on);
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         EXPECT_FALSE(chipShown(slot::passLine, seat)) << seat;
         EXPECT_FALSE(chipShown(slot::dontPass, seat)) << seat;
         EXPECT_EQ(bet(slot::passLine, seat), Money{});

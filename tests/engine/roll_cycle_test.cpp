@@ -15,7 +15,7 @@ TEST_F(RollCycle, PointStateMovesByTheTotal) {
         bool comeOut;
         int point;
         int rollsSinceLastPoint;
-        int shooter;
+        int shooter; // as numbered on the table
         bool puckOn;
     };
     const Case cases[] = {
@@ -41,7 +41,7 @@ TEST_F(RollCycle, PointStateMovesByTheTotal) {
         EXPECT_EQ(table.comeOut, c.comeOut);
         EXPECT_EQ(table.point, c.point);
         EXPECT_EQ(table.rollsSinceLastPoint, c.rollsSinceLastPoint);
-        EXPECT_EQ(table.shooterSeat, c.shooter);
+        EXPECT_EQ(table.shooterSeat, seatOfNumber(c.shooter));
         EXPECT_EQ(table.layout.puck.on, c.puckOn);
         EXPECT_FALSE(table.rollInProgress);
 
@@ -67,18 +67,19 @@ TEST_F(RollCycle, BoxNumbersAreRecordedByRollIndexSinceTheComeOut) {
 }
 
 TEST_F(RollCycle, DicePassToTheNextSeatOnlyAtASevenOut) {
+    // The seats as numbered on the table.
     for (auto [from, to] : {std::pair{1, 2}, {3, 4}, {5, 6}, {6, 1}}) {
         SCOPED_TRACE(from);
         resetTable();
-        table.shooterSeat = from;
+        table.shooterSeat = seatOfNumber(from);
         rollTotal(7);  // natural
         rollTotal(12); // craps
         rollTotal(8);
         rollTotal(8);  // point made
-        EXPECT_EQ(table.shooterSeat, from);
+        EXPECT_EQ(table.shooterSeat, seatOfNumber(from));
         rollTotal(4);
         rollTotal(7);
-        EXPECT_EQ(table.shooterSeat, to);
+        EXPECT_EQ(table.shooterSeat, seatOfNumber(to));
         EXPECT_EQ(table.rollsThisPlayer, 0);
         EXPECT_EQ(table.rollsSinceLastPoint, 0);
     }
@@ -143,7 +144,7 @@ TEST_F(RollCycle, ASecondRollIsTurnedAwayAndLeavesTheRunningOneAlone) {
     EXPECT_EQ(winLine(slot::buy), "Buy the 4 - $40.00 (Bet - $20.00)");
     EXPECT_EQ(winLine(slot::field), "Field Bet ----- $5.00 (Bet - $5.00)");
     EXPECT_EQ(lossLine(48), "Buy Commissions --- $1");
-    EXPECT_EQ(table.buyCommission[human], dollars(1));
+    EXPECT_EQ(table.seat(human).buyCommission, dollars(1));
     EXPECT_EQ(rollResultText(table), "You won 44 dollars on that roll.");
 
     callTheRoll(table);

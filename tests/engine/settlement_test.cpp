@@ -55,35 +55,34 @@ TEST_F(Settlement, ResultsAccumulateOverRollsAndTheSentenceStartsEmptyEachRoll) 
     bet(slot::field) = dollars(5);
     rollTotal(3);
     EXPECT_EQ(result(), dollars(5));
-    EXPECT_EQ(table.overallResult[human], dollars(5));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(5));
 
     bet(slot::field) = dollars(10);
     rollTotal(7);
     EXPECT_EQ(result(), dollars(-10));
-    EXPECT_EQ(table.overallResult[human], dollars(-5));
-    EXPECT_EQ(table.previousOverall[human], dollars(-5));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(-5));
+    EXPECT_EQ(table.seat(human).previousOverall, dollars(-5));
 
     rollTotal(7);
     EXPECT_EQ(result(), Money{});
     EXPECT_EQ(rollResultText(table), "");
-    EXPECT_EQ(table.wonAt[1][human], Money{});
-    EXPECT_EQ(table.lostAt[1][human], Money{});
+    EXPECT_EQ(table.seat(human).rows[1].won, Money{});
+    EXPECT_EQ(table.seat(human).rows[1].lost, Money{});
 }
 
 TEST_F(Settlement, TheSentenceAndMoneyLabelAreTheHumansWhereverTheHumanSits) {
-    takeSeat(table, 4);
-    bet(slot::field, 1) = dollars(10);
-    bet(slot::place + 1, 1) = dollars(30);
-    bet(slot::big6, 4) = dollars(5);
-    bet(slot::place, 4) = dollars(10);
+    takeSeat(table, 3);
+    bet(slot::field, 0) = dollars(10);
+    bet(slot::place + 1, 0) = dollars(30);
+    bet(slot::big6, 3) = dollars(5);
+    bet(slot::place, 3) = dollars(10);
 
     rollTotal(3);
 
-    EXPECT_EQ(won(1), dollars(10));
-    EXPECT_EQ(lost(4), dollars(5));
+    EXPECT_EQ(won(0), dollars(10));
+    EXPECT_EQ(lost(3), dollars(5));
     EXPECT_EQ(rollResultText(table), "You lost 5 dollars on that roll.");
     EXPECT_EQ(table.cells.statsInfo[3], "$10");
-    EXPECT_EQ(table.currentSeat, 4);
     EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 1}, {false, 1}, {false, 8}}));
 }
 
@@ -95,7 +94,7 @@ TEST_F(Settlement, BuyCommissionIsChargedOnceThenReadsPaid) {
     rollTotal(8);
     EXPECT_EQ(lossLine(48), "Buy Commissions --- $9");
     EXPECT_EQ(lost(), dollars(9));
-    EXPECT_EQ(table.buyCommission[human], dollars(9));
+    EXPECT_EQ(table.seat(human).buyCommission, dollars(9));
     EXPECT_EQ(table.cells.buyCommissionDue[0], "Paid");
     EXPECT_EQ(table.cells.buyCommissionDue[5], "Paid");
 
@@ -122,8 +121,8 @@ TEST_F(Settlement, CommissionsAndLayWinsComeFromTheSeatsRecordsNotTheCells) {
     table.cells.layWin[2] = "$ 99.00";
 
     rollTotal(8);
-    EXPECT_EQ(table.buyCommission[human], dollars(1));
-    EXPECT_EQ(table.commissionThisRoll[human], Money{}); // swept into the roll's losses
+    EXPECT_EQ(table.seat(human).buyCommission, dollars(1));
+    EXPECT_EQ(table.seat(human).commissionThisRoll, Money{}); // swept into the roll's losses
     EXPECT_EQ(lost(), dollars(2));
 
     rollTotal(7);
@@ -133,19 +132,19 @@ TEST_F(Settlement, CommissionsAndLayWinsComeFromTheSeatsRecordsNotTheCells) {
 TEST_F(Settlement, ComputerBuyCommissionIsChargedOnTheRollItWasPlaced) {
     rollTotal(5);
     rollAfterBets(8, [&] {
-        bet(slot::buy + 1, 2) = dollars(30);
-        table.computerBuyCommission[1][2] = dollars(1);
-        bet(slot::buy + 4, 2) = dollars(50);
-        table.computerBuyCommission[4][2] = dollars(2);
+        bet(slot::buy + 1, 1) = dollars(30);
+        table.seat(1).computerBuyCommission[1] = dollars(1);
+        bet(slot::buy + 4, 1) = dollars(50);
+        table.seat(1).computerBuyCommission[4] = dollars(2);
     });
-    EXPECT_EQ(lossLine(48, 2), "Buy Commissions --- $3");
-    EXPECT_EQ(lost(2), dollars(3));
-    EXPECT_EQ(result(2), dollars(-3));
+    EXPECT_EQ(lossLine(48, 1), "Buy Commissions --- $3");
+    EXPECT_EQ(lost(1), dollars(3));
+    EXPECT_EQ(result(1), dollars(-3));
 
     rollTotal(9);
-    EXPECT_EQ(lossLine(48, 2), "");
-    EXPECT_EQ(won(2), dollars(75));
-    EXPECT_EQ(lost(2), Money{});
+    EXPECT_EQ(lossLine(48, 1), "");
+    EXPECT_EQ(won(1), dollars(75));
+    EXPECT_EQ(lost(1), Money{});
 }
 
 TEST_F(Settlement, LayCommissionWaitsOutTheComeOutUnlessNoBetsPlayThen) {
@@ -173,7 +172,7 @@ TEST_F(Settlement, LayCommissionWaitsOutTheComeOutUnlessNoBetsPlayThen) {
 TEST_F(Settlement, MarkersShowWhoWonAndWhoLostAndTheBigLosses) {
     struct Case {
         const char* name;
-        int seat;
+        int seat; // as numbered on the table
         int betUnit;
         int fieldStake;
         int big6Stake; // loses on both totals used
@@ -199,8 +198,8 @@ TEST_F(Settlement, MarkersShowWhoWonAndWhoLostAndTheBigLosses) {
         SCOPED_TRACE(c.name);
         resetTable();
         table.betUnit = c.betUnit;
-        bet(slot::field, c.seat) = dollars(c.fieldStake);
-        bet(slot::big6, c.seat) = dollars(c.big6Stake);
+        bet(slot::field, seatOfNumber(c.seat)) = dollars(c.fieldStake);
+        bet(slot::big6, seatOfNumber(c.seat)) = dollars(c.big6Stake);
         rollTotal(c.total);
         EXPECT_EQ(shownMarkers(table.layout), c.markers);
     }
@@ -224,8 +223,8 @@ TEST_F(Settlement, ResultsListTheLinesInLineOrder) {
     EXPECT_EQ(winnersText(table, human),
               "Place the 4 ---- $18.00 (Bet - $10.00)\nField Bet ----- $5.00 (Bet - $5.00)\n");
     EXPECT_EQ(losersText(table, human), "Hard 4 ----- $5.00\nBig Six -- $10.00\n");
-    EXPECT_EQ(winnersText(table, 2), "No winners this roll.");
-    EXPECT_EQ(losersText(table, 2), "No losers this roll.");
+    EXPECT_EQ(winnersText(table, 1), "No winners this roll.");
+    EXPECT_EQ(losersText(table, 1), "No losers this roll.");
 }
 
 TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {
@@ -237,9 +236,9 @@ TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {
     placePlace(0, dollars(10));
     placePlace(2, dollars(6));
     placeBuy(5, dollars(20), dollars(1)); // its commission is not charged yet
-    bet(slot::place + 4, 3) = dollars(5);
-    travelled(travelledPass(3), 3) = dollars(10);
-    for (int seat = 1; seat <= seatCount; ++seat) showChip(slot::field, seat);
+    bet(slot::place + 4, 2) = dollars(5);
+    travelled(travelledPass(3), 2) = dollars(10);
+    for (int seat = 0; seat < seatCount; ++seat) showChip(slot::field, seat);
     showChip(slot::place);
     showChip(slot::passLine);
 
@@ -252,13 +251,13 @@ TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {
     EXPECT_EQ(lossLine(slot::buy + 5), "Buy the 10 - $20.00");
     EXPECT_EQ(lossLine(48), "");
     EXPECT_EQ(lost(), dollars(56));
-    EXPECT_EQ(lossLine(slot::place + 4, 3), "Place the 9 - $5.00");
-    EXPECT_EQ(lossLine(54, 3), "Bet on 8 ---- $10.00");
-    EXPECT_EQ(lost(3), dollars(15));
+    EXPECT_EQ(lossLine(slot::place + 4, 2), "Place the 9 - $5.00");
+    EXPECT_EQ(lossLine(54, 2), "Bet on 8 ---- $10.00");
+    EXPECT_EQ(lost(2), dollars(15));
 
     for (int s = slot::rightOdds; s < slot::anySeven; ++s) EXPECT_EQ(bet(s), Money{}) << s;
     EXPECT_EQ(travelled(travelledPass(1)), Money{});
-    EXPECT_EQ(travelled(travelledPass(3), 3), Money{});
+    EXPECT_EQ(travelled(travelledPass(3), 2), Money{});
     const HumanCells& cells = table.cells;
     EXPECT_EQ(cells.placeBetAmount[0], "");
     EXPECT_EQ(cells.placeBetAmount[2], "");
@@ -266,9 +265,9 @@ TEST_F(Settlement, SevenOutSweepTakesPlaceBuyOddsAndNumbersOfEverySeat) {
     EXPECT_EQ(cells.passCome[1], "");
     EXPECT_EQ(cells.buyBetAmount[5], "");
     EXPECT_EQ(cells.buyCommissionDue[5], "");
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         for (int chip = 0; chip < chipCount; ++chip) EXPECT_FALSE(chipShown(chip, seat)) << seat << "/" << chip;
-        EXPECT_EQ(table.moneyOnTable[seat], Money{}) << seat;
+        EXPECT_EQ(table.seat(seat).moneyOnTable, Money{}) << seat;
     }
     EXPECT_EQ(shownMarkers(table.layout), (std::set<Marker>{{true, 7}, {true, 10}, {false, 7}, {false, 10}}));
     EXPECT_EQ(call, "Seven out, \\pau=600\\new shooter.\\pau=400\\  \\pau=400\\  You lost 56 dollars on that roll.");
@@ -289,16 +288,15 @@ TEST_F(Settlement, MoneyOnTableCountsBetsAndTravelledBetsButNotTheSpareSlots) {
     travelled(travelledPass(1)) = dollars(10);
     travelled(travelledDont(4)) = dollars(5);
     bet(49) = dollars(100);
-    bet(slot::field, 2) = dollars(7);
+    bet(slot::field, 1) = dollars(7);
 
-    showMoneyOnTable(table);
-    EXPECT_EQ(table.moneyOnTable[human], money(68.5));
+    showMoneyOnTable(table, human);
+    EXPECT_EQ(table.seat(human).moneyOnTable, money(68.5));
     EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
     EXPECT_EQ(table.cells.moneyOnTableCell, "$68.5.00");
 
-    table.currentSeat = 2;
-    showMoneyOnTable(table);
-    EXPECT_EQ(table.moneyOnTable[2], dollars(7));
+    showMoneyOnTable(table, 1);
+    EXPECT_EQ(table.seat(1).moneyOnTable, dollars(7));
     EXPECT_EQ(table.cells.statsInfo[3], "$68.5");
 }
 
@@ -309,19 +307,19 @@ TEST_F(Settlement, EverySeatsMoneyOnTheTableIsCountedWhenTheRollIsSettled) {
         SCOPED_TRACE(countsComputers ? "every seat counted" : "the human's alone");
         resetTable();
         table.countsComputersMoney = countsComputers;
-        for (int seat = 1; seat <= seatCount; ++seat) {
-            bet(slot::comeBox, seat) = dollars(seat);
-            bet(slot::place + 4, seat) = dollars(10 * seat);
+        for (int seat = 0; seat < seatCount; ++seat) {
+            bet(slot::comeBox, seat) = dollars(seatNumber(seat));
+            bet(slot::place + 4, seat) = dollars(10 * seatNumber(seat));
             bet(slot::field, seat) = dollars(5);
         }
         const auto [d1, d2] = easyDice(9);
         throwDice(table, d1, d2);
         settleRoll(table);
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             // The field won and came down, the come bet moved to the 9.
             const bool counted = countsComputers || seat == human;
-            EXPECT_EQ(table.moneyOnTable[seat], counted ? dollars(11 * seat) : Money{}) << seat;
-            EXPECT_EQ(travelled(travelledPass(4), seat), dollars(seat)) << seat;
+            EXPECT_EQ(table.seat(seat).moneyOnTable, counted ? dollars(11 * seatNumber(seat)) : Money{}) << seat;
+            EXPECT_EQ(travelled(travelledPass(4), seat), dollars(seatNumber(seat))) << seat;
         }
         EXPECT_EQ(table.cells.statsInfo[3], "$11");
         EXPECT_EQ(table.cells.moneyOnTableCell, "$11.00");
@@ -337,8 +335,8 @@ public:
 TEST_F(Settlement, BankrollWarningComesOnceBetweenRollsForTheHumanOnly) {
     CountingListener listener;
     table.listeners.add(listener);
-    table.sessionBankroll[human] = dollars(15);
-    bet(slot::field, 2) = dollars(100);
+    table.seat(human).sessionBankroll = dollars(15);
+    bet(slot::field, 1) = dollars(100);
     rollTotal(9);
     EXPECT_EQ(listener.warnings, 0);
 
@@ -349,7 +347,7 @@ TEST_F(Settlement, BankrollWarningComesOnceBetweenRollsForTheHumanOnly) {
     rollTotal(9);
     EXPECT_EQ(listener.warnings, 2);
 
-    table.sessionBankroll[human] = dollars(20);
+    table.seat(human).sessionBankroll = dollars(20);
     rollTotal(9);
     EXPECT_EQ(listener.warnings, 2);
 }
@@ -375,9 +373,9 @@ private:
 // Every seat keeps bets up that write every form of result line: wins,
 // quotient wins, the horn's quarters, losses, and the human's commissions.
 void keepBetsOfEveryLineUp(TableState& t, int human) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         auto up = [&](int s, std::int64_t whole) {
-            if (t.betAmount[s][seat].isZero()) t.betAmount[s][seat] = dollars(whole);
+            if (t.seat(seat).bets[s].isZero()) t.seat(seat).bets[s] = dollars(whole);
         };
         up(slot::comeBox, 10);
         up(slot::place, 10);
@@ -393,7 +391,7 @@ void keepBetsOfEveryLineUp(TableState& t, int human) {
         c.layWin[0] = "$ 20.00";
         c.layBetAmount[0] = "$ 40.00";
         c.layCommissionDue[0] = "$ 1.00";
-        t.betAmount[slot::lay][human] = dollars(40);
+        t.seat(human).bets[slot::lay] = dollars(40);
     }
 }
 
@@ -414,15 +412,15 @@ TEST_F(Settlement, ATableThatKeepsNoResultLinesBooksTheSameMoney) {
     for (int total : {4, 5, 2, 7, 6, 3, 11, 12, 9, 7, 8, 4, 10, 4, 7}) {
         playRollWithBetsPlaced(table, total, [&] { keepBetsOfEveryLineUp(table, human); });
         playRollWithBetsPlaced(*quiet, total, [&] { keepBetsOfEveryLineUp(*quiet, human); });
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             SCOPED_TRACE(::testing::Message() << "total " << total << " seat " << seat);
-            EXPECT_EQ(quiet->overallResult[seat], table.overallResult[seat]);
-            EXPECT_EQ(quiet->rollResult[seat], table.rollResult[seat]);
-            EXPECT_EQ(quiet->moneyOnTable[seat], table.moneyOnTable[seat]);
+            EXPECT_EQ(quiet->seat(seat).overallResult, table.seat(seat).overallResult);
+            EXPECT_EQ(quiet->seat(seat).rollResult, table.seat(seat).rollResult);
+            EXPECT_EQ(quiet->seat(seat).moneyOnTable, table.seat(seat).moneyOnTable);
             EXPECT_EQ(heardQuietly.staked[seat], heard.staked[seat]);
             EXPECT_EQ(heardQuietly.net[seat], heard.net[seat]);
             // The recorded decisions, less commissions, are the seat's whole result.
-            EXPECT_EQ(heard.net[seat], table.overallResult[seat]);
+            EXPECT_EQ(heard.net[seat], table.seat(seat).overallResult);
             EXPECT_EQ(winnersText(*quiet, seat), "No winners this roll.");
             EXPECT_EQ(losersText(*quiet, seat), "No losers this roll.");
             table.winLines.forEachLine(seat, [&](int) { ++linesWritten; });

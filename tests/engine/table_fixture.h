@@ -46,7 +46,7 @@ private:
 // A fresh table with seat 1 shooting and the human in seat 1.
 class TableTest : public ::testing::Test {
 protected:
-    static constexpr int human = 1;
+    static constexpr int human = 0;
 
     TableTest() : owned_(std::make_unique<TableState>()), table(*owned_) { resetTable(); }
 
@@ -59,8 +59,8 @@ protected:
     }
 
     // Bets and records the way the placement rules leave them.
-    Money& bet(int slot, int seat = human) { return table.betAmount[slot][seat]; }
-    Money& travelled(int index, int seat = human) { return table.travelledBet[index][seat]; }
+    Money& bet(int slot, int seat = human) { return table.seat(seat).bets[slot]; }
+    Money& travelled(int index, int seat = human) { return table.seat(seat).travelled[index]; }
     void placeComeBox(Money amount) {
         bet(slot::comeBox) = amount;
         table.cells.passComeBetAmount = cellText(amount);
@@ -106,9 +106,9 @@ protected:
         return rollCallText(table);
     }
 
-    Money won(int seat = human) const { return table.wonThisRoll[seat]; }
-    Money lost(int seat = human) const { return table.lostThisRoll[seat]; }
-    Money result(int seat = human) const { return table.rollResult[seat]; }
+    Money won(int seat = human) const { return table.seat(seat).wonThisRoll; }
+    Money lost(int seat = human) const { return table.seat(seat).lostThisRoll; }
+    Money result(int seat = human) const { return table.seat(seat).rollResult; }
     std::string winLine(int line, int seat = human) const { return table.winLines.text(line, seat); }
     std::string lossLine(int line, int seat = human) const { return table.lossLines.text(line, seat); }
 

@@ -118,7 +118,7 @@ TEST_F(TableRulesTest, EachChoiceIsReadBySettlement) {
              pointOn();
              placeBuy(0, Money::dollars(20), Money::dollars(1));
              rollTotal(6);
-             return table.buyCommission[human];
+             return table.seat(human).buyCommission;
          },
          Money::dollars(1), Money{}},
         {"commission on the roll a buy bet wins", [](TableRules& r) { r.commissionTime = CommissionTime::onWin; },
@@ -127,7 +127,7 @@ TEST_F(TableRulesTest, EachChoiceIsReadBySettlement) {
              placeBuy(0, Money::dollars(20), Money::dollars(1));
              rollTotal(6);
              rollTotal(4);
-             return table.buyCommission[human];
+             return table.seat(human).buyCommission;
          },
          Money{}, Money::dollars(1)},
         {"the field pays three times on 12", [](TableRules& r) { r.fieldTimesOnTwelve = 3; },
@@ -153,12 +153,12 @@ TEST_F(TableRulesTest, ComputersPayCommissionWhenTheirBetWins) {
     table.rules.commissionTime = CommissionTime::onWin;
     pointOn();
     bet(slot::buy, computer) = Money::dollars(20);
-    table.computerBuyCommission[0][computer] = Money::dollars(1);
+    table.seat(computer).computerBuyCommission[0] = Money::dollars(1);
     rollTotal(6);
-    EXPECT_EQ(table.buyCommission[computer], Money{});
+    EXPECT_EQ(table.seat(computer).buyCommission, Money{});
     rollTotal(4);
-    EXPECT_EQ(table.buyCommission[computer], Money::dollars(1));
-    EXPECT_EQ(table.computerBuyCommission[0][computer], Money{});
+    EXPECT_EQ(table.seat(computer).buyCommission, Money::dollars(1));
+    EXPECT_EQ(table.seat(computer).computerBuyCommission[0], Money{});
 }
 
 }  // namespace

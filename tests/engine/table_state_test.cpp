@@ -16,21 +16,21 @@ TEST(ShooterDraw, SevenEqualChancesWithTheSeventhGoingToSeatOne) {
                           {5.5 / 7, 6}, {6.5 / 7, 1},     {0.9999999, 1}, {6.0 / 7 - 1e-9, 6}};
     for (const Case& c : cases) {
         ScriptedRandom random({c.uniform});
-        EXPECT_EQ(drawShooter(random), c.seat) << c.uniform;
+        EXPECT_EQ(drawShooter(random), seatOfNumber(c.seat)) << c.uniform;
     }
 
-    std::array<int, seatCount + 1> drawn{};
+    std::array<int, seatCount> drawn{};
     ScriptedRandom everyValue({0.5 / 7, 1.5 / 7, 2.5 / 7, 3.5 / 7, 4.5 / 7, 5.5 / 7, 6.5 / 7});
     for (int k = 0; k < 7; ++k) ++drawn[static_cast<std::size_t>(drawShooter(everyValue))];
-    EXPECT_EQ(drawn[1], 2);
-    for (int seat = 2; seat <= seatCount; ++seat) EXPECT_EQ(drawn[static_cast<std::size_t>(seat)], 1) << seat;
+    EXPECT_EQ(drawn[0], 2);
+    for (int seat = 1; seat < seatCount; ++seat) EXPECT_EQ(drawn[static_cast<std::size_t>(seat)], 1) << seat;
 }
 
 TEST(TableStateInit, StartsAtTheComeOutWithEverySwitchOn) {
     auto table = std::make_unique<TableState>();
     ScriptedRandom random({3.5 / 7});
     initTableState(*table, random);
-    EXPECT_EQ(table->shooterSeat, 4);
+    EXPECT_EQ(table->shooterSeat, seatOfNumber(4));
     EXPECT_TRUE(table->comeOut);
     EXPECT_EQ(table->point, 0);
     EXPECT_EQ(table->historyCapacity, 1000);
@@ -42,26 +42,28 @@ TEST(TableStateInit, StartsAtTheComeOutWithEverySwitchOn) {
 
 using TableStateReset = TableTest;
 
-TEST_F(TableStateReset, InitEmptiesEveryBetAndAccumulatorAndDrawsAShooter) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+TEST_F(TableStateReset, InitEmptiesEveryBetAndAccumulatorButTheBankrollsAndDrawsAShooter) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         bet(slot::place, seat) = dollars(5);
         bet(slot::lay + 5, seat) = dollars(5);
         travelled(travelledDont(5), seat) = dollars(5);
-        table.wonAt[maxRollIndex][seat] = dollars(1);
-        table.lostAt[1][seat] = dollars(1);
+        table.seat(seat).bookRow(maxRollIndex).won = dollars(1);
+        table.seat(seat).bookRow(1).lost = dollars(1);
         writeLossLine(table.winLines.write(62, seat), "x", dollars(1));
         writeLossLine(table.lossLines.write(0, seat), "x", dollars(1));
-        table.buyCommission[seat] = dollars(1);
-        table.computerBuyCommission[5][seat] = dollars(1);
-        table.commissionThisRoll[seat] = dollars(1);
-        table.wonThisRoll[seat] = dollars(1);
-        table.lostThisRoll[seat] = dollars(1);
-        table.rollResult[seat] = dollars(1);
-        table.overallResult[seat] = dollars(1);
-        table.previousOverall[seat] = dollars(1);
-        table.bigLosses[seat] = 1;
-        table.moneyOnTable[seat] = dollars(1);
-        table.dontComePlaced[seat] = dollars(1);
+        table.seat(seat).buyCommission = dollars(1);
+        table.seat(seat).computerBuyCommission[5] = dollars(1);
+        table.seat(seat).commissionThisRoll = dollars(1);
+        table.seat(seat).wonThisRoll = dollars(1);
+        table.seat(seat).lostThisRoll = dollars(1);
+        table.seat(seat).rollResult = dollars(1);
+        table.seat(seat).overallResult = dollars(1);
+        table.seat(seat).previousOverall = dollars(1);
+        table.seat(seat).bigLosses = 1;
+        table.seat(seat).moneyOnTable = dollars(1);
+        table.seat(seat).dontComePlaced = dollars(1);
+        table.seat(seat).bankroll = dollars(300 + seat);
+        table.seat(seat).sessionBankroll = dollars(200 + seat);
     }
     table.boxNumberAt[maxRollIndex] = 4;
     table.freeOddsOnNoWin[5] = dollars(1);
@@ -70,30 +72,33 @@ TEST_F(TableStateReset, InitEmptiesEveryBetAndAccumulatorAndDrawsAShooter) {
     ScriptedRandom random({5.5 / 7});
     initTableState(table, random);
 
-    EXPECT_EQ(table.shooterSeat, 6);
+    EXPECT_EQ(table.shooterSeat, seatOfNumber(6));
     EXPECT_FALSE(table.keepHistory);
     EXPECT_EQ(table.boxNumberAt[maxRollIndex], 0);
     EXPECT_EQ(table.freeOddsOnNoWin[5], Money{});
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         SCOPED_TRACE(seat);
         EXPECT_EQ(bet(slot::place, seat), Money{});
         EXPECT_EQ(bet(slot::lay + 5, seat), Money{});
         EXPECT_EQ(travelled(travelledDont(5), seat), Money{});
-        EXPECT_EQ(table.wonAt[maxRollIndex][seat], Money{});
-        EXPECT_EQ(table.lostAt[1][seat], Money{});
+        EXPECT_EQ(table.seat(seat).rows[maxRollIndex].won, Money{});
+        EXPECT_EQ(table.seat(seat).rows[1].lost, Money{});
+        EXPECT_GT(table.seat(seat).booked.first, table.seat(seat).booked.last);
         EXPECT_EQ(table.winLines.text(62, seat), "");
         EXPECT_EQ(table.lossLines.text(0, seat), "");
-        EXPECT_EQ(table.buyCommission[seat], Money{});
-        EXPECT_EQ(table.computerBuyCommission[5][seat], Money{});
-        EXPECT_EQ(table.commissionThisRoll[seat], Money{});
-        EXPECT_EQ(table.wonThisRoll[seat], Money{});
-        EXPECT_EQ(table.lostThisRoll[seat], Money{});
-        EXPECT_EQ(table.rollResult[seat], Money{});
-        EXPECT_EQ(table.overallResult[seat], Money{});
-        EXPECT_EQ(table.previousOverall[seat], Money{});
-        EXPECT_EQ(table.bigLosses[seat], 0);
-        EXPECT_EQ(table.moneyOnTable[seat], Money{});
-        EXPECT_EQ(table.dontComePlaced[seat], Money{});
+        EXPECT_EQ(table.seat(seat).buyCommission, Money{});
+        EXPECT_EQ(table.seat(seat).computerBuyCommission[5], Money{});
+        EXPECT_EQ(table.seat(seat).commissionThisRoll, Money{});
+        EXPECT_EQ(table.seat(seat).wonThisRoll, Money{});
+        EXPECT_EQ(table.seat(seat).lostThisRoll, Money{});
+        EXPECT_EQ(table.seat(seat).rollResult, Money{});
+        EXPECT_EQ(table.seat(seat).overallResult, Money{});
+        EXPECT_EQ(table.seat(seat).previousOverall, Money{});
+        EXPECT_EQ(table.seat(seat).bigLosses, 0);
+        EXPECT_EQ(table.seat(seat).moneyOnTable, Money{});
+        EXPECT_EQ(table.seat(seat).dontComePlaced, Money{});
+        EXPECT_EQ(table.seat(seat).bankroll, dollars(300 + seat));
+        EXPECT_EQ(table.seat(seat).sessionBankroll, dollars(200 + seat));
     }
 }
 
@@ -103,7 +108,7 @@ TEST_F(TableStateReset, ComeOutResetBlanksTheNumberRecordsButLeavesThePoint) {
     table.sevenOut = true;
     table.rollsSinceLastPoint = 12;
     table.boxNumberAt[3] = 8;
-    table.dontComePlaced[2] = dollars(5);
+    table.seat(2).dontComePlaced = dollars(5);
     HumanCells& c = table.cells;
     for (int i = 0; i < 6; ++i) {
         c.rFreeOddsBet[i] = c.passCome[i] = c.dontPassCome[i] = "$ 10.00";
@@ -118,7 +123,7 @@ TEST_F(TableStateReset, ComeOutResetBlanksTheNumberRecordsButLeavesThePoint) {
     EXPECT_FALSE(table.sevenOut);
     EXPECT_EQ(table.rollsSinceLastPoint, 0);
     EXPECT_EQ(table.boxNumberAt[3], 0);
-    EXPECT_EQ(table.dontComePlaced[2], Money{});
+    EXPECT_EQ(table.seat(2).dontComePlaced, Money{});
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
         for (const Cell* cell : {&c.rFreeOddsBet[i], &c.passCome[i], &c.dontPassCome[i], &c.layBetAmount[i],
@@ -129,13 +134,14 @@ TEST_F(TableStateReset, ComeOutResetBlanksTheNumberRecordsButLeavesThePoint) {
     }
 }
 
-TEST(TakeSeat, TheHumansSeatIsAlsoTheDisplayedAndCurrentSeat) {
+TEST(TakeSeat, TheHumansSeatIsAlsoTheDisplayedSeat) {
     auto table = std::make_unique<TableState>();
-    takeSeat(*table, 5);
-    EXPECT_EQ(table->humanSeat, 5);
-    EXPECT_EQ(table->displaySeat, 5);
-    EXPECT_EQ(table->currentSeat, 5);
-    EXPECT_TRUE(table->isHuman());
+    EXPECT_FALSE(table->seated());
+    takeSeat(*table, 4);
+    EXPECT_TRUE(table->seated());
+    EXPECT_EQ(table->humanSeat, 4);
+    EXPECT_EQ(table->displaySeat, 4);
+    EXPECT_EQ(&table->human(), &table->seats[4]);
 }
 
 TEST(BetSlots, NamesKeepTheGamesOwnSpellings) {
@@ -155,15 +161,17 @@ TEST(BetSlots, NamesKeepTheGamesOwnSpellings) {
     for (const Case& c : cases) EXPECT_EQ(betName(c.betSlot), c.name) << c.betSlot;
 }
 
-TEST(BetSlots, FamilyCodesAddressEveryBetTheComputerSeatsCanMake) {
+TEST(BetSlots, FamilyRowsAddressEveryBetTheComputerSeatsCanMake) {
     struct Case {
         int betSlot;
-        int family;
+        Family family;
         int row;
     };
-    const Case cases[] = {{1, 1, 0},  {2, 2, 0},  {7, 2, 5},  {8, 3, 0},  {13, 3, 5}, {14, 4, 0},
-                          {19, 4, 5}, {20, 5, 0}, {23, 5, 3}, {30, 5, 10}, {31, 6, 0}, {32, 6, 1},
-                          {33, 7, 0}, {34, 8, 0}, {35, 8, 0}};
+    const Case cases[] = {{1, Family::passCome, 0}, {2, Family::rightOdds, 0}, {7, Family::rightOdds, 5},
+                          {8, Family::place, 0}, {13, Family::place, 5}, {14, Family::buy, 0}, {19, Family::buy, 5},
+                          {20, Family::proposition, 0}, {23, Family::proposition, 3}, {30, Family::proposition, 10},
+                          {31, Family::bigSixEight, 0}, {32, Family::bigSixEight, 1}, {33, Family::field, 0},
+                          {34, Family::dontPassCome, 0}, {35, Family::dontPassCome, 0}};
     for (const Case& c : cases) {
         const auto familyRow = familyRowOfSlot(c.betSlot);
         ASSERT_TRUE(familyRow.has_value()) << c.betSlot;

@@ -11,12 +11,12 @@ using BetsInPlay = MoneyTable;
 
 TEST_F(BetsInPlay, EveryBetIsALineTravelledLineBetsFirstThenTheSlotsInOrder) {
     table.rollNumber = 1;
-    table.travelledBet[travelledDont(3)][human] = dollars(20);
-    table.travelledBet[travelledPass(2)][human] = dollars(10);
-    table.travelledBet[travelledPass(0)][human] = dollars(-5); // never a bet
+    table.seat(human).travelled[travelledDont(3)] = dollars(20);
+    table.seat(human).travelled[travelledPass(2)] = dollars(10);
+    table.seat(human).travelled[travelledPass(0)] = dollars(-5); // never a bet
     bet(slot::field, 5);
     bet(slot::place, 5);
-    table.betAmount[slot::buy + 3][human] = *parseMoney("37.5");
+    table.seat(human).bets[slot::buy + 3] = *parseMoney("37.5");
     bet(slot::lay + 1, 40);
     bet(slot::comeBox, 15, 4);
 

@@ -32,8 +32,8 @@ TEST_F(RunningResultsTest, EachRollAddsItsResultAndTheSevenOutsAreMarked) {
 TEST_F(RunningResultsTest, NoRollsOrNoSuchSeatGiveNothing) {
     EXPECT_TRUE(shown(human).empty());
     playRoll(table, 3, 4);
-    EXPECT_TRUE(shown(0).empty());
-    EXPECT_TRUE(shown(seatCount + 1).empty());
+    EXPECT_TRUE(shown(noSeat).empty());
+    EXPECT_TRUE(shown(seatCount).empty());
 }
 
 }  // namespace

@@ -115,8 +115,8 @@ TEST_F(BankrollOk, ARefusedTextGetsTheMessageAndChangesNothing) {
     EXPECT_EQ(bankrollRefusal("$ 1000000"), std::nullopt);
     EXPECT_EQ(heard.messages, expected);
     EXPECT_FALSE(money.bankrollConfirmed);
-    EXPECT_EQ(table.bankroll[human], Money{});
-    EXPECT_EQ(table.sessionBankroll[human], Money{});
+    EXPECT_EQ(table.seat(human).bankroll, Money{});
+    EXPECT_EQ(table.seat(human).sessionBankroll, Money{});
     EXPECT_EQ(setting("Bankroll"), "");
     EXPECT_EQ(heard.bankrollsAccepted, 0);
 }
@@ -126,8 +126,8 @@ TEST_F(BankrollOk, AnAcceptedAmountIsEverySeatsBankrollAndTheGamesAndTheGoalsFol
     setGoals(50, 75);
     ASSERT_TRUE(pressBankrollOk(money, table, "$ 150"));
 
-    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_EQ(table.bankroll[seat], dollars(150)) << seat;
-    EXPECT_EQ(table.sessionBankroll[human], dollars(150));
+    for (int seat = 0; seat < seatCount; ++seat) EXPECT_EQ(table.seat(seat).bankroll, dollars(150)) << seat;
+    EXPECT_EQ(table.seat(human).sessionBankroll, dollars(150));
     EXPECT_EQ(money.chosenBankroll, dollars(150));
     EXPECT_TRUE(money.bankrollConfirmed);
     EXPECT_EQ(table.cells.statsInfo[4], "$150");
@@ -160,7 +160,7 @@ TEST_F(BankrollOk, TheChooserKeepsTheAcceptedAmountCleanlyForTheNextOpening) {
     money.labels.chooserText = "  2500";
     ASSERT_TRUE(pressBankrollOk(money, table, money.labels.chooserText));
     EXPECT_EQ(money.labels.chooserText, "$  2500");
-    EXPECT_EQ(table.bankroll[human], dollars(2500));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(2500));
 }
 
 // The panel's goals follow the amount its OK would take, before the OK: the
@@ -173,7 +173,7 @@ TEST_F(BankrollOk, GoalsFollowTheTypedAmountAndTheOkKeepsThemForIt) {
     typeBankroll(money, table, typed);
     EXPECT_EQ(money.winGoalAmount, dollars(100));
     EXPECT_EQ(money.lossLimitAmount, dollars(150));
-    EXPECT_EQ(table.bankroll[human], dollars(300)); // the bankroll waits for the OK
+    EXPECT_EQ(table.seat(human).bankroll, dollars(300)); // the bankroll waits for the OK
 
     movePanelGoalSlider(money, table, Goal::win, 10, typed);
     movePanelGoalSlider(money, table, Goal::loss, 10, typed);

@@ -57,8 +57,8 @@ TEST_F(GoalSliders, PickingABankrollRecomputesBothAmountsFromIt) {
     ASSERT_TRUE(pickBankrollChoice(money, table, 4));
 
     EXPECT_EQ(money.chosenBankroll, dollars(500));
-    EXPECT_EQ(table.bankroll[human], dollars(500));
-    EXPECT_EQ(table.sessionBankroll[human], Money{}); // the game takes it on the OK
+    EXPECT_EQ(table.seat(human).bankroll, dollars(500));
+    EXPECT_EQ(table.seat(human).sessionBankroll, Money{}); // the game takes it on the OK
     EXPECT_EQ(money.labels.chooserText, "$  500");
     EXPECT_EQ(money.winGoalAmount, dollars(75));
     EXPECT_EQ(money.lossLimitAmount, dollars(375));
@@ -66,19 +66,19 @@ TEST_F(GoalSliders, PickingABankrollRecomputesBothAmountsFromIt) {
 
     EXPECT_FALSE(pickBankrollChoice(money, table, 15));
     EXPECT_FALSE(pickBankrollChoice(money, table, -1));
-    EXPECT_EQ(table.bankroll[human], dollars(500));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(500));
 }
 
 TEST_F(GoalSliders, TheResultWindowsChooserAndSlidersAlsoSetTheNextGameAndItsColumns) {
     confirmBankroll("300");
     setGoals(50, 75);
-    table.overallResult[human] = dollars(150);
+    table.seat(human).overallResult = dollars(150);
     money.gameResult = dollars(150);
     ASSERT_EQ(checkMoneyManager(money, table), GameVerdict::won);
 
     ASSERT_TRUE(pickResultBankrollChoice(money, table, 5));
-    EXPECT_EQ(table.sessionBankroll[human], dollars(1000));
-    EXPECT_EQ(table.bankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).sessionBankroll, dollars(1000));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(1000));
     EXPECT_EQ(money.resultWindow.chooserText, "$  1000");
     EXPECT_EQ(money.resultWindow.bankroll, "$1000");
     EXPECT_EQ(money.resultWindow.winGoal, "$500");
@@ -89,7 +89,7 @@ TEST_F(GoalSliders, TheResultWindowsChooserAndSlidersAlsoSetTheNextGameAndItsCol
     EXPECT_EQ(money.labels.lossLimitFigure, "$330");
 
     ASSERT_TRUE(pressGameResultOk(game, rooms));
-    EXPECT_EQ(table.bankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(1000));
     EXPECT_EQ(table.cells.statsInfo[4], "$1000");
 }
 

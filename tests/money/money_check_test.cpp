@@ -37,7 +37,7 @@ TEST_F(MoneyCheck, AGoalIsMetAtItsAmountAndNeverWhileTheManagerIsSkipped) {
         confirmBankroll(c.bankroll);
         setGoals(c.winPercent, c.lossPercent);
         money.skipMoneyManager = c.skip;
-        table.overallResult[human] = *parseMoney(c.overall);
+        table.seat(human).overallResult = *parseMoney(c.overall);
         EXPECT_EQ(moneyManagerVerdict(money, table), c.verdict);
     }
 }
@@ -46,10 +46,10 @@ TEST_F(MoneyCheck, AWonGameTurnsTheWinGoalBlueAndShowsTheWinnersWindow) {
     confirmBankroll("1000");
     setGoals(50, 75);
     money.purse = dollars(620);
-    table.overallResult[human] = dollars(500);
+    table.seat(human).overallResult = dollars(500);
     showMoneyStatus(money, table);
     table.cells.statsInfo[3] = "$0";
-    table.bankroll[human] = dollars(2000); // picked in the chooser, never confirmed
+    table.seat(human).bankroll = dollars(2000); // picked in the chooser, never confirmed
 
     EXPECT_EQ(checkMoneyManager(money, table), GameVerdict::won);
 
@@ -71,16 +71,16 @@ TEST_F(MoneyCheck, AWonGameTurnsTheWinGoalBlueAndShowsTheWinnersWindow) {
     EXPECT_FALSE(w.grown);
     EXPECT_EQ(w.chooserText, "$  1000");
     EXPECT_EQ(heard.said.back(), "Congratulations! \\pau=800\\You made your goal.");
-    EXPECT_EQ(table.bankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(1000));
     EXPECT_TRUE(money.roomChangePending);
 }
 
 TEST_F(MoneyCheck, ALostGameTurnsTheLossLimitRedAndGrowsTheWindowWhenBetsAreLeftOnTheTable) {
     confirmBankroll("1000");
     setGoals(50, 75);
-    table.overallResult[human] = dollars(-760);
+    table.seat(human).overallResult = dollars(-760);
     showMoneyStatus(money, table);
-    table.moneyOnTable[human] = dollars(10);
+    table.seat(human).moneyOnTable = dollars(10);
 
     EXPECT_EQ(checkMoneyManager(money, table), GameVerdict::lost);
 
@@ -102,7 +102,7 @@ TEST_F(MoneyCheck, ASkippedManagerOpensNoWindow) {
     confirmBankroll("1000");
     setGoals(50, 75);
     money.skipMoneyManager = true;
-    table.overallResult[human] = dollars(-5000);
+    table.seat(human).overallResult = dollars(-5000);
     EXPECT_EQ(checkMoneyManager(money, table), GameVerdict::playOn);
     EXPECT_EQ(heard.resultWindowsOpened, 0);
     EXPECT_EQ(table.sessionsLost, 0);

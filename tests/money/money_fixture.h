@@ -66,7 +66,7 @@ struct HeardEvents final : MoneyListener, CharacterVoices {
 // history that every roll books into, as the game wires them.
 class MoneyTable : public ::testing::Test {
 protected:
-    static constexpr int human = 1;
+    static constexpr int human = 0;
 
     MoneyTable() {
         initTableState(table, random);
@@ -83,7 +83,7 @@ protected:
         moveGoalSlider(money, table, Goal::loss, lossPercent);
     }
     void bet(int slot, std::int64_t dollars, int seat = human) {
-        table.betAmount[slot][seat] = Money::dollars(dollars);
+        table.seat(seat).bets[slot] = Money::dollars(dollars);
     }
     // A roll as the window plays it, up to the money manager's check.
     GameVerdict roll(int die1, int die2) {

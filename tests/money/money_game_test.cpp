@@ -30,8 +30,8 @@ TEST_F(MoneyGame, AWonGameAndALostGameEachLeadToANewGameWithTheSameBankroll) {
 
     ASSERT_TRUE(pressGameResultOk(game, rooms));
     EXPECT_EQ(table.sessionNumber, 2);
-    EXPECT_EQ(table.overallResult[human], Money{});
-    EXPECT_EQ(table.sessionBankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).overallResult, Money{});
+    EXPECT_EQ(table.seat(human).sessionBankroll, dollars(1000));
 
     bet(slot::comeBox, 750);
     EXPECT_EQ(roll(1, 1), GameVerdict::lost);
@@ -46,7 +46,7 @@ TEST_F(MoneyGame, AWonGameAndALostGameEachLeadToANewGameWithTheSameBankroll) {
     EXPECT_EQ(table.sessionNumber, 3);
     EXPECT_EQ(money.labels.won, "Won  1");
     EXPECT_EQ(money.labels.lost, "Lost 1");
-    EXPECT_EQ(table.bankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(1000));
     EXPECT_EQ(heard.rooms, (std::vector<std::string>{"Blue Night 1.jpg", "Green Apple 0.jpg"}));
     EXPECT_EQ(heard.bankrollWaits, 0);
 }
@@ -61,7 +61,7 @@ TEST_F(MoneyGame, ASevenOutThatReachesTheLossLimitExactlyEndsTheGame) {
     bet(slot::place + 3, 125);
     EXPECT_EQ(roll(3, 4), GameVerdict::lost);
 
-    EXPECT_EQ(table.overallResult[human], dollars(-225));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(-225));
     EXPECT_FALSE(money.resultWindow.grown); // the seven-out swept the table
     ASSERT_TRUE(openHistory(history, table));
     const HistoryPage page = historyPage(history, 2, human);
@@ -80,7 +80,7 @@ TEST_F(MoneyGame, ASkippedManagerPlaysOnPastBothGoals) {
     bet(slot::comeBox, 3000);
     EXPECT_EQ(roll(1, 2), GameVerdict::playOn);
 
-    EXPECT_EQ(table.overallResult[human], dollars(-2000));
+    EXPECT_EQ(table.seat(human).overallResult, dollars(-2000));
     EXPECT_EQ(money.purse, dollars(-2000));
     EXPECT_EQ(heard.resultWindowsOpened, 0);
     EXPECT_EQ(table.sessionNumber, 1);

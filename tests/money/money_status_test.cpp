@@ -22,7 +22,7 @@ TEST_F(MoneyStatus, TheGameResultIsSignedAndLightsTheGoalItIsHeadingFor) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.overall);
-        table.overallResult[human] = *parseMoney(c.overall);
+        table.seat(human).overallResult = *parseMoney(c.overall);
         showMoneyStatus(money, table);
         EXPECT_EQ(money.labels.gameResult, c.text);
         EXPECT_EQ(money.labels.winGoalColour, c.winGoal);
@@ -34,17 +34,15 @@ TEST_F(MoneyStatus, TheGameResultIsSignedAndLightsTheGoalItIsHeadingFor) {
 TEST_F(MoneyStatus, OnlyTheDisplaySeatsSettlementMovesTheStatisticsAndThePurse) {
     confirmBankroll("1000");
     money.purse = dollars(20);
-    table.overallResult[human] = dollars(-150);
-    table.rollResult[human] = dollars(-5);
-    table.overallResult[2] = dollars(40);
-    table.rollResult[2] = dollars(40);
+    table.seat(human).overallResult = dollars(-150);
+    table.seat(human).rollResult = dollars(-5);
+    table.seat(2).overallResult = dollars(40);
+    table.seat(2).rollResult = dollars(40);
 
-    table.currentSeat = 2;
     showSettledMoney(money, table, 2);
     EXPECT_EQ(money.purse, dollars(20));
     EXPECT_EQ(money.labels.gameResult, "");
 
-    table.currentSeat = human;
     showSettledMoney(money, table, human);
     EXPECT_EQ(table.cells.statsInfo[4], "$1000");
     EXPECT_EQ(table.cells.statsInfo[5], "$-150");

@@ -35,9 +35,9 @@ protected:
         EXPECT_FALSE(table.layout.puck.on);
         EXPECT_EQ(table.rollsSinceLastPoint, 0);
         EXPECT_EQ(table.rollsThisPlayer, 0);
-        for (int s = 0; s < slotCount; ++s) EXPECT_EQ(table.betAmount[s][human], Money{}) << "slot " << s;
-        EXPECT_EQ(table.travelledBet[travelledPass(2)][human], Money{});
-        EXPECT_EQ(table.overallResult[human], Money{});
+        for (int s = 0; s < slotCount; ++s) EXPECT_EQ(table.seat(human).bets[s], Money{}) << "slot " << s;
+        EXPECT_EQ(table.seat(human).travelled[travelledPass(2)], Money{});
+        EXPECT_EQ(table.seat(human).overallResult, Money{});
         EXPECT_EQ(table.cells.buyCommissionDue[0], "");
         EXPECT_EQ(table.cells.statsInfo[3], "");
         EXPECT_EQ(table.cells.statsInfo[4], "$1000");
@@ -50,7 +50,7 @@ protected:
 
 TEST_F(NewGame, TheResultWindowsOkCountsTheSessionAndPlaysOnAtTheNextRoomKeepingTheHistory) {
     playSomeRolls();
-    table.overallResult[human] = dollars(-750);
+    table.seat(human).overallResult = dollars(-750);
     showMoneyStatus(money, table);
     ASSERT_EQ(checkMoneyManager(money, table), GameVerdict::lost);
 
@@ -63,7 +63,7 @@ TEST_F(NewGame, TheResultWindowsOkCountsTheSessionAndPlaysOnAtTheNextRoomKeeping
     EXPECT_EQ(rooms.current, "Blue Night 1.jpg"); // the first position of the rotation
     EXPECT_EQ(heard.bankrollWaits, 0);
     EXPECT_FALSE(money.resultWindowLoaded);
-    EXPECT_EQ(table.bankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(1000));
     EXPECT_EQ(money.purse, dollars(35)); // 40 less the come bet lost on the 3
     expectTableCleared();
     EXPECT_EQ(table.rollNumber, 2);
@@ -74,7 +74,7 @@ TEST_F(NewGame, TheResultWindowsOkCountsTheSessionAndPlaysOnAtTheNextRoomKeeping
     bet(slot::comeBox, 10);
     roll(3, 4);
     EXPECT_EQ(table.rollNumber, 3);
-    EXPECT_EQ(table.rollResult[human], dollars(10));
+    EXPECT_EQ(table.seat(human).rollResult, dollars(10));
 }
 
 TEST_F(NewGame, ANewGameOutsideTheResultWindowStartsTheHistoryOver) {
@@ -114,8 +114,8 @@ TEST_F(NewGame, TheResetStartsThePurseTheCountsAndTheHistoryOverAndAsksForTheBan
     EXPECT_NE(std::find(heard.said.begin(), heard.said.end(),
                         "Your bankroll has been reset to  1000 dollars.  \\pau=600\\Select a different value if desired."),
               heard.said.end());
-    EXPECT_EQ(table.bankroll[human], dollars(500));
-    EXPECT_EQ(table.sessionBankroll[human], dollars(500));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(500));
+    EXPECT_EQ(table.seat(human).sessionBankroll, dollars(500));
     EXPECT_EQ(money.purse, Money{});
     EXPECT_TRUE(money.purseWasReset);
     EXPECT_EQ(money.labels.purse, "Your Purse $0");
@@ -143,9 +143,9 @@ TEST_F(NewGame, TheResetTakesTheWinAndLossPilesOfEarlierRollsOffTheTable) {
 
 TEST_F(NewGame, AResetThatIsNotAnsweredPlaysOnWithTheGamesBankroll) {
     playSomeRolls();
-    table.bankroll[human] = dollars(3000); // picked, never confirmed
+    table.seat(human).bankroll = dollars(3000); // picked, never confirmed
     testing::finishNow(resetMoneyEffects(game));
-    EXPECT_EQ(table.bankroll[human], dollars(1000));
+    EXPECT_EQ(table.seat(human).bankroll, dollars(1000));
     EXPECT_FALSE(money.bankrollConfirmed);
     expectTableCleared();
 }

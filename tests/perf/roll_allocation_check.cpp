@@ -32,9 +32,9 @@ using namespace rollwell;
 // Every seat keeps a bet on every family it may bet; the human also on the
 // don't side, odds, lay odds and lay bets.
 void keepEveryBetUp(TableState& t) {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         auto up = [&](int s, std::int64_t dollars) {
-            if (t.betAmount[s][seat].isZero()) t.betAmount[s][seat] = Money::dollars(dollars);
+            if (t.seat(seat).bets[s].isZero()) t.seat(seat).bets[s] = Money::dollars(dollars);
         };
         up(slot::comeBox, 10);
         for (int i = 0; i < 6; ++i) {
@@ -45,8 +45,8 @@ void keepEveryBetUp(TableState& t) {
         if (seat != t.humanSeat) continue;
         up(t.comeOut ? slot::dontPass : slot::dontCome, 10);
         for (int i = 0; i < 6; ++i) {
-            if (!t.comeOut && !t.travelledBet[travelledPass(i)][seat].isZero()) up(slot::rightOdds + i, 10);
-            if (!t.comeOut && !t.travelledBet[travelledDont(i)][seat].isZero()) {
+            if (!t.comeOut && !t.seat(seat).travelled[travelledPass(i)].isZero()) up(slot::rightOdds + i, 10);
+            if (!t.comeOut && !t.seat(seat).travelled[travelledDont(i)].isZero()) {
                 t.freeOddsOnNoWin[i] = Money::dollars(10);
                 up(slot::freeOddsOnNo + i, 20);
             }
@@ -54,7 +54,7 @@ void keepEveryBetUp(TableState& t) {
                 t.cells.layWin[i] = "$ 20.00";
                 t.cells.layBetAmount[i] = "$ 40.00";
                 t.cells.layCommissionDue[i] = "$ 1.00";
-                t.betAmount[slot::lay + i][seat] = Money::dollars(40);
+                t.seat(seat).bets[slot::lay + i] = Money::dollars(40);
             }
             if (t.cells.buyCommissionDue[i].empty()) {
                 t.cells.buyBetAmount[i] = "$ 20.00";
@@ -70,7 +70,7 @@ int main() {
     auto table = std::make_unique<TableState>();
     SeededRandom random(7);
     initTableState(*table, random);
-    takeSeat(*table, 1);
+    takeSeat(*table, 0);
     auto roll = [&] {
         keepEveryBetUp(*table);
         const int d1 = random.pickRandom(6);

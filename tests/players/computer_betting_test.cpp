@@ -14,28 +14,28 @@ namespace {
 // One run of the computer players on a table with no bets: which slot each
 // seat took and with how much.
 struct BetsOfOneRun {
-    std::array<int, seatCount + 1> slotOf{};
-    std::array<Money, seatCount + 1> amountOf{};
+    std::array<int, seatCount> slotOf{};
+    std::array<Money, seatCount> amountOf{};
 };
 
 class ComputerPlayers : public ::testing::Test {
 protected:
     ComputerPlayers() : table(std::make_unique<TableState>()), random(20261213) {
         initTableState(*table, random);
-        takeSeat(*table, 3);
+        takeSeat(*table, 2);
     }
 
     BetsOfOneRun betOnce(int rollsSinceLastPoint) {
-        for (auto& row : table->betAmount) row.fill(Money{});
+        for (SeatRecord& seat : table->seats) seat.bets.fill(Money{});
         table->rollsSinceLastPoint = rollsSinceLastPoint;
         placeComputerBets(*table, memory, random);
         BetsOfOneRun run;
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             for (int s = 0; s < slotCount; ++s) {
-                if (table->betAmount[s][seat].isZero()) continue;
+                if (table->seat(seat).bets[s].isZero()) continue;
                 EXPECT_EQ(run.slotOf[seat], 0) << "seat " << seat << " placed two bets";
                 run.slotOf[seat] = s;
-                run.amountOf[seat] = table->betAmount[s][seat];
+                run.amountOf[seat] = table->seat(seat).bets[s];
             }
         }
         return run;
@@ -53,7 +53,7 @@ TEST_F(ComputerPlayers, EachComputerSeatPlacesOneRightSideBetOfTenToFiftyAndTheH
     for (int n = 0; n < 20000; ++n) {
         const BetsOfOneRun run = betOnce(n % 3);
         int numberBets = 0;
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             const int s = run.slotOf[seat];
             if (seat == table->humanSeat) {
                 EXPECT_EQ(s, 0);
@@ -81,7 +81,7 @@ TEST_F(ComputerPlayers, EachComputerSeatPlacesOneRightSideBetOfTenToFiftyAndTheH
 TEST_F(ComputerPlayers, TheFirstSeatsDrawFollowsTheRemapping) {
     constexpr int runs = 66000;
     std::map<int, int> slots;
-    for (int n = 0; n < runs; ++n) slots[betOnce(0).slotOf[1]]++;
+    for (int n = 0; n < runs; ++n) slots[betOnce(0).slotOf[0]]++;
     auto share = [&](int s) { return slots[s] / static_cast<double>(runs); };
     EXPECT_NEAR(share(slot::comeBox), 5.0 / 33, 0.006);
     for (int s = slot::hard4; s <= slot::hard10; ++s) EXPECT_NEAR(share(s), 2.0 / 33, 0.004) << s;
@@ -101,16 +101,18 @@ TEST_F(ComputerPlayers, ANumberAlreadyBetSinceTheComeOutTurnsIntoTheField) {
         const bool comeOut = n % 4 == 0;
         const ComputerBetting before = memory;
         const BetsOfOneRun run = betOnce(comeOut ? 0 : 2);
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             const int s = run.slotOf[seat];
             if (!isNumberBet(s)) continue;
-            EXPECT_TRUE(memory.numberBetMarker[s][seat]);
-            if (comeOut && before.numberBetMarker[s][seat]) ++freshAfterComeOut;
-            EXPECT_TRUE(comeOut || !before.numberBetMarker[s][seat]) << "seat " << seat << " slot " << s;
+            const auto kind = static_cast<std::size_t>(*kindInSlot(s));
+            EXPECT_TRUE(memory.numberBetMarker[kind][seat]);
+            if (comeOut && before.numberBetMarker[kind][seat]) ++freshAfterComeOut;
+            EXPECT_TRUE(comeOut || !before.numberBetMarker[kind][seat]) << "seat " << seat << " slot " << s;
         }
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             if (run.slotOf[seat] == slot::field)
-                for (int s = slot::place; s <= 19; ++s) repeatsSeen += before.numberBetMarker[s][seat] ? 1 : 0;
+                for (int s = slot::place; s <= 19; ++s)
+                    repeatsSeen += before.numberBetMarker[static_cast<std::size_t>(*kindInSlot(s))][seat] ? 1 : 0;
         }
     }
     EXPECT_GT(repeatsSeen, 0);
@@ -119,14 +121,14 @@ TEST_F(ComputerPlayers, ANumberAlreadyBetSinceTheComeOutTurnsIntoTheField) {
 
 TEST_F(ComputerPlayers, AComputerBuyBetCarriesItsCommissionForTheRoll) {
     for (int n = 0; n < 5000; ++n) {
-        for (auto& row : table->computerBuyCommission) row.fill(Money{});
+        for (SeatRecord& seat : table->seats) seat.computerBuyCommission.fill(Money{});
         const BetsOfOneRun run = betOnce(0);
-        for (int seat = 1; seat <= seatCount; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             const int s = run.slotOf[seat];
             if (s < slot::buy || s > 19) continue;
             // 5% cut down to whole dollars: 10 and 20 pay 0 or 1, 50 pays 2.
             const std::int64_t expected = run.amountOf[seat].wholeDollars() * 5 / 100;
-            EXPECT_EQ(table->computerBuyCommission[s - slot::buy][seat], Money::dollars(expected));
+            EXPECT_EQ(table->seat(seat).computerBuyCommission[s - slot::buy], Money::dollars(expected));
         }
     }
 }

@@ -14,9 +14,9 @@ TEST(ThoughtTable, FirstXxxOfALineBecomesTheSignedInName) {
     folder.write(2, {"Nice roll, xxx, nice xxx!", "xxx", "no name here"});
 
     const ThoughtTable table = loadThoughts(folder.path(), "Ann");
-    EXPECT_EQ(table.at(1, 2), "Nice roll, Ann, nice xxx!");
-    EXPECT_EQ(table.at(2, 2), "Ann");
-    EXPECT_EQ(table.at(3, 2), "no name here");
+    EXPECT_EQ(table.at(1, seatOfNumber(2)), "Nice roll, Ann, nice xxx!");
+    EXPECT_EQ(table.at(2, seatOfNumber(2)), "Ann");
+    EXPECT_EQ(table.at(3, seatOfNumber(2)), "no name here");
 }
 
 TEST(ThoughtTable, BlankLinesAreSkippedButCounted) {
@@ -26,12 +26,12 @@ TEST(ThoughtTable, BlankLinesAreSkippedButCounted) {
     folder.write(5, {"", "second"}, "\r\n");
 
     const ThoughtTable table = loadThoughts(folder.path(), "Ann");
-    EXPECT_EQ(table.at(1, 3), "first");
-    EXPECT_EQ(table.at(2, 3), "");
-    EXPECT_EQ(table.at(3, 3), "");
-    EXPECT_EQ(table.at(4, 3), "fourth");
-    EXPECT_EQ(table.at(1, 5), "");
-    EXPECT_EQ(table.at(2, 5), "second");
+    EXPECT_EQ(table.at(1, seatOfNumber(3)), "first");
+    EXPECT_EQ(table.at(2, seatOfNumber(3)), "");
+    EXPECT_EQ(table.at(3, seatOfNumber(3)), "");
+    EXPECT_EQ(table.at(4, seatOfNumber(3)), "fourth");
+    EXPECT_EQ(table.at(1, seatOfNumber(5)), "");
+    EXPECT_EQ(table.at(2, seatOfNumber(5)), "second");
     EXPECT_EQ(table.linesMax(), 4);
 }
 
@@ -42,9 +42,9 @@ TEST(ThoughtTable, MissingFileStopsLoadingThere) {
     std::filesystem::remove(folder.path() / "thoughts_3.tht");
 
     const ThoughtTable table = loadThoughts(folder.path(), "Ann");
-    EXPECT_EQ(table.at(2, 1), ThoughtFolder::label(1, 2));
-    EXPECT_EQ(table.at(3, 2), ThoughtFolder::label(2, 3));
-    for (int seat = 3; seat <= 6; ++seat) EXPECT_EQ(table.at(1, seat), "") << "seat " << seat;
+    EXPECT_EQ(table.at(2, seatOfNumber(1)), ThoughtFolder::label(1, 2));
+    EXPECT_EQ(table.at(3, seatOfNumber(2)), ThoughtFolder::label(2, 3));
+    for (int seat = 3; seat <= 6; ++seat) EXPECT_EQ(table.at(1, seatOfNumber(seat)), "") << "seat " << seat;
     EXPECT_EQ(table.linesMax(), 3);
 }
 
@@ -61,8 +61,8 @@ TEST(ThoughtTable, AFileThatIsNotPlainStopsLoadingThereWithoutWaiting) {
 
         const ThoughtTable table =
             testing::readWithoutWaiting(third, [&folder] { return loadThoughts(folder.path(), "Ann"); });
-        EXPECT_EQ(table.at(2, 2), ThoughtFolder::label(2, 2));
-        for (int seat = 3; seat <= 6; ++seat) EXPECT_EQ(table.at(1, seat), "") << "seat " << seat;
+        EXPECT_EQ(table.at(2, seatOfNumber(2)), ThoughtFolder::label(2, 2));
+        for (int seat = 3; seat <= 6; ++seat) EXPECT_EQ(table.at(1, seatOfNumber(seat)), "") << "seat " << seat;
     }
 }
 
@@ -86,10 +86,10 @@ TEST(ThoughtTable, AThoughtPastLineFiftyStopsLoadingAtThatFile) {
         folder.write(4, c.lines);
 
         const ThoughtTable table = loadThoughts(folder.path(), "Ann");
-        EXPECT_EQ(table.at(2, 3), ThoughtFolder::label(3, 2));
-        EXPECT_EQ(table.at(50, 4), c.loads ? ThoughtFolder::label(4, 50) : "");
-        EXPECT_EQ(table.at(1, 4), c.loads ? ThoughtFolder::label(4, 1) : "");
-        EXPECT_EQ(table.at(1, 5), c.loads ? ThoughtFolder::label(5, 1) : "");
+        EXPECT_EQ(table.at(2, seatOfNumber(3)), ThoughtFolder::label(3, 2));
+        EXPECT_EQ(table.at(50, seatOfNumber(4)), c.loads ? ThoughtFolder::label(4, 50) : "");
+        EXPECT_EQ(table.at(1, seatOfNumber(4)), c.loads ? ThoughtFolder::label(4, 1) : "");
+        EXPECT_EQ(table.at(1, seatOfNumber(5)), c.loads ? ThoughtFolder::label(5, 1) : "");
         EXPECT_EQ(table.linesMax(), c.loads ? 50 : 2);
     }
 }
@@ -98,11 +98,11 @@ TEST(ThoughtTable, ShippedThoughtFilesLoadForEverySeat) {
     const auto shipped = std::filesystem::path(ROLLWELL_ASSETS_DIR) / "thoughts";
     const ThoughtTable table = loadThoughts(shipped, "Ann");
     // Line 1 of seat 1 empty would reload the files on every thought.
-    EXPECT_NE(table.at(1, 1), "");
+    EXPECT_NE(table.at(1, seatOfNumber(1)), "");
     for (int seat = 1; seat <= 6; ++seat) {
         int thoughts = 0;
         for (int line = 1; line <= thoughtLineLimit; ++line) {
-            const std::string& text = table.at(line, seat);
+            const std::string& text = table.at(line, seatOfNumber(seat));
             // Only the first "xxx" of a line takes the name.
             EXPECT_EQ(text.find("xxx"), std::string::npos) << text;
             if (!text.empty()) ++thoughts;

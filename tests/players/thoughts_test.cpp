@@ -13,16 +13,17 @@
 namespace rollwell {
 namespace {
 
+// The seats here are the numbers the thought files are named by.
 using Thought = std::pair<int, std::string>;
 using Thoughts = std::vector<Thought>;
 
 class FakeStage final : public ThoughtStage {
 public:
-    int currentSeat() const override { return humanSeat; }
+    int humanSeat() const override { return seatOfNumber(humanSeatNumber); }
     std::string playerName() const override { return name; }
-    void think(int seat, const std::string& text) override { balloons.emplace_back(seat, text); }
+    void think(int seat, const std::string& text) override { balloons.emplace_back(seatNumber(seat), text); }
 
-    int humanSeat = 1;
+    int humanSeatNumber = 1;
     std::string name = "Ann";
     Thoughts balloons;
 };
@@ -33,7 +34,7 @@ protected:
     std::optional<Thought> think(int seat, std::vector<int> picks) {
         random.script(std::move(picks));
         const std::size_t before = stage.balloons.size();
-        thoughts.showThought(seat);
+        thoughts.showThought(seatOfNumber(seat));
         if (stage.balloons.size() == before) return std::nullopt;
         return stage.balloons.back();
     }
@@ -85,7 +86,7 @@ TEST_F(PlayerThoughtsTest, EmptyEntriesNarrowTheDraw) {
         random.script(c.picks);
         stage.balloons.clear();
 
-        fresh.showThought(2);
+        fresh.showThought(seatOfNumber(2));
         EXPECT_EQ(stage.balloons.empty() ? std::nullopt : std::optional(stage.balloons.back().second), c.thought);
         EXPECT_EQ(random.asked, c.asked);
     }
@@ -115,21 +116,21 @@ TEST_F(PlayerThoughtsTest, SeatWithOneLineAmongLongerFilesThinksItOnlyOnce) {
     folder.write(2, {"only thought"});
 
     for (int tick = 0; tick < 200; ++tick) {
-        thoughtsDrawnAtRandom.showThought(2);
-        thoughtsDrawnAtRandom.showThought(5);
+        thoughtsDrawnAtRandom.showThought(seatOfNumber(2));
+        thoughtsDrawnAtRandom.showThought(seatOfNumber(5));
     }
     EXPECT_EQ(std::count(stage.balloons.begin(), stage.balloons.end(), Thought(2, "only thought")), 1);
 }
 
 TEST_F(PlayerThoughtsTest, SeatThatThoughtLastHandsTheTurnOnPastTheHuman) {
     folder.writeNumbered(3);
-    stage.humanSeat = 4;
+    stage.humanSeatNumber = 4;
     EXPECT_EQ(think(3, {1}), numbered(3, 1));
     EXPECT_EQ(think(3, {1}), numbered(5, 1));
     EXPECT_EQ(think(6, {1}), numbered(6, 1));
     EXPECT_EQ(think(6, {1}), numbered(1, 1));
 
-    stage.humanSeat = 1;
+    stage.humanSeatNumber = 1;
     EXPECT_EQ(think(6, {2}), numbered(6, 2));
     EXPECT_EQ(think(6, {2}), numbered(2, 2));
 }
@@ -155,7 +156,7 @@ TEST_F(PlayerThoughtsTest, TimerThinksOnOneOrFourForAnotherSeat) {
         {{3, 5}, std::nullopt},      {{1, 3}, std::nullopt},
     };
     folder.writeNumbered(1);
-    stage.humanSeat = 3;
+    stage.humanSeatNumber = 3;
     for (const Case& c : cases) {
         random.script(c.picks);
         stage.balloons.clear();
@@ -169,7 +170,7 @@ TEST_F(PlayerThoughtsTest, TimerNeverGivesTheHumanAThought) {
     SeededRandom seeded(3);
     PlayerThoughts timed(folder.path(), stage, seeded);
     folder.writeNumbered(10);
-    stage.humanSeat = 3;
+    stage.humanSeatNumber = 3;
 
     constexpr int ticks = 12000;
     for (int tick = 0; tick < ticks; ++tick) timed.timerTick();

@@ -15,7 +15,10 @@ protected:
         testing::finishNow(signInOk(state, records));
         clearHeard();
     }
-    bool choose(int seat) { return testing::finishNow(chooseSeat(state, records, seat, computerNames)); }
+    // The seat marker numbered `number` is clicked.
+    bool choose(int number) {
+        return testing::finishNow(chooseSeat(state, records, seatOfNumber(number), computerNames));
+    }
 };
 
 TEST_F(SeatChoiceRules, ThePlayerTakesTheSeatAndTheComputerPlayersTheOthers) {
@@ -24,25 +27,24 @@ TEST_F(SeatChoiceRules, ThePlayerTakesTheSeatAndTheComputerPlayersTheOthers) {
         SeatNames names;
     };
     const Case cases[] = {
-        {4, {"", "Hal", "Mary", "Marvin", "Anna", "Mona", "Jan"}},
-        {1, {"", "Anna", "Mary", "Marvin", "Marty", "Mona", "Jan"}},
-        {6, {"", "Hal", "Mary", "Marvin", "Marty", "Mona", "Anna"}},
+        {4, {"Hal", "Mary", "Marvin", "Anna", "Mona", "Jan"}},
+        {1, {"Anna", "Mary", "Marvin", "Marty", "Mona", "Jan"}},
+        {6, {"Hal", "Mary", "Marvin", "Marty", "Mona", "Anna"}},
     };
     for (const Case& c : cases) {
         state.stage = SignInStage::choosingSeat;
         state.seatNames = {};
         ASSERT_TRUE(choose(c.seat));
         EXPECT_EQ(state.seatNames, c.names) << c.seat;
-        EXPECT_EQ(table.humanSeat, c.seat);
-        EXPECT_EQ(table.currentSeat, c.seat);
-        EXPECT_EQ(table.displaySeat, c.seat);
+        EXPECT_EQ(table.humanSeat, seatOfNumber(c.seat));
+        EXPECT_EQ(table.displaySeat, seatOfNumber(c.seat));
     }
 }
 
 TEST_F(SeatChoiceRules, ASeatAlreadyNamedKeepsItsName) {
-    SeatNames names{"", "", "Zoe", "", "", "", ""};
-    nameSeats(names, 4, "Anna", computerNames);
-    EXPECT_EQ(names, (SeatNames{"", "Hal", "Zoe", "Marvin", "Anna", "Mona", "Jan"}));
+    SeatNames names{"", "Zoe", "", "", "", ""};
+    nameSeats(names, seatOfNumber(4), "Anna", computerNames);
+    EXPECT_EQ(names, (SeatNames{"Hal", "Zoe", "Marvin", "Anna", "Mona", "Jan"}));
 }
 
 TEST_F(SeatChoiceRules, TheChoiceWaitsForTheSoundThenClicksAndOpensTheMoneyManager) {
@@ -73,8 +75,8 @@ TEST_F(SeatChoiceRules, TheBankrollComesFromTheSettingWithThreeHundredForNoneOrZ
         state.stage = SignInStage::choosingSeat;
         money.bankrollConfirmed = true;
         ASSERT_TRUE(choose(2));
-        EXPECT_EQ(table.bankroll[2], c.bankroll) << c.chooser;
-        EXPECT_EQ(table.sessionBankroll[2], c.bankroll);
+        EXPECT_EQ(table.seat(seatOfNumber(2)).bankroll, c.bankroll) << c.chooser;
+        EXPECT_EQ(table.seat(seatOfNumber(2)).sessionBankroll, c.bankroll);
         EXPECT_EQ(table.cells.statsInfo[4], c.bankroll.dollarText());
         EXPECT_EQ(money.labels.chooserText, c.chooser);
         EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), c.bankroll.plainText());
@@ -110,7 +112,7 @@ TEST_F(SeatChoiceRules, NoSeatIsTakenUnlessTheSeatsAreOffered) {
     for (const Case& c : cases) {
         state.stage = c.stage;
         EXPECT_FALSE(choose(c.seat)) << c.seat;
-        EXPECT_EQ(table.humanSeat, 0);
+        EXPECT_FALSE(table.seated());
         EXPECT_TRUE(window.steps.empty());
         EXPECT_TRUE(sounds.played.empty());
     }

@@ -50,11 +50,13 @@ struct WindowSteps final : SignInListener {
         steps.push_back("sound waited");
         co_return;
     }
-    void seatsNamed(int humanSeat) override { steps.push_back("seats named " + std::to_string(humanSeat)); }
+    void seatsNamed(int humanSeat) override {
+        steps.push_back("seats named " + std::to_string(seatNumber(humanSeat)));
+    }
     void moneyManagerOpened() override { steps.push_back("money manager"); }
 };
 
-inline const SeatNames computerNames{"", "Hal", "Mary", "Marvin", "Marty", "Mona", "Jan"};
+inline const SeatNames computerNames{"Hal", "Mary", "Marvin", "Marty", "Mona", "Jan"};
 
 // A fresh table with nobody seated, an empty data folder and an empty settings store.
 class SignInTest : public ::testing::Test {

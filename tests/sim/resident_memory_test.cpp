@@ -37,7 +37,7 @@ TEST(MemoryWatch, ReportsTheFirstReadingAboveTheBaselineAndItsTolerance) {
     watch.observe(130, 6028, failures);
     ASSERT_EQ(failures.size(), 1u);
     EXPECT_EQ(failures[0].roll, 130);
-    EXPECT_EQ(failures[0].seat, 0);
+    EXPECT_EQ(failures[0].seat, noSeat);
     EXPECT_EQ(failures[0].what, "resident memory grew after the warm-up");
     EXPECT_EQ(failures[0].expected, "at most 6024 KiB (5000 KiB at roll 100 and 1024 KiB more)");
     EXPECT_EQ(failures[0].found, "6028 KiB");

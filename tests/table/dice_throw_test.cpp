@@ -18,9 +18,10 @@ using namespace tableEdge;
 
 constexpr int throwsPerSeat = 2000;
 
-DiceThrow seededThrow(int seat, std::uint64_t seed, std::array<int, 2> faces = {3, 4}) {
+// The throw of the shooter at the seat numbered `number`.
+DiceThrow seededThrow(int number, std::uint64_t seed, std::array<int, 2> faces = {3, 4}) {
     SeededRandom random(seed);
-    return planDiceThrow(seat, faces, random);
+    return planDiceThrow(seatOfNumber(number), faces, random);
 }
 
 struct SideCase {
@@ -168,7 +169,7 @@ TEST(DiceAtRest, EveryDieComesToRestOnTheFelt) {
 TEST(DiceAtRest, TheBigDiceCoverNoChipMarkerOrPuckNorEachOther) {
     constexpr int chip = 12;
     std::vector<std::pair<std::string, Box>> things;
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         for (int place = 0; place <= slot::field; ++place) {
             const Point p = chipPlace(seat, place);
             if (p.x != 0 || p.y != 0)
@@ -236,7 +237,7 @@ TEST(DiceThrow, TheDiceFlyFastAndSlowDownAfterTheWall) {
 
 TEST(DiceThrow, TheBigDiceLeaveTheTableWhenTheDiceAreThrown) {
     TableState state;
-    state.shooterSeat = 5;
+    state.shooterSeat = 4;
     state.dice = {0, 5, 1};
     state.layout.bigDiceFaces = {2, 2};
     SeededRandom random(7);
@@ -244,7 +245,7 @@ TEST(DiceThrow, TheBigDiceLeaveTheTableWhenTheDiceAreThrown) {
     EXPECT_EQ(state.layout.bigDiceFaces, (std::array<int, 2>{0, 0}));
     // The shooter and the dice of the table are the ones thrown.
     SeededRandom sameRandom(7);
-    const DiceThrow expected = planDiceThrow(5, {5, 1}, sameRandom);
+    const DiceThrow expected = planDiceThrow(4, {5, 1}, sameRandom);
     ASSERT_EQ(t.frames.size(), expected.frames.size());
     for (std::size_t die = 0; die < 2; ++die) {
         EXPECT_EQ(t.finalPlaces[die].x, expected.finalPlaces[die].x);
@@ -279,7 +280,7 @@ TEST(DiceThrow, QuickFramesAreAFewOfTheThrowsOwnEndingOnItsLast) {
 }
 
 TEST(DiceBeforeShooter, LieOnTheFeltCloserToTheirShooterThanToAnyOtherSeat) {
-    for (int shooter = 1; shooter <= seatCount; ++shooter) {
+    for (int shooter = 0; shooter < seatCount; ++shooter) {
         SCOPED_TRACE(shooter);
         const std::array<Point, 2> dice = diceBeforeShooter(shooter);
         EXPECT_EQ(dice[1].x, dice[0].x);
@@ -294,7 +295,7 @@ TEST(DiceBeforeShooter, LieOnTheFeltCloserToTheirShooterThanToAnyOtherSeat) {
             const Point m = seatMarker(seat);
             return std::abs(m.x - dice[0].x) + std::abs(m.y - dice[0].y);
         };
-        for (int other = 1; other <= seatCount; ++other)
+        for (int other = 0; other < seatCount; ++other)
             if (other != shooter) {
                 EXPECT_LT(distance(shooter), distance(other)) << "seat " << other;
             }
@@ -303,12 +304,12 @@ TEST(DiceBeforeShooter, LieOnTheFeltCloserToTheirShooterThanToAnyOtherSeat) {
 
 TEST(DiceBeforeShooter, BringingTheDiceBackTakesTheBigDiceAway) {
     TableState state;
-    state.shooterSeat = 3;
+    state.shooterSeat = 2;
     state.layout.bigDiceFaces = {6, 6};
     const std::array<Point, 2> dice = bringDiceBackToShooter(state);
     EXPECT_EQ(state.layout.bigDiceFaces, (std::array<int, 2>{0, 0}));
-    EXPECT_EQ(dice[0].x, diceBeforeShooter(3)[0].x);
-    EXPECT_EQ(dice[0].y, diceBeforeShooter(3)[0].y);
+    EXPECT_EQ(dice[0].x, diceBeforeShooter(2)[0].x);
+    EXPECT_EQ(dice[0].y, diceBeforeShooter(2)[0].y);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ void sitDown(TableGame& game) {
     tools::click(control(game, tableNames::skipLesson));
 }
 
-void placeAmount(TableState& table, int family, int row, int dollars) {
+void placeAmount(TableState& table, Family family, int row, int dollars) {
     BetPanelState panel;
     panel.openFamily = family;
     panel.openRow = row;
@@ -115,10 +115,10 @@ void placeAmount(TableState& table, int family, int row, int dollars) {
 
 // The player's usual bets: the line, the place 6, the field and a hard 8.
 void placeBets(TableState& table) {
-    if (table.betAmount[slot::comeBox][table.humanSeat].isZero()) placeAmount(table, family::passCome, 0, 10);
-    if (table.betAmount[slot::place + 2][table.humanSeat].isZero()) placeAmount(table, family::place, 2, 12);
-    placeAmount(table, family::field, 0, 5);
-    placeAmount(table, family::proposition, 6, 5);
+    if (table.seat(table.humanSeat).bets[slot::comeBox].isZero()) placeAmount(table, Family::passCome, 0, 10);
+    if (table.seat(table.humanSeat).bets[slot::place + 2].isZero()) placeAmount(table, Family::place, 2, 12);
+    placeAmount(table, Family::field, 0, 5);
+    placeAmount(table, Family::proposition, 6, 5);
 }
 
 double percentile(std::vector<double> values, double fraction) {

@@ -24,12 +24,12 @@ void menu(ScriptContext& c, const Args& args) {
     const MenuRowChoice choice = chooseMenuRow(c.menu, c.table, c.panel, row, MenuMoment{});
     reportRefusal(c, choice.refusal);
     if (!choice.reopen) return;
-    if (choice.family == 0) {
+    if (choice.family == Family::none) {
         c.out << "menu " << row << " opens nothing\n";
         return;
     }
     openCategory(c.panel, choice.family);
-    c.out << "menu " << row << " opens family " << choice.family << '\n';
+    c.out << "menu " << row << " opens family " << familyCode(choice.family) << '\n';
 }
 
 void way(ScriptContext& c, const Args& args) {

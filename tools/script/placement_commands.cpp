@@ -15,7 +15,7 @@ namespace {
 
 // The amount panel of a family's row, with A chosen as if an amount label
 // showed it. A buy row borrows the buy unit list, which is given back.
-void placeAmount(ScriptContext& c, int f, int row, const std::string& amountText) {
+void placeAmount(ScriptContext& c, Family f, int row, const std::string& amountText) {
     const int dollars = dollarsArg(amountText);
     openCategory(c.panel, f);
     openAmountPanel(c.table, c.panel, row, true);
@@ -25,22 +25,22 @@ void placeAmount(ScriptContext& c, int f, int row, const std::string& amountText
 
 void line(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "pass A | come A");
-    placeAmount(c, family::passCome, 0, args[0]);
+    placeAmount(c, Family::passCome, 0, args[0]);
 }
 
 void dont(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "dont A");
-    placeAmount(c, family::dontPassCome, 0, args[0]);
+    placeAmount(c, Family::dontPassCome, 0, args[0]);
 }
 
 void place(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "place N A");
-    placeAmount(c, family::place, numberIndexArg(args[0]), args[1]);
+    placeAmount(c, Family::place, numberIndexArg(args[0]), args[1]);
 }
 
 void buy(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "buy N A");
-    placeAmount(c, family::buy, numberIndexArg(args[0]), args[1]);
+    placeAmount(c, Family::buy, numberIndexArg(args[0]), args[1]);
 }
 
 void prop(ScriptContext& c, const Args& args) {
@@ -48,7 +48,7 @@ void prop(ScriptContext& c, const Args& args) {
     const int rows = familyRowCount(Family::proposition);
     for (int row = 0; row < rows; ++row) {
         if (factsOf(*kindOfFamilyRow(Family::proposition, row)).name == args[0])
-            return placeAmount(c, family::proposition, row, args[1]);
+            return placeAmount(c, Family::proposition, row, args[1]);
     }
     // The words in the proposition panel's row order.
     std::string words;
@@ -61,23 +61,23 @@ void prop(ScriptContext& c, const Args& args) {
 
 void big6(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "big6 A");
-    placeAmount(c, family::bigSixEight, 0, args[0]);
+    placeAmount(c, Family::bigSixEight, 0, args[0]);
 }
 
 void big8(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "big8 A");
-    placeAmount(c, family::bigSixEight, 1, args[0]);
+    placeAmount(c, Family::bigSixEight, 1, args[0]);
 }
 
 void field(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "field A");
-    placeAmount(c, family::field, 0, args[0]);
+    placeAmount(c, Family::field, 0, args[0]);
 }
 
 void odds(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "odds N");
     const int i = numberIndexArg(args[0]);
-    openCategory(c.panel, family::rightOdds);
+    openCategory(c.panel, Family::rightOdds);
     Refusal refusal = openRightOddsRow(c.table, c.panel, i);
     if (refusal == Refusal::none) refusal = clickOddsAmount(c.table, c.panel);
     reportRefusal(c, refusal);
@@ -86,7 +86,7 @@ void odds(ScriptContext& c, const Args& args) {
 void layOdds(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "layodds N");
     const int i = numberIndexArg(args[0]);
-    openCategory(c.panel, family::freeOddsOnNo);
+    openCategory(c.panel, Family::freeOddsOnNo);
     showLayOddsRows(c.table, c.panel);
     Refusal refusal = openLayOddsRow(c.table, c.panel, i);
     if (refusal == Refusal::none) refusal = clickOddsAmount(c.table, c.panel);
@@ -97,7 +97,7 @@ void lay(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "lay N WIN");
     const int i = numberIndexArg(args[0]);
     const int win = dollarsArg(args[1]);
-    openCategory(c.panel, family::layNo);
+    openCategory(c.panel, Family::layNo);
     openLayPanel(c.table, c.panel, i, true);
     Refusal refusal = chooseLayWin(c.panel, win);
     if (refusal == Refusal::none) refusal = setWinAmount(c.table, c.panel);

@@ -8,10 +8,10 @@ namespace rollwell {
 // What the bet menu does before a panel is used: the family's category panel
 // opens, right-way families with right-way bets selected, the don't side
 // with wrong-way bets; the centre belongs to both.
-inline void openCategory(BetPanelState& panel, int f) {
+inline void openCategory(BetPanelState& panel, Family f) {
     panel.openFamily = f;
-    if (f <= family::buy) panel.rightWay = true;
-    if (f >= family::dontPassCome) panel.rightWay = false;
+    if (f <= Family::buy) panel.rightWay = true;
+    if (f >= Family::dontPassCome) panel.rightWay = false;
 }
 
 }  // namespace rollwell

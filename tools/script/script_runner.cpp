@@ -49,7 +49,7 @@ ScriptRunner::ScriptRunner(std::ostream& out)
     money_.voices = &window_;
     history_.voices = &window_;
     initTableState(*state_, random_);
-    takeSeat(*state_, 1);
+    takeSeat(*state_, seatOfNumber(1));
     chooseBetUnit(*state_, panel_, defaultUnitText);
     relabelBetMenu(menu_, *state_, panel_.rightWay);
     // A fresh player: a bankroll of 300 chosen and confirmed, goals 50 % and 75 %.

@@ -52,15 +52,15 @@ void down(ScriptContext& c, const Args& args) {
 // panel (families 2 and 9) or the lay panel (family 10).
 void noBet(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "nobet FAMILY ROW");
-    const int f = wholeNumber(args[0], 1, 10, "family");
+    const Family f = familyOf(wholeNumber(args[0], 1, 10, "family"));
     const int row = wholeNumber(args[1], 0, familyRowCount(f) - 1, "row");
     openCategory(c.panel, f);
-    if (f == family::layNo) {
+    if (f == Family::layNo) {
         c.panel.oddsRow = row;
         return noBetLay(c.table, c.panel);
     }
     c.panel.openRow = row;
-    if (f == family::rightOdds || f == family::freeOddsOnNo) return noBetOdds(c.table, c.panel);
+    if (f == Family::rightOdds || f == Family::freeOddsOnNo) return noBetOdds(c.table, c.panel);
     noBetAmount(c.table, c.panel);
 }
 

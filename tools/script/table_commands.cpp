@@ -12,7 +12,7 @@ namespace rollwell {
 namespace {
 
 void printLines(std::ostream& out, const ResultLines& lines, int seat, const char* kind, const char* none) {
-    out << "seat " << seat << ' ' << kind << ' ';
+    out << "seat " << seatNumber(seat) << ' ' << kind << ' ';
     bool any = false;
     lines.forEachLine(seat, [&](int line) {
         if (any) out << " | ";
@@ -28,9 +28,9 @@ void printRoll(std::ostream& out, const TableState& t) {
     out << "point " << t.point << " comeout " << (t.comeOut ? "yes" : "no") << '\n';
     out << "call " << rollCallText(t) << '\n';
     out << "sentence " << rollResultText(t) << '\n';
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        out << "seat " << seat << " result " << t.rollResult[seat].plainText() << " overall "
-            << t.overallResult[seat].plainText() << " table " << t.moneyOnTable[seat].plainText() << '\n';
+    for (int seat = 0; seat < seatCount; ++seat) {
+        out << "seat " << seatNumber(seat) << " result " << t.seat(seat).rollResult.plainText() << " overall "
+            << t.seat(seat).overallResult.plainText() << " table " << t.seat(seat).moneyOnTable.plainText() << '\n';
         printLines(out, t.winLines, seat, "won", "No winners this roll.");
         printLines(out, t.lossLines, seat, "lost", "No losers this roll.");
     }
@@ -38,12 +38,12 @@ void printRoll(std::ostream& out, const TableState& t) {
 
 void seat(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "seat N");
-    takeSeat(c.table, wholeNumber(args[0], 1, seatCount, "seat"));
+    takeSeat(c.table, seatOfNumber(wholeNumber(args[0], 1, seatCount, "seat")));
 }
 
 void shooter(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "shooter N");
-    c.table.shooterSeat = wholeNumber(args[0], 1, seatCount, "shooter");
+    c.table.shooterSeat = seatOfNumber(wholeNumber(args[0], 1, seatCount, "shooter"));
 }
 
 void unit(ScriptContext& c, const Args& args) {
@@ -56,7 +56,7 @@ void unit(ScriptContext& c, const Args& args) {
 
 void bet(ScriptContext& c, const Args& args) {
     expectArgs(args, 3, "bet SEAT SLOT AMOUNT");
-    const int seat = wholeNumber(args[0], 1, seatCount, "seat");
+    const int seat = seatOfNumber(wholeNumber(args[0], 1, seatCount, "seat"));
     const int s = wholeNumber(args[1], 1, betSlotLimit - 1, "slot");
     const std::string& text = args[2];
     const auto amount = parseMoney(text);
@@ -66,7 +66,7 @@ void bet(ScriptContext& c, const Args& args) {
                           "'");
     if (!amount || *amount < Money{})
         throw ScriptError("amount must be a dollar amount of at least 0, not '" + text + "'");
-    c.table.betAmount[s][seat] = *amount;
+    c.table.seat(seat).bets[s] = *amount;
 }
 
 void roll(ScriptContext& c, const Args& args) {
@@ -88,14 +88,16 @@ void roll(ScriptContext& c, const Args& args) {
 void show(ScriptContext& c, const Args& args) {
     expectArgs(args, 0, "show");
     const TableState& t = c.table;
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         for (int s = 0; s < slotCount; ++s) {
-            if (!t.betAmount[s][seat].isZero())
-                c.out << "seat " << seat << " slot " << s << ' ' << t.betAmount[s][seat].plainText() << '\n';
+            if (!t.seat(seat).bets[s].isZero())
+                c.out << "seat " << seatNumber(seat) << " slot " << s << ' ' << t.seat(seat).bets[s].plainText()
+                      << '\n';
         }
         for (int k = 1; k < travelledCount; ++k) {
-            if (!t.travelledBet[k][seat].isZero())
-                c.out << "seat " << seat << " travelled " << k << ' ' << t.travelledBet[k][seat].plainText() << '\n';
+            if (!t.seat(seat).travelled[k].isZero())
+                c.out << "seat " << seatNumber(seat) << " travelled " << k << ' '
+                      << t.seat(seat).travelled[k].plainText() << '\n';
         }
     }
 }

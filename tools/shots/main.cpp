@@ -42,7 +42,7 @@ namespace {
 
 using namespace rollwell;
 
-void placeAmount(TableState& table, int family, int row, int dollars) {
+void placeAmount(TableState& table, Family family, int row, int dollars) {
     BetPanelState panel;
     panel.openFamily = family;
     panel.openRow = row;
@@ -166,10 +166,10 @@ int main(int argc, char* argv[]) {
     resultWatcher.start(0);
 
     auto betAndRoll = [&] {
-        placeAmount(table, family::passCome, 0, 10);
-        placeAmount(table, family::place, 2, 12);
-        placeAmount(table, family::field, 0, 5);
-        placeAmount(table, family::proposition, 6, 5);
+        placeAmount(table, Family::passCome, 0, 10);
+        placeAmount(table, Family::place, 2, 12);
+        placeAmount(table, Family::field, 0, 5);
+        placeAmount(table, Family::proposition, 6, 5);
         game.roll().rollDice();
         GameRun::settle();
     };
@@ -201,7 +201,7 @@ int main(int argc, char* argv[]) {
     ok = save(window, out, "placing_a_bet.png") && ok;
 
     // The point is made: the win goal is met and the result window shows.
-    placeAmount(table, family::place, 2, 120);
+    placeAmount(table, Family::place, 2, 120);
     dice.next = {{3, 3}};
     game.roll().rollDice();
     GameRun::settle();

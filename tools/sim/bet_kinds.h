@@ -7,34 +7,74 @@
 
 namespace rollwell::sim {
 
-// The rows the simulator reports, in report order: each a kind of the
-// catalogue, the odds and the lay odds of every number pooled in one row.
-enum Kind : int {
-    pass, come, dontPass, dontCome, odds, layOdds,
-    place4, buy4 = place4 + 6, lay4 = buy4 + 6,
-    any7 = lay4 + 6, anyCraps, yo, two, three, twelve, hard4, hard6, hard8, hard10, horn, big6, big8, field,
-    kindCount,
-};
+// The rows the simulator reports: the catalogue's kinds in its report order,
+// the kinds of one word (the odds and the lay odds of every number) pooled in
+// the row of the first.
+namespace report {
 
-// The catalogue's kind of each row (for the pooled rows, the number 4's).
-inline constexpr std::array<BetKind, kindCount> reportedKinds{
-    BetKind::pass,     BetKind::come,     BetKind::dontPass, BetKind::dontCome, BetKind::odds4,  BetKind::layOdds4,
-    BetKind::place4,   BetKind::place5,   BetKind::place6,   BetKind::place8,   BetKind::place9, BetKind::place10,
-    BetKind::buy4,     BetKind::buy5,     BetKind::buy6,     BetKind::buy8,     BetKind::buy9,   BetKind::buy10,
-    BetKind::lay4,     BetKind::lay5,     BetKind::lay6,     BetKind::lay8,     BetKind::lay9,   BetKind::lay10,
-    BetKind::any7,     BetKind::anyCraps, BetKind::yo,       BetKind::two,      BetKind::three,  BetKind::twelve,
-    BetKind::hard4,    BetKind::hard6,    BetKind::hard8,    BetKind::hard10,   BetKind::horn,   BetKind::big6,
-    BetKind::big8,     BetKind::field,
-};
+constexpr bool wordBefore(std::size_t i) {
+    for (std::size_t j = 0; j < i; ++j)
+        if (factsOf(catalogue::reportOrder[j]).name == factsOf(catalogue::reportOrder[i]).name) return true;
+    return false;
+}
+
+constexpr int rowCount() {
+    int rows = 0;
+    for (std::size_t i = 0; i < catalogue::reportOrder.size(); ++i) rows += wordBefore(i) ? 0 : 1;
+    return rows;
+}
+
+}  // namespace report
+
+inline constexpr int kindCount = report::rowCount();
+
+// The catalogue's kind of each row: the first of its word.
+inline constexpr std::array<BetKind, kindCount> reportedKinds = [] {
+    std::array<BetKind, kindCount> kinds{};
+    std::size_t row = 0;
+    for (std::size_t i = 0; i < catalogue::reportOrder.size(); ++i)
+        if (!report::wordBefore(i)) kinds[row++] = catalogue::reportOrder[i];
+    return kinds;
+}();
 
 // Each row's name: its kind's word in the catalogue.
 constexpr std::string_view kindName(int k) { return factsOf(reportedKinds[static_cast<std::size_t>(k)]).name; }
 
 // The row a catalogue kind is reported in: the row of its word.
-constexpr Kind reportKindOf(BetKind kind) {
+constexpr int reportRowOf(BetKind kind) {
     for (int k = 0; k < kindCount; ++k)
-        if (kindName(k) == factsOf(kind).name) return static_cast<Kind>(k);
+        if (kindName(k) == factsOf(kind).name) return k;
     return kindCount;
 }
+
+// The rows by name, for the simulator's code and tests; a kind needs no name
+// here to be reported.
+enum Kind : int {
+    pass = reportRowOf(BetKind::pass),
+    come = reportRowOf(BetKind::come),
+    dontPass = reportRowOf(BetKind::dontPass),
+    dontCome = reportRowOf(BetKind::dontCome),
+    odds = reportRowOf(BetKind::odds4),
+    layOdds = reportRowOf(BetKind::layOdds4),
+    place4 = reportRowOf(BetKind::place4),
+    buy4 = reportRowOf(BetKind::buy4),
+    lay4 = reportRowOf(BetKind::lay4),
+    any7 = reportRowOf(BetKind::any7),
+    anyCraps = reportRowOf(BetKind::anyCraps),
+    yo = reportRowOf(BetKind::yo),
+    two = reportRowOf(BetKind::two),
+    three = reportRowOf(BetKind::three),
+    twelve = reportRowOf(BetKind::twelve),
+    hard4 = reportRowOf(BetKind::hard4),
+    hard6 = reportRowOf(BetKind::hard6),
+    hard8 = reportRowOf(BetKind::hard8),
+    hard10 = reportRowOf(BetKind::hard10),
+    horn = reportRowOf(BetKind::horn),
+    big6 = reportRowOf(BetKind::big6),
+    big8 = reportRowOf(BetKind::big8),
+    field = reportRowOf(BetKind::field),
+};
+
+constexpr Kind reportKindOf(BetKind kind) { return static_cast<Kind>(reportRowOf(kind)); }
 
 }  // namespace rollwell::sim

@@ -25,10 +25,10 @@ KindLedger::LineKinds KindLedger::fixedLineKinds() {
 
 void KindLedger::noteLineBetsBeforeThrow() {
     const int seat = table_.humanSeat;
-    kindOfLine_[line::comeBox] = table_.betAmount[slot::comeBox][seat] > Money{} ? (table_.comeOut ? pass : come) : -1;
+    kindOfLine_[line::comeBox] = table_.seat(seat).bets[slot::comeBox] > Money{} ? (table_.comeOut ? pass : come) : -1;
     barKind_ = -1;
-    if (table_.betAmount[slot::dontPass][seat] > Money{}) barKind_ = dontPass;
-    if (table_.betAmount[slot::dontCome][seat] > Money{}) barKind_ = dontCome;
+    if (table_.seat(seat).bets[slot::dontPass] > Money{}) barKind_ = dontPass;
+    if (table_.seat(seat).bets[slot::dontCome] > Money{}) barKind_ = dontCome;
 }
 
 void KindLedger::noteLineBetTravel() {

@@ -23,15 +23,15 @@ const char* kindName(ChipKind kind) {
 
 // What a chip may stand for: the kind it must show and the bet under it.
 struct ChipBet {
-    enum class Under { slot, travelledBet, nothing };
+    enum class Under { slot, travelled, nothing };
     ChipKind kind = ChipKind::none;
     Under under = Under::nothing;
     int index = 0;
 
     Money stake(const TableState& table, int seat) const {
         switch (under) {
-        case Under::slot: return table.betAmount[index][seat];
-        case Under::travelledBet: return table.travelledBet[index][seat];
+        case Under::slot: return table.seat(seat).bets[index];
+        case Under::travelled: return table.seat(seat).travelled[index];
         case Under::nothing: break;
         }
         return Money{};
@@ -39,7 +39,7 @@ struct ChipBet {
     std::string name() const {
         switch (under) {
         case Under::slot: return "slot " + std::to_string(index);
-        case Under::travelledBet: return "travelled line bet " + std::to_string(index);
+        case Under::travelled: return "travelled line bet " + std::to_string(index);
         case Under::nothing: break;
         }
         return "a bet that cannot be there";
@@ -47,7 +47,7 @@ struct ChipBet {
 };
 
 ChipBet slotBet(ChipKind kind, int slot) { return {kind, ChipBet::Under::slot, slot}; }
-ChipBet lineBetOnNumber(int travelledIndex) { return {ChipKind::seatChip, ChipBet::Under::travelledBet, travelledIndex}; }
+ChipBet lineBetOnNumber(int travelledIndex) { return {ChipKind::seatChip, ChipBet::Under::travelled, travelledIndex}; }
 
 // The pass line chip and the don't pass chip stay where they were bet while
 // their bet sits on the point.
@@ -133,9 +133,9 @@ void LayoutCheck::noteComeChipsLeftBehind(const TableState& table) {
     const int n = numberIndexOf(table.total());
     // Not on the come-out roll, whose line bet is the pass line with its own chip.
     const bool comeBetsMoved = n >= 0 && table.rollsSinceLastPoint != 1;
-    for (int seat = 1; seat <= seatCount; ++seat) {
-        const bool movedTogether = comeBetsMoved && table.travelledBet[travelledPass(n)][seat] > Money{} &&
-                                   table.travelledBet[travelledDont(n)][seat] > Money{};
+    for (int seat = 0; seat < seatCount; ++seat) {
+        const bool movedTogether = comeBetsMoved && table.seat(seat).travelled[travelledPass(n)] > Money{} &&
+                                   table.seat(seat).travelled[travelledDont(n)] > Money{};
         bool& leftBehind = comeChipLeftBehind_[static_cast<std::size_t>(seat)];
         leftBehind = table.layout.chip(seat, slot::comeBox).shown && (leftBehind || movedTogether);
     }
@@ -144,7 +144,7 @@ void LayoutCheck::noteComeChipsLeftBehind(const TableState& table) {
 void LayoutCheck::check(const TableState& table, const SeatLedger& ledger, std::int64_t roll,
                         CheckFailures& failures) {
     noteComeChipsLeftBehind(table);
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         checkChips(table, seat, comeChipLeftBehind_[static_cast<std::size_t>(seat)], roll, failures);
     checkMarkers(table, ledger, roll, failures);
 }

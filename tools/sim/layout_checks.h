@@ -31,7 +31,7 @@ private:
     // the come chip stays in the box until a come bet takes the box again.
     void noteComeChipsLeftBehind(const TableState& table);
 
-    std::array<bool, seatCount + 1> comeChipLeftBehind_{};
+    PerSeat<bool> comeChipLeftBehind_{};
 };
 
 }  // namespace rollwell::sim

@@ -34,7 +34,7 @@ void MemoryWatch::observe(std::int64_t roll, std::int64_t residentKiB, CheckFail
     }
     const std::int64_t limit = baselineKiB_ + toleranceKiB_;
     if (residentKiB <= limit) return;
-    failures.push_back({roll, 0, "resident memory grew after the warm-up",
+    failures.push_back({roll, noSeat, "resident memory grew after the warm-up",
                         "at most " + std::to_string(limit) + " KiB (" + std::to_string(baselineKiB_) + " KiB at roll " +
                             std::to_string(baselineRoll_) + " and " + std::to_string(toleranceKiB_) + " KiB more)",
                         std::to_string(residentKiB) + " KiB"});

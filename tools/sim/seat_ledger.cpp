@@ -27,7 +27,7 @@ void SeatLedger::seatSettled(int seat) {
         s.lostThisRoll += d.lost;
         s.decidedNet += d.won - d.lost;
     }
-    s.rollResults += table_.rollResult[static_cast<std::size_t>(seat)];
+    s.rollResults += table_.seat(seat).rollResult;
 }
 
 }  // namespace rollwell::sim

@@ -8,7 +8,7 @@ namespace rollwell::sim {
 namespace {
 TableState& seated(TableState& table, SeededRandom& random) {
     initTableState(table, random);
-    takeSeat(table, 1);
+    takeSeat(table, 0);
     return table;
 }
 }  // namespace

@@ -39,14 +39,14 @@ void BetMenuController::chooseCategory(int row) {
     showMenu();
     if (!choice.reopen) return;
     closeBetPanels();
-    if (choice.family == family::buy) {
+    if (choice.family == Family::buy) {
         window_.voices().stopCharacter(everySlot);
         window_.voices().sayText(std::string(minimumBuyBetSpeech), stickmanSlot);
     }
-    if (choice.family != 0) panels_.open(choice.family);
+    if (choice.family != Family::none) panels_.open(choice.family);
     // The question and "Skip this lesson" stay over the panel just opened.
     raiseKeptOnTop(window_.panelParent());
-    if (choice.family == family::proposition) window_.propositionMenuOpened();
+    if (choice.family == Family::proposition) window_.propositionMenuOpened();
 }
 
 void BetMenuController::switchWay(int index) {

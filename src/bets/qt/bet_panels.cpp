@@ -54,9 +54,9 @@ int rowTopInWindow(RowPanel& panel, int row) {
     return panel.y() + panel.caption(row).y();
 }
 
-bool isNumberPanelFamily(int f) {
-    return f == family::place || f == family::buy || f == family::layNo || f == family::rightOdds ||
-           f == family::freeOddsOnNo || f == family::proposition;
+bool isNumberPanelFamily(Family f) {
+    return f == Family::place || f == Family::buy || f == Family::layNo || f == Family::rightOdds ||
+           f == Family::freeOddsOnNo || f == Family::proposition;
 }
 
 }  // namespace
@@ -71,7 +71,8 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
       lay_(new LayAmountPanel(&window.panelParent())),
       noLineBetNote_(categories_.rightOdds->note(betNames::noLineBetNote)),
       noDontBetNote_(categories_.layOdds->note(betNames::noDontBetNote)) {
-    for (int f = family::passCome; f <= family::layNo; ++f) connectPanel(f);
+    for (int code = familyCode(Family::passCome); code <= familyCode(Family::layNo); ++code)
+        connectPanel(familyOf(code));
     connectAmountPanels();
     addSwitches();
     addHornNote();
@@ -91,7 +92,7 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
     showModel();
 }
 
-void BetPanels::connectPanel(int f) {
+void BetPanels::connectPanel(Family f) {
     RowPanel* panel = categories_.ofFamily(f);
     connect(panel, &RowPanel::rowPointed, this, [this, f](int row) { pointRow(f, row); });
     connect(panel, &RowPanel::captionClicked, this, [this, f](int row) { clickCaption(f, row); });
@@ -218,10 +219,10 @@ Button3D* BetPanels::addTakeDown(RowPanel& panel, const char* name, const char* 
     return button;
 }
 
-void BetPanels::open(int f) {
+void BetPanels::open(Family f) {
     state_.openFamily = f;
     state_.shownFamily = f;
-    if (f == family::freeOddsOnNo) showLayOddsRows(table_, state_);
+    if (f == Family::freeOddsOnNo) showLayOddsRows(table_, state_);
     if (RowPanel* panel = categories_.ofFamily(f)) {
         panel->show();
         panel->raise();
@@ -230,8 +231,8 @@ void BetPanels::open(int f) {
 }
 
 void BetPanels::closeAll() {
-    state_.shownFamily = 0;
-    hoveredFamily_ = 0;
+    state_.shownFamily = Family::none;
+    hoveredFamily_ = Family::none;
     hoveredRow_ = 0;
     hoveredAmount_ = 0;
     for (RowPanel* panel : categories_.all()) {
@@ -267,10 +268,10 @@ void BetPanels::showLineFigures() {
 
 // Big 6 and 8, twins, and the field show their odds and edge whatever is pointed at.
 void BetPanels::showFixedFigures() {
-    const BetInfo big = betInfo(family::bigSixEight, 0, state_.oddsMultiple, table_.rules);
+    const BetInfo big = betInfo(Family::bigSixEight, 0, state_.oddsMultiple, table_.rules);
     categories_.bigSixEight->trueOdds()->setText(shown(big.trueOdds));
     categories_.bigSixEight->edge().setText(shown(big.houseEdge));
-    categories_.field->edge().setText(shown(betInfo(family::field, 0, state_.oddsMultiple, table_.rules).houseEdge));
+    categories_.field->edge().setText(shown(betInfo(Family::field, 0, state_.oddsMultiple, table_.rules).houseEdge));
 }
 
 void BetPanels::showUnitsAgain() {
@@ -278,49 +279,49 @@ void BetPanels::showUnitsAgain() {
     showModel();
 }
 
-void BetPanels::pointRow(int f, int row) {
+void BetPanels::pointRow(Family f, int row) {
     RowPanel& panel = *categories_.ofFamily(f);
     if (hoveredFamily_ == f && hoveredRow_ == row + 1) return;
     if (hoveredFamily_ == f && hoveredRow_ > 0) panel.caption(hoveredRow_ - 1).setBackgroundColour(panel.rowColour(hoveredRow_ - 1));
     hoveredFamily_ = f;
     hoveredRow_ = row + 1;
-    panel.caption(row).setBackgroundColour(f == family::bigSixEight ? betColour::pointedBigRow : betColour::pointedRow);
+    panel.caption(row).setBackgroundColour(f == Family::bigSixEight ? betColour::pointedBigRow : betColour::pointedRow);
     const PointedRow pointed = pointAtPanelRow(table_, state_, f, row);
     if (!pointed.showsInfo) return;
     if (TextLabel* trueOdds = panel.trueOdds()) trueOdds->setText(shown(pointed.info.trueOdds));
     panel.edge().setText(shown(pointed.info.houseEdge));
-    if (f != family::proposition) return;
+    if (f != Family::proposition) return;
     if (pointed.hornNote) placeHornNote();
     hornNote_->setVisible(pointed.hornNote);
 }
 
-void BetPanels::clickCaption(int f, int row) {
-    if (f == family::layNo) {
+void BetPanels::clickCaption(Family f, int row) {
+    if (f == Family::layNo) {
         openLayPanelAt(row, false, 0, aboveRow);
         return;
     }
     if (!isAmountFamily(f)) return;
-    openAmountPanelAt(f, row, f == family::buy);
+    openAmountPanelAt(f, row, f == Family::buy);
 }
 
-void BetPanels::clickCell(int f, int column, int row) {
-    if (isNumberPanelFamily(f) || f == family::bigSixEight) pointRow(f, row);
+void BetPanels::clickCell(Family f, int column, int row) {
+    if (isNumberPanelFamily(f) || f == Family::bigSixEight) pointRow(f, row);
     if (isAmountFamily(f)) {
         openAmountPanelAt(f, row, true);
-        if (f == family::proposition) window_.propositionBoxClicked();
-    } else if ((f == family::rightOdds || f == family::freeOddsOnNo) && column == 1) {
+        if (f == Family::proposition) window_.propositionBoxClicked();
+    } else if ((f == Family::rightOdds || f == Family::freeOddsOnNo) && column == 1) {
         openOddsPanelAt(f, row);
-    } else if (f == family::layNo && column < 2) {
+    } else if (f == Family::layNo && column < 2) {
         openLayPanelAt(row, true, 1, layPanelAboveRow);
     }
 }
 
-void BetPanels::openAmountPanelAt(int f, int row, bool playClick) {
+void BetPanels::openAmountPanelAt(Family f, int row, bool playClick) {
     state_.openFamily = f;
     openAmountPanel(table_, state_, row, playClick);
     if (state_.buyUnits) showUnitList(buyUnitEntries(), state_.unitText);
     RowPanel& panel = *categories_.ofFamily(f);
-    const int top = f == family::field ? panel.y() : rowTopInWindow(panel, row) - aboveRow;
+    const int top = f == Family::field ? panel.y() : rowTopInWindow(panel, row) - aboveRow;
     amount_->move(panel.x() + panel.width(), std::max(0, top));
     amount_->show();
     amount_->raise();
@@ -328,8 +329,8 @@ void BetPanels::openAmountPanelAt(int f, int row, bool playClick) {
     changed();
 }
 
-void BetPanels::openOddsPanelAt(int f, int row) {
-    const Refusal refusal = f == family::rightOdds ? openRightOddsRow(table_, state_, row)
+void BetPanels::openOddsPanelAt(Family f, int row) {
+    const Refusal refusal = f == Family::rightOdds ? openRightOddsRow(table_, state_, row)
                                                    : openLayOddsRow(table_, state_, row);
     if (refusal != Refusal::none) return;
     RowPanel& panel = *categories_.ofFamily(f);
@@ -406,7 +407,7 @@ void BetPanels::showGameOdds() {
     odds_->gameOdds().setText(entry);
     const QSignalBlocker quiet(&odds_->oddsList());
     odds_->oddsList().setCurrentText(entry);
-    for (const int f : {family::rightOdds, family::freeOddsOnNo})
+    for (const Family f : {Family::rightOdds, Family::freeOddsOnNo})
         categories_.ofFamily(f)->edge().setText(shown(betInfo(f, 0, state_.oddsMultiple, table_.rules).houseEdge));
     showLineFigures();
 }

@@ -9,6 +9,7 @@
 
 #include "bets/bet_panel_state.h"
 #include "bets/qt/category_panels.h"
+#include "engine/bet_family.h"
 
 class QAction;
 class QCheckBox;
@@ -43,7 +44,7 @@ public:
     QAction& closeKey() { return *closeKey_; }
 
     // Shows the panel of a family and makes it the one bet from.
-    void open(int family);
+    void open(Family family);
     // Every panel hides and takes its normal colours.
     void closeAll();
     // The line panels' headings, captions and figures follow the point.
@@ -61,17 +62,17 @@ public:
     void chooseUnitFromOptions(const QString& text);
 
 private:
-    void connectPanel(int family);
+    void connectPanel(Family family);
     void connectAmountPanels();
     void addSwitches();
     void addHornNote();
     void addCloseKey();
     void placeHornNote();
-    void pointRow(int family, int row);
-    void clickCaption(int family, int row);
-    void clickCell(int family, int column, int row);
-    void openAmountPanelAt(int family, int row, bool playClick);
-    void openOddsPanelAt(int family, int row);
+    void pointRow(Family family, int row);
+    void clickCaption(Family family, int row);
+    void clickCell(Family family, int column, int row);
+    void openAmountPanelAt(Family family, int row, bool playClick);
+    void openOddsPanelAt(Family family, int row);
     void openLayPanelAt(int row, bool playClick, int besideRow, int above);
     void showUnitList(std::span<const std::string> entries, const std::string& chosen);
     void pointAmount(int index);
@@ -98,7 +99,7 @@ private:
     QAction* closeKey_ = nullptr;
     TextLabel* noLineBetNote_;
     TextLabel* noDontBetNote_;
-    int hoveredFamily_ = 0;
+    Family hoveredFamily_ = Family::none;
     int hoveredRow_ = 0;  // 1 + the row pointed at last; 0 = none
     int hoveredAmount_ = 0;
     std::vector<std::pair<QCheckBox*, bool TableState::*>> switches_;

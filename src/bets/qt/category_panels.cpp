@@ -133,18 +133,18 @@ CategoryPanels buildCategoryPanels(QWidget* window) {
     return panels;
 }
 
-RowPanel* CategoryPanels::ofFamily(int f) const {
+RowPanel* CategoryPanels::ofFamily(Family f) const {
     switch (f) {
-        case family::passCome: return passCome;
-        case family::rightOdds: return rightOdds;
-        case family::place: return place;
-        case family::buy: return buy;
-        case family::proposition: return proposition;
-        case family::bigSixEight: return bigSixEight;
-        case family::field: return field;
-        case family::dontPassCome: return dontPassCome;
-        case family::freeOddsOnNo: return layOdds;
-        case family::layNo: return lay;
+        case Family::passCome: return passCome;
+        case Family::rightOdds: return rightOdds;
+        case Family::place: return place;
+        case Family::buy: return buy;
+        case Family::proposition: return proposition;
+        case Family::bigSixEight: return bigSixEight;
+        case Family::field: return field;
+        case Family::dontPassCome: return dontPassCome;
+        case Family::freeOddsOnNo: return layOdds;
+        case Family::layNo: return lay;
         default: return nullptr;
     }
 }

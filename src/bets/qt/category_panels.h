@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/bet_family.h"
+
 class QWidget;
 
 namespace rollwell {
@@ -22,7 +24,7 @@ struct CategoryPanels {
     RowPanel* lay = nullptr;
 
     // The panel of a bet family (1..10); null for another number.
-    RowPanel* ofFamily(int family) const;
+    RowPanel* ofFamily(Family family) const;
     std::array<RowPanel*, 10> all() const;
 };
 

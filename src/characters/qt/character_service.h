@@ -7,7 +7,8 @@
 namespace rollwell {
 
 // What a roll asks of the table's animated characters besides their voices:
-// gestures, showing and the thoughts. Slots as in base/character_slots.h.
+// gestures, showing and the thoughts. Slots as in base/character_slots.h;
+// a seat is the rules' seat index, whose player stands in seatSlot(seat).
 // Until the characters walk in, every request completes at once and says nothing.
 class CharacterService : public CharacterVoices {
 public:

@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "base/character_slots.h"
 #include "engine/table_state.h"
 #include "characters/qt/request_wait.h"
 #include "kit/qt/flow_waits.h"
@@ -188,14 +189,14 @@ void TableCharacters::showCentreCharacters() {
 }
 
 void TableCharacters::playBetGesture(int seat) {
-    if (AnimatedCharacter* c = character(seat)) {
+    if (AnimatedCharacter* c = character(seatSlot(seat))) {
         c->stopAll();
         c->play("bet");
     }
 }
 
 Task<> TableCharacters::playDiceGesture(int seat, const std::string& animation, bool wait) {
-    AnimatedCharacter* shooter = character(seat);
+    AnimatedCharacter* shooter = character(seatSlot(seat));
     if (shooter == nullptr) co_return;
     const RequestHandle gesture = shooter->play(QString::fromStdString(animation));
     if (wait) co_await requestFinished(*this, gesture);
@@ -205,19 +206,19 @@ Task<> TableCharacters::shooterChatter(int seat, int point, bool wait) {
     const std::string line = chatter_.shooterLine(point, options_.characterComments);
     if (line.empty()) co_return;
     if (wait)
-        co_await speak(line, seat, 1);
+        co_await speak(line, seatSlot(seat), 1);
     else
-        sayText(line, seat);
+        sayText(line, seatSlot(seat));
 }
 
 void TableCharacters::suspendThoughts(bool suspended) {
     if (thoughts_) thoughts_->setSuspended(suspended);
 }
 
-int TableCharacters::currentSeat() const { return table_.currentSeat; }
+int TableCharacters::humanSeat() const { return table_.humanSeat; }
 
 void TableCharacters::think(int seat, const std::string& text) {
-    if (AnimatedCharacter* c = character(seat)) c->think(QString::fromStdString(text));
+    if (AnimatedCharacter* c = character(seatSlot(seat))) c->think(QString::fromStdString(text));
 }
 
 void TableCharacters::playIdle(const IdleGesture& gesture) {

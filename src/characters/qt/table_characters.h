@@ -98,7 +98,7 @@ public:
 
 private:
     // ThoughtStage
-    int currentSeat() const override;
+    int humanSeat() const override;
     std::string playerName() const override { return playerName_; }
     void think(int seat, const std::string& text) override;
 

@@ -36,8 +36,8 @@ public:
     TextLabel& value(Value which) { return *values_[which]; }
     TextLabel& seatName() { return *seatName_; }
     TextBox& list(List which) { return *lists_[which]; }
-    // Seats 1 to 6.
-    QRadioButton& seatButton(int seat) { return *seatButtons_.at(static_cast<std::size_t>(seat - 1)); }
+    // By the seat's index; the buttons read seats 1 to 6.
+    QRadioButton& seatButton(int seat) { return *seatButtons_.at(static_cast<std::size_t>(seat)); }
     Button3D& ok() { return *ok_; }
     BankrollChart& chart() { return *chart_; }
 

@@ -25,8 +25,6 @@ namespace {
 const QColor humanButtonText(128, 0, 0);
 const QColor humanNameText(192, 0, 0);
 
-bool isSeat(int seat) { return seat >= 1 && seat <= seatCount; }
-
 void setTextColour(QWidget& widget, const QColor& colour) {
     QPalette colours = widget.palette();
     colours.setColor(QPalette::WindowText, colour);
@@ -40,7 +38,7 @@ HistoryWindow::HistoryWindow(const RollHistory& history, const TableState& table
     : HistoryForm(&host.historyOwner()), history_(history), table_(table), host_(host) {
     setWindowModality(Qt::ApplicationModal);
     connect(&slider(), &QScrollBar::valueChanged, this, &HistoryWindow::showRoll);
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         connect(&seatButton(seat), &QRadioButton::clicked, this, [this, seat] { chooseSeat(seat); });
     connect(&ok(), &Button3D::clicked, this, &QWidget::close);
 }
@@ -53,7 +51,7 @@ void HistoryWindow::open() {
         slider().setMaximum(historySliderMaximum(table_));
         slider().setValue(slider().maximum());
     }
-    if (isSeat(table_.humanSeat)) {
+    if (table_.seated()) {
         seatButton(table_.humanSeat).setChecked(true);
         chooseSeat(table_.humanSeat);
     }
@@ -76,7 +74,7 @@ void HistoryWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void HistoryWindow::nameSeats() {
-    for (int seat = 1; seat <= seatCount; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         QRadioButton& button = seatButton(seat);
         button.setText(shown(host_.seatName(seat)));
         setTextColour(button, seat == table_.humanSeat ? humanButtonText : QColor(Qt::black));

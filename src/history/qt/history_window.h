@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/seats.h"
 #include "history/qt/history_form.h"
 
 namespace rollwell {
@@ -40,7 +41,7 @@ private:
     const RollHistory& history_;
     const TableState& table_;
     HistoryWindowHost& host_;
-    int seat_ = 0;
+    int seat_ = noSeat;
 };
 
 }  // namespace rollwell

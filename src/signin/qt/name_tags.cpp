@@ -21,7 +21,7 @@ NameTags::NameTags(QWidget& table) {
 
 void NameTags::showNames(const SeatNames& names) {
     for (int seat = 1; seat <= seatCount; ++seat) {
-        const std::string& name = names[static_cast<std::size_t>(seat)];
+        const std::string& name = names[static_cast<std::size_t>(seatOfNumber(seat))];
         tag(seat).setText(shown(name));
         tag(seat).setVisible(!name.empty());
     }

@@ -12,7 +12,8 @@ namespace rollwell {
 
 class TurnedText;
 
-// The six name tags `fxrt_nameTag1..6` by the seats; a tag shows while its seat has a name.
+// The six name tags `fxrt_nameTag1..6` by the seats, each by its seat's
+// number 1..6; a tag shows while its seat has a name.
 class NameTags {
 public:
     explicit NameTags(QWidget& table);

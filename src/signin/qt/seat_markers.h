@@ -25,7 +25,7 @@ public:
     void hideAll();
 
 signals:
-    void seatClicked(int seat);
+    void seatClicked(int number); // the seat as the player reads it, 1..6
 
 private:
     std::array<ShapeButton*, seatCount + 1> markers_{};

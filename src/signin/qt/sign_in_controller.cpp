@@ -93,10 +93,11 @@ void SignInController::pickName(int row) {
     showState();
 }
 
-void SignInController::chooseSeat(int seat) {
+void SignInController::chooseSeat(int number) {
     SeatNames computerNames;
-    for (int i = 1; i <= seatCount; ++i) computerNames[static_cast<std::size_t>(i)] = host_.computerPlayerName(i);
-    startFlow(showStateAfter(rollwell::chooseSeat(state_, records(), seat, computerNames)));
+    for (int seat = 0; seat < seatCount; ++seat)
+        computerNames[static_cast<std::size_t>(seat)] = host_.computerPlayerName(seatNumber(seat));
+    startFlow(showStateAfter(rollwell::chooseSeat(state_, records(), seatOfNumber(number), computerNames)));
 }
 
 Task<> SignInController::showStateAfter(Task<bool> step) {
@@ -154,10 +155,10 @@ Task<> SignInController::soundEffectEnded() { return soundEffectEnd(host_.sound(
 
 void SignInController::seatsNamed(int humanSeat) {
     tags_.showNames(state_.seatNames);
-    host_.showHumanChip(humanSeat);
+    host_.showHumanChip(seatNumber(humanSeat));
     for (int seat = 1; seat <= seatCount; ++seat) {
         markers_->marker(seat).hide();
-        host_.setLegendName(seat, state_.seatNames[static_cast<std::size_t>(seat)]);
+        host_.setLegendName(seat, state_.seatNames[static_cast<std::size_t>(seatOfNumber(seat))]);
         host_.showSeatChip(seat, tags_.chipPlace(seat));
     }
     host_.setStatisticsHeading(state_.statsHeading);

@@ -45,7 +45,7 @@ private:
     void pressClear();
     void pressRemove();
     void pickName(int row);
-    void chooseSeat(int seat);
+    void chooseSeat(int number); // the seat marker clicked, 1..6
     void backToSignIn();
     void showState();
     // A step of the sign-in, and the panels shown as it leaves them.

@@ -45,7 +45,7 @@ QPixmap HistoryCommand::dieFace(int face, bool red) { return parts_.view.bigDieF
 // The player's own name at the human's seat, the computer player's elsewhere.
 std::string HistoryCommand::seatName(int seat) {
     if (seat == parts_.table.humanSeat) return parts_.signIn.playerName;
-    return parts_.characters.displayName(seat);
+    return parts_.characters.displayName(seatSlot(seat));
 }
 
 }  // namespace rollwell

@@ -32,7 +32,7 @@ void TableBetWindow::hideRollResults() {
 void TableBetWindow::tableChanged() {
     p_.screen.tableChanged();
     const TableState& t = p_.table;
-    const bool betsDown = t.moneyOnTable[static_cast<std::size_t>(t.humanSeat)] > Money{};
+    const bool betsDown = t.human().moneyOnTable > Money{};
     if (betsDown && !t.rollInProgress && p_.money.bankrollConfirmed) p_.window.betMenu().rollDice().setEnabled(true);
 }
 
@@ -63,6 +63,6 @@ void TableBetWindow::diceBackToShooter() {
     p_.view.placeDiceAtShooter(p_.table);
 }
 
-void TableBetWindow::playHumanBetGesture() { p_.characters.playBetGesture(p_.table.currentSeat); }
+void TableBetWindow::playHumanBetGesture() { p_.characters.playBetGesture(p_.table.humanSeat); }
 
 }  // namespace rollwell

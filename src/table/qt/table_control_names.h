@@ -78,7 +78,8 @@ inline constexpr char winMarkers[] = "fxi_winPrimary";
 inline constexpr char alternateWinMarkers[] = "fxi_winAlternate";
 inline constexpr char puckOff[] = "fxi_off";
 inline constexpr char puckOn[] = "fxi_on";
-// A seat's chip on the layout, its number and the chip's place following without underscores between them.
+// A seat's chip on the layout, the seat's number (1..6) and the chip's place following without
+// underscores between them.
 inline QString chipPile(int seat, int chip) { return QStringLiteral("fxi_dollarPile%1_%2").arg(seat).arg(chip); }
 
 }  // namespace rollwell::tableNames

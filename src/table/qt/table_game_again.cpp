@@ -24,7 +24,7 @@ void TableGame::buildSameBetsAgain() {
 // Held back as the bet menu is: during a roll, before a seat, while the
 // money manager or the first lesson waits.
 void TableGame::betSameAgain() {
-    if (table_->rollInProgress || table_->humanSeat == 0 || betWindow_->moneyManagerOpen() ||
+    if (table_->rollInProgress || !table_->seated() || betWindow_->moneyManagerOpen() ||
         betWindow_->betLessonPending()) {
         sound_.playSoundEffect(table_->rollInProgress ? SoundEffect::twang : SoundEffect::error);
         return;

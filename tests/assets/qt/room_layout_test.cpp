@@ -59,7 +59,7 @@ const std::vector<Bet> bets{{"pass line", 0}, {"come", 1},    {"don't pass", 3},
 
 std::vector<QColor> seatColours(const QImage& image, int place) {
     std::vector<QColor> c;
-    for (int seat = 1; seat <= 6; ++seat) c.push_back(meanColourAround(image, betMiddle(seat, place)));
+    for (int seat = 0; seat < seatCount; ++seat) c.push_back(meanColourAround(image, betMiddle(seat, place)));
     return c;
 }
 
@@ -67,7 +67,7 @@ QColor areaColour(const QImage& image, int place) { return meanColour(seatColour
 
 QColor numberBoxColour(const QImage& image) {
     std::vector<QColor> c;
-    for (int seat = 1; seat <= 6; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         for (int row = 0; row < 6; ++row) c.push_back(meanColourAround(image, placeBetMiddle(seat, row)));
     return meanColour(c);
 }
@@ -92,7 +92,7 @@ TEST(RoomLayout, EveryNumberRowPlaceLiesOnANumberBox) {
     for (const Room& room : rooms()) {
         SCOPED_TRACE(room.name.toStdString());
         std::vector<QColor> placeBets, comeBets;
-        for (int seat = 1; seat <= 6; ++seat)
+        for (int seat = 0; seat < seatCount; ++seat)
             for (int row = 0; row < 6; ++row) {
                 placeBets.push_back(meanColourAround(room.image, placeBetMiddle(seat, row)));
                 comeBets.push_back(meanColourAround(room.image, comeMiddle(seat, row)));
@@ -135,7 +135,7 @@ TEST(RoomLayout, BetsOfOneColourArePartedByALine) {
     const std::vector<std::pair<int, int>> sameColour{{25, 24}, {25, 26}, {24, 27}, {26, 27}, {28, 30}, {28, 29}};
     for (const Room& room : rooms()) {
         SCOPED_TRACE(room.name.toStdString());
-        for (int seat = 1; seat <= 6; ++seat) {
+        for (int seat = 0; seat < seatCount; ++seat) {
             for (auto [a, b] : sameColour)
                 EXPECT_TRUE(lineBetween(room.image, betMiddle(seat, a), betMiddle(seat, b)))
                     << "seat " << seat << ", places " << a << " and " << b;

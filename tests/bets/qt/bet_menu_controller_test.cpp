@@ -52,7 +52,7 @@ TEST_F(BetMenuTest, DuringARollTheMenuTwangsAndOpensNothing) {
 }
 
 TEST_F(BetMenuTest, BeforeASeatIsTakenTheMenuSoundsAnError) {
-    table->currentSeat = 0;
+    table->humanSeat = noSeat;
     clickOn(gameName(betNames::menuRows, 5));
     EXPECT_FALSE(shows(betNames::propositionPanel));
     EXPECT_EQ(services.calls, std::vector<std::string>{"sound 2"});
@@ -166,7 +166,7 @@ TEST_F(BetMenuTest, TheLayOddsNoteShowsUntilTheirPanelFirstListsADontBet) {
 
     clickOn(betNames::rollDice);  // a second 9: the don't bet is gone, the note does not come back
     clickOn(gameName(betNames::menuRows, 2));
-    EXPECT_EQ(table->travelledBet[travelledDont(4)][1], Money{});
+    EXPECT_EQ(table->human().travelled[travelledDont(4)], Money{});
     EXPECT_FALSE(shows(betNames::noDontBetNote));
 }
 

@@ -45,7 +45,7 @@ protected:
     void SetUp() override {
         SeededRandom random(1);
         initTableState(*table, random);
-        takeSeat(*table, 1);
+        takeSeat(*table, 0);
         window.attach(services.partsFor(*table));
         table->listeners.add(services);
         // The controller reads the stored unit and odds as it is made.
@@ -98,7 +98,7 @@ protected:
 
     // A point of five, or whatever total is given, with a pass line bet of `line` dollars.
     void pointWithPassLine(int total, int line) {
-        table->betAmount[1][1] = Money::dollars(line);
+        table->human().bets[1] = Money::dollars(line);
         nextRoll = total == 4 ? std::pair{1, 3} : total == 5 ? std::pair{1, 4} : std::pair{2, 4};
         playRoll(*table, nextRoll.first, nextRoll.second);
         menu->relabelBetMenu();

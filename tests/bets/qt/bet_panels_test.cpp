@@ -33,7 +33,7 @@ TEST_P(AmountLabelTest, ClickPutsTheBetOnTheTableAndShowsIt) {
     ASSERT_TRUE(shows(betNames::amountPanel));
     clickOn(gameName(betNames::amountLabels, c.amountLabel));
     EXPECT_EQ(textOf(c.amountCell), c.shown);
-    EXPECT_EQ(table->betAmount[c.slot][1], Money::dollars(c.dollars));
+    EXPECT_EQ(table->human().bets[c.slot], Money::dollars(c.dollars));
     EXPECT_EQ(control<TextLabel>(gameName(betNames::amountLabels, c.amountLabel)).backgroundColour(),
               betColour::amountChosen);
     EXPECT_GT(tableRefreshes, 0);
@@ -78,7 +78,7 @@ TEST_F(BetPanelsTest, NoBetTakesBackTheBetOfTheOpenRow) {
     clickOn(gameName(betNames::amountLabels, 1));
     clickOn(betNames::noBetAmount);
     EXPECT_EQ(textOf(betNames::fieldAmount), "");
-    EXPECT_EQ(table->betAmount[33][1], Money{});
+    EXPECT_EQ(table->human().bets[33], Money{});
 }
 
 TEST_F(BetPanelsTest, TakePlaceBetsDownEmptiesTheirCells) {
@@ -90,7 +90,7 @@ TEST_F(BetPanelsTest, TakePlaceBetsDownEmptiesTheirCells) {
     clickOn(betNames::takePlaceBetsDown);
     EXPECT_EQ(textOf(gameName(betNames::placeAmounts, 0)), "");
     EXPECT_EQ(textOf(gameName(betNames::placeAmounts, 2)), "");
-    EXPECT_EQ(table->betAmount[10][1], Money{});
+    EXPECT_EQ(table->human().bets[10], Money{});
 }
 
 struct SwitchCase {
@@ -281,7 +281,7 @@ TEST_F(BetPanelsTest, FreeOddsAreSizedFromThePassLineAndPlaced) {
     EXPECT_EQ(textOf(betNames::oddsAmount), "$ 10.00");
     clickOn(betNames::oddsAmount);
     EXPECT_EQ(textOf(gameName(betNames::rightOddsBets, 1)), "$ 10.00");
-    EXPECT_EQ(table->betAmount[3][1], Money::dollars(10));
+    EXPECT_EQ(table->human().bets[3], Money::dollars(10));
     clickOn(betNames::noBetOdds);
     EXPECT_EQ(textOf(gameName(betNames::rightOddsBets, 1)), "");
 }

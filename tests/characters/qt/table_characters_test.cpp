@@ -74,7 +74,7 @@ protected:
                                  "Stickman9M", "DealerWW"}) {
             putFile(QString(name) + ".acs");
         }
-        table.shooterSeat = 3;
+        table.shooterSeat = seatOfNumber(3);
     }
     void putFile(const QString& name) {
         QFile file(folder.filePath(name));
@@ -174,7 +174,7 @@ TEST_F(CharactersAtTheTable, EveryRequestToAnEmptySlotIsLetPass) {
         characters.stopCharacter(slot);
         characters.hideCharacter(slot);
     }
-    for (int seat = 1; seat <= 6; ++seat) {
+    for (int seat = 0; seat < seatCount; ++seat) {
         characters.playBetGesture(seat);
         startFlow(characters.playDiceGesture(seat, "throw", true));
         startFlow(characters.shooterChatter(seat, 6, true));
@@ -266,8 +266,8 @@ TEST_F(CharactersAtTheTable, HidingNinetyNineHidesEveryoneAtTheTable) {
 
 TEST_F(CharactersAtTheTable, TheShootersGesturesGoToItsCharacter) {
     ASSERT_TRUE(load().empty());
-    startFlow(characters.playDiceGesture(3, "getDice", true));
-    characters.playBetGesture(5);
+    startFlow(characters.playDiceGesture(seatOfNumber(3), "getDice", true));
+    characters.playBetGesture(seatOfNumber(5));
     EXPECT_EQ(at(3).log.back(), "play getDice");
     EXPECT_EQ(at(5).log.back(), "play bet");
 }

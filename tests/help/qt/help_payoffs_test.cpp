@@ -67,17 +67,16 @@ TEST_F(HelpPayoffs, PlaceBuyAndFreeOddsOnEveryNumber) {
 }
 
 // One seat at a fresh table with the given dice: what a $10 bet on `slot` wins.
-Money winOf(int slot, int die1, int die2, void (*settle)(TableState&), int rollsSinceLastPoint = 1) {
+Money winOf(int slot, int die1, int die2, void (*settle)(TableState&, int), int rollsSinceLastPoint = 1) {
     TableState table;
     SeededRandom random(1);
     initTableState(table, random);
-    takeSeat(table, 1);
-    table.currentSeat = 1;
+    takeSeat(table, 0);
     table.rollsSinceLastPoint = rollsSinceLastPoint;
     table.dice = {0, die1, die2};
-    table.bet(slot) = Money::dollars(10);
-    settle(table);
-    return table.wonNow();
+    table.human().bets[slot] = Money::dollars(10);
+    settle(table, table.humanSeat);
+    return table.human().rows[table.rollIndex()].won;
 }
 
 struct OneRollCase {
@@ -87,7 +86,7 @@ struct OneRollCase {
     int slot;
     int die1;
     int die2;
-    void (*settle)(TableState&);
+    void (*settle)(TableState&, int);
 };
 
 TEST_F(HelpPayoffs, EveryOneRollAndLineBet) {

@@ -51,7 +51,7 @@ TEST_F(PanelTest, ChooserOffersTheFifteenBankrollsAndTakesTypedAmounts) {
 TEST_F(PanelTest, PickingAnEntrySetsTheBankrollAndBothGoalsExactly) {
     moneyPanel->showModel();
     pickEntry(onTable<QComboBox>(moneyNames::bankrollChooser), 5);
-    EXPECT_EQ(table->bankroll[1], Money::dollars(1000));
+    EXPECT_EQ(table->human().bankroll, Money::dollars(1000));
     EXPECT_EQ(onTable<QComboBox>(moneyNames::bankrollChooser).currentText(), "$  1000");
     const char* const labels[] = {"50%", "$500", "75%", "$750"};  // the goal amounts in order
     for (int i = 0; i < 4; ++i) EXPECT_EQ(tableText(gameName(moneyNames::goalAmounts, i)), labels[i]) << i;
@@ -73,8 +73,8 @@ TEST_P(TypedBankrollTest, OkTakesTheTypedAmountForEverySeat) {
     type(onTable<QComboBox>(moneyNames::bankrollChooser), GetParam().typed);
     click(onTable(moneyNames::ok));
     EXPECT_TRUE(money.bankrollConfirmed);
-    for (int seat = 1; seat <= seatCount; ++seat) EXPECT_EQ(table->bankroll[seat], GetParam().bankroll) << seat;
-    EXPECT_EQ(table->sessionBankroll[1], GetParam().bankroll);
+    for (int seat = 0; seat < seatCount; ++seat) EXPECT_EQ(table->seat(seat).bankroll, GetParam().bankroll) << seat;
+    EXPECT_EQ(table->human().sessionBankroll, GetParam().bankroll);
     EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), GetParam().bankroll.plainText());
     EXPECT_FALSE(moneyPanel->isVisible());
     EXPECT_TRUE(onTable(moneyNames::back).isEnabled());
@@ -105,7 +105,7 @@ TEST_P(RefusedBankrollTest, OkRefusesWithTheMessageAndKeepsThePanel) {
     money.bankrollConfirmed = false;
     click(onTable(moneyNames::ok));
     EXPECT_FALSE(money.bankrollConfirmed);
-    EXPECT_EQ(table->bankroll[1], Money::dollars(300));
+    EXPECT_EQ(table->human().bankroll, Money::dollars(300));
     EXPECT_EQ(settings.readSetting("parameters", "Bankroll"), "300");
     EXPECT_TRUE(moneyPanel->isVisible());
     EXPECT_TRUE(heard(std::string("message: ") + GetParam().message));
@@ -234,7 +234,7 @@ TEST_F(ChooserTypingTest, TakingTheChooserLeavesItsAmountSelectedSoTypingReplace
         typeKeys("250");
         EXPECT_EQ(chooser().currentText(), "250");
         click(onTable(moneyNames::ok));
-        EXPECT_EQ(table->bankroll[1], Money::dollars(250));
+        EXPECT_EQ(table->human().bankroll, Money::dollars(250));
         // The next opening shows the amount taken, cleanly.
         moneyPanel->openForNewBankroll();
         EXPECT_EQ(chooser().currentText(), "$  250");
@@ -268,7 +268,7 @@ TEST_F(ChooserTypingTest, GoalsFollowTheTypedBankrollAndTheOkKeepsThem) {
     EXPECT_EQ(amountLabel(Goal::win), "$100");
     EXPECT_EQ(amountLabel(Goal::loss), "$150");
     EXPECT_EQ(money.labels.winGoalFigure, "$100");
-    EXPECT_EQ(table->bankroll[1], Money::dollars(300)); // until the OK
+    EXPECT_EQ(table->human().bankroll, Money::dollars(300)); // until the OK
 
     onTable<QScrollBar>(gameName(moneyNames::goalSliders, 0)).setValue(10);
     onTable<QScrollBar>(gameName(moneyNames::goalSliders, 1)).setValue(10);
@@ -276,7 +276,7 @@ TEST_F(ChooserTypingTest, GoalsFollowTheTypedBankrollAndTheOkKeepsThem) {
     EXPECT_EQ(amountLabel(Goal::loss), "$20");
 
     click(onTable(moneyNames::ok));
-    EXPECT_EQ(table->bankroll[1], Money::dollars(200));
+    EXPECT_EQ(table->human().bankroll, Money::dollars(200));
     EXPECT_EQ(money.winGoalAmount, Money::dollars(20));
     EXPECT_EQ(money.lossLimitAmount, Money::dollars(20));
     EXPECT_EQ(money.labels.winGoalFigure, "$20");
@@ -367,7 +367,7 @@ TEST_F(PanelTest, BankRollFromTheStatisticsHasNoBackUntilItsOk) {
     pickEntry(onTable<QComboBox>(moneyNames::bankrollChooser), 6);
     click(onTable(moneyNames::ok));
     EXPECT_TRUE(onTable(moneyNames::back).isEnabled());
-    EXPECT_EQ(table->bankroll[4], Money::dollars(2000));
+    EXPECT_EQ(table->seat(4).bankroll, Money::dollars(2000));
 }
 
 // The reset command's new game offers the bankroll again and waits for the panel's OK.
@@ -387,7 +387,7 @@ TEST_F(PanelTest, ANewGameWaitsForTheBankrollOnThePanel) {
     EXPECT_TRUE(shownWhileWaiting);
     EXPECT_EQ(offered, "$ 300, Click for choices >");
     EXPECT_TRUE(money.bankrollConfirmed);
-    EXPECT_EQ(table->sessionBankroll[1], Money::dollars(750));
+    EXPECT_EQ(table->human().sessionBankroll, Money::dollars(750));
     EXPECT_FALSE(moneyPanel->isVisible());
 }
 

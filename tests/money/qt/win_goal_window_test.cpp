@@ -100,7 +100,7 @@ TEST_F(WinGoalTest, WindowStandsAboveEverythingAtTheTopCentredAcross1024) {
 TEST_F(WinGoalTest, WindowGrowsBy55WhenMoneyIsOnTheTable) {
     const std::pair<int, int> cases[] = {{0, 158}, {25, 213}};
     for (const auto& [onTable, height] : cases) {
-        table->moneyOnTable[table->humanSeat] = Money::dollars(onTable);
+        table->human().moneyOnTable = Money::dollars(onTable);
         int shownHeight = 0;
         QString extra;
         endGame(520, [&] {
@@ -186,8 +186,8 @@ TEST_F(WinGoalTest, SubPanelChoiceBecomesTheNextGamesBankroll) {
     EXPECT_EQ(bankroll, "$2000");
     EXPECT_EQ(win, "$1000");
     EXPECT_EQ(loss, "$1500");
-    EXPECT_EQ(table->sessionBankroll[1], Money::dollars(2000));
-    EXPECT_EQ(table->bankroll[1], Money::dollars(2000));
+    EXPECT_EQ(table->human().sessionBankroll, Money::dollars(2000));
+    EXPECT_EQ(table->human().bankroll, Money::dollars(2000));
 }
 
 TEST_F(WinGoalTest, SubPanelSliderMovesTheWindowsGoal) {

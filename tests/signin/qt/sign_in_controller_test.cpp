@@ -256,7 +256,7 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
 
     EXPECT_EQ(host.soundService.effectWaits, 1);
     EXPECT_EQ(host.sounds.played, std::vector<SoundEffect>{SoundEffect::min});
-    EXPECT_EQ(host.tableState->humanSeat, 4);
+    EXPECT_EQ(host.tableState->humanSeat, seatOfNumber(4));
     const char* expected[] = {"", "Hal", "Mary", "Marvin", "Anna", "Mona", "Jan"};
     for (int seat = 1; seat <= seatCount; ++seat) {
         SCOPED_TRACE(seat);
@@ -284,7 +284,7 @@ TEST_F(SignInOnTheTable, ChoosingSeatFourNamesEveryTagAndOpensTheMoneyManager) {
     EXPECT_EQ(host.moneyManagerOpens, 1);
     EXPECT_FALSE(shows(signInNames::positionPanel));
     EXPECT_FALSE(shows(signInNames::signInPanel));
-    EXPECT_EQ(host.tableState->bankroll[4], Money::dollars(300));
+    EXPECT_EQ(host.tableState->seat(seatOfNumber(4)).bankroll, Money::dollars(300));
     EXPECT_EQ(host.moneyManager.labels.chooserText, "$ 300, Click for choices >");
 }
 

@@ -122,7 +122,7 @@ TEST_F(CharactersAtStart, WithoutTheDealerAndASeatsCharacterTheGameStillPlays) {
     testing::signInAndSit(*game, "Tester", 1);
     testing::click(*game->window().findChild<QWidget*>(tableNames::skipLesson));
     BetPanelState panel;
-    panel.openFamily = family::passCome;
+    panel.openFamily = Family::passCome;
     ASSERT_EQ(placeChosenAmount(game->table(), panel, "$ 10.00"), Refusal::none);
     for (const auto& [die1, die2] : {std::pair{2, 2}, std::pair{3, 4}}) {  // a point, then the seven out
         dice.give({{die1, die2}});

@@ -61,7 +61,7 @@ protected:
     // A pass line bet of `dollars`, then Roll Dice with these dice.
     void rollWithPassLine(int dollars, ThrownDice thrown) {
         BetPanelState panel;
-        panel.openFamily = family::passCome;
+        panel.openFamily = Family::passCome;
         ASSERT_EQ(placeChosenAmount(game.table(), panel, "$ " + std::to_string(dollars) + ".00"), Refusal::none);
         dice.give({thrown});
         click(*game.window().findChild<QWidget*>(betNames::rollDice));
@@ -112,7 +112,7 @@ TEST_F(HistoryInTheGame, TheWindowShowsTheRollsPlayedWhileTheDealerStepsAway) {
     };
     pressHistory([&] {
         dealerAway = GameRun::until([this] { return !dealer().visible(); }, speechLimit);
-        for (int seat = 1; seat <= seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
+        for (int seat = 0; seat < seatCount; ++seat) seatNames << historyWindow().seatButton(seat).text();
         lastRoll = values();
         historyWindow().slider().setValue(1);
         firstRoll = values();
@@ -160,7 +160,7 @@ TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
         focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
         key(Qt::Key_Left);
         rollAfterLeft = shown(historyNames::roll);
-        for (int i = 0; i < 20 && window.focusWidget() != &window.seatButton(1); ++i) key(Qt::Key_Tab);
+        for (int i = 0; i < 20 && window.focusWidget() != &window.seatButton(0); ++i) key(Qt::Key_Tab);
         focusSeen << (window.focusWidget() ? window.focusWidget()->objectName() : QString());
         key(Qt::Key_Right);
         seatAfterRight = window.shownSeat();
@@ -169,7 +169,7 @@ TEST_F(HistoryInTheGame, TheKeyboardBrowsesRollsAndSeatsAndEscapeCloses) {
     });
     EXPECT_EQ(focusSeen, (QStringList{historyNames::rollSlider, gameName(historyNames::playerButtons, 1)}));
     EXPECT_EQ(rollAfterLeft, "1");
-    EXPECT_EQ(seatAfterRight, 2);
+    EXPECT_EQ(seatAfterRight, seatOfNumber(2));
     EXPECT_TRUE(closedByEscape);
 }
 

@@ -90,7 +90,7 @@ TEST_F(PlayerGame, ANewPlayerPlaysToTheWinGoalSeesTheResultAndGoesOnInTheNextRoo
     click(control(*game, gameName(signInNames::seatMarkers, 3)));
 
     TableState& table = game->table();
-    EXPECT_EQ(table.humanSeat, 3);
+    EXPECT_EQ(table.humanSeat, seatOfNumber(3));
     EXPECT_EQ(static_cast<TurnedText&>(control(*game, signInNames::nameTag(3))).text(), "Ann");
     EXPECT_EQ(text(*game, tableNames::statisticsHeading), "Stats for Ann");
     EXPECT_EQ(text(*game, gameName(tableNames::statisticsValues, 4)), "$750");
@@ -179,7 +179,7 @@ TEST_F(PlayerGame, APurseFileThatCannotBeReadIsNeverWrittenOver) {
     {
         auto game = startGame();
         testing::signInAndSit(*game, "Ann", 1);
-        ASSERT_EQ(game->table().humanSeat, 1);
+        ASSERT_EQ(game->table().humanSeat, seatOfNumber(1));
         EXPECT_EQ(text(*game, tableNames::purse), "Your Purse $0");
         int told = 0;
         for (auto* notice : game->window().findChildren<QMessageBox*>(QStringLiteral("fileProblemNotice")))
@@ -203,7 +203,7 @@ TEST_F(PlayerGame, EveryNewPlayerGetsTheFirstLesson) {
     for (const Case c : {Case{"Ann", false}, Case{"Bea", true}}) {
         auto game = startGame();
         testing::signInAndSit(*game, c.name, 2);
-        ASSERT_EQ(game->table().humanSeat, 2) << c.name;
+        ASSERT_EQ(game->table().humanSeat, seatOfNumber(2)) << c.name;
         EXPECT_EQ(control(*game, tableNames::skipLesson).isVisible(), c.lesson) << c.name;
     }
 }
@@ -227,7 +227,7 @@ TEST_F(PlayerGame, ASecondCopyCannotSignInThePlayerTheFirstHolds) {
     dismiss->start(0);
     testing::typeInto(control(*second, signInNames::nameBox), "Ann");
     click(control(*second, signInNames::ok));
-    EXPECT_EQ(second->table().humanSeat, 0);
+    EXPECT_FALSE(second->table().seated());
     EXPECT_TRUE(control(*second, signInNames::signInPanel).isVisible());
     EXPECT_FALSE(control(*second, signInNames::positionPanel).isVisible());
 }

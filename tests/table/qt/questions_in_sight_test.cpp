@@ -98,7 +98,7 @@ TEST(BankrollAnnouncement, ComesWhileTheMoneyManagerWaits) {
     EXPECT_TRUE(panel.isVisible());
     click(*panel.findChild<QWidget*>(moneyNames::ok));
     EXPECT_FALSE(panel.isVisible());
-    EXPECT_EQ(game.table().humanSeat, 2);
+    EXPECT_EQ(game.table().humanSeat, seatOfNumber(2));
 }
 
 TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {
@@ -116,7 +116,7 @@ TEST_F(QuestionsInSight, TheNoBetsQuestionAndTheDealersWords) {
 TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
     // A roll first, a field bet won: a game that has not begun has nothing to reset.
     BetPanelState field;
-    field.openFamily = family::field;
+    field.openFamily = Family::field;
     ASSERT_EQ(placeChosenAmount(game.table(), field, "$ 5.00"), Refusal::none);
     dice.give({{1, 1}});
     click(control(betNames::rollDice));
@@ -162,7 +162,7 @@ TEST_F(QuestionsInSight, TheResetQuestionAndTheMoneyManagerAfterIt) {
 // the dealer calls it, before the result window opens.
 TEST_F(QuestionsInSight, TheRollThatEndsTheGameShowsItsEndWhileItIsCalled) {
     BetPanelState field;
-    field.openFamily = family::field;
+    field.openFamily = Family::field;
     ASSERT_EQ(placeChosenAmount(game.table(), field, "$ 250.00"), Refusal::none);  // the limit is $225
     QString resultWhileCalled;
     QColor limitWhileCalled;

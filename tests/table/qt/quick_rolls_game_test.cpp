@@ -35,7 +35,7 @@ constexpr std::array<ThrownDice, 8> diceThrown{{{3, 3}, {4, 4}, {2, 4}, {5, 2}, 
 struct RollOutcome {
     int rollNumber = 0;
     int point = 0;
-    std::array<PerSeat<Money>, slotCount> bets{};
+    PerSeat<std::array<Money, slotCount>> bets{};
     QString winners;
     QString losers;
     qint64 gameMilliseconds = 0;  // from the click on Roll Dice to Roll Dice usable again
@@ -72,7 +72,7 @@ protected:
             const TableState& t = game.table();
             outcome.rollNumber = t.rollNumber;
             outcome.point = t.point;
-            outcome.bets = t.betAmount;
+            for (int seat = 0; seat < seatCount; ++seat) outcome.bets[seat] = t.seat(seat).bets;
             outcome.winners = game.window().results().winners().text();
             outcome.losers = game.window().results().losers().text();
             outcomes.push_back(outcome);
@@ -83,16 +83,16 @@ protected:
 
     // The pass line, the place 6 and a hard 8 whenever they are off the table, and the field.
     static void placeBets(TableState& table) {
-        const auto place = [&table](int family, int row, int dollars) {
+        const auto place = [&table](Family family, int row, int dollars) {
             BetPanelState panel;
             panel.openFamily = family;
             panel.openRow = row;
             placeChosenAmount(table, panel, "$ " + std::to_string(dollars) + ".00");
         };
-        if (table.comeOut && table.betAmount[slot::comeBox][table.humanSeat].isZero()) place(family::passCome, 0, 10);
-        if (table.betAmount[slot::place + 2][table.humanSeat].isZero()) place(family::place, 2, 12);
-        place(family::field, 0, 5);
-        place(family::proposition, 6, 5);
+        if (table.comeOut && table.human().bets[slot::comeBox].isZero()) place(Family::passCome, 0, 10);
+        if (table.human().bets[slot::place + 2].isZero()) place(Family::place, 2, 12);
+        place(Family::field, 0, 5);
+        place(Family::proposition, 6, 5);
     }
 
     GameClock::VirtualTime virtualTime;

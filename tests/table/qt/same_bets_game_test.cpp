@@ -41,8 +41,8 @@ protected:
         click(control(tableNames::skipLesson));
     }
     QWidget& control(const char* name) { return *game.window().findChild<QWidget*>(name); }
-    Money humanBet(int s) { return game.table().betAmount[s][game.table().humanSeat]; }
-    void place(int family, int dollars) {
+    Money humanBet(int s) { return game.table().human().bets[s]; }
+    void place(Family family, int dollars) {
         BetPanelState panel;
         panel.openFamily = family;
         ASSERT_EQ(placeChosenAmount(game.table(), panel, "$ " + std::to_string(dollars) + ".00"), Refusal::none);
@@ -60,8 +60,8 @@ protected:
 };
 
 TEST_F(SameBetsInTheGame, TheButtonAndTheKeyPutBackWhatTheRollTook) {
-    place(family::field, 5);
-    place(family::passCome, 10);
+    place(Family::field, 5);
+    place(Family::passCome, 10);
     roll(3, 4);  // the field loses, the pass line wins
     ASSERT_TRUE(humanBet(slot::field).isZero());
     ASSERT_TRUE(humanBet(slot::comeBox).isZero());
@@ -83,9 +83,9 @@ TEST_F(SameBetsInTheGame, TheButtonAndTheKeyPutBackWhatTheRollTook) {
 }
 
 TEST_F(SameBetsInTheGame, AComeBetAfterTheSevenOutIsNamedUnderTheLosers) {
-    place(family::passCome, 10);
+    place(Family::passCome, 10);
     roll(2, 2);
-    place(family::passCome, 10);  // a come bet
+    place(Family::passCome, 10);  // a come bet
     roll(3, 4);                   // seven out: the come bet wins, the next roll is a come-out
     click(control(tableNames::sameBetsAgain));
     EXPECT_TRUE(losers().endsWith("Not placed again: Come.")) << losers().toStdString();

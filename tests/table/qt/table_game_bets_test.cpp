@@ -98,7 +98,7 @@ TEST_F(BetMenuInTheGame, ARollLeavesTheLessonPendingUntilAPropositionBetIsMade) 
     startGame();
     sitDown();
     BetPanelState field;
-    field.openFamily = family::field;
+    field.openFamily = Family::field;
     ASSERT_EQ(placeChosenAmount(game->table(), field, "$ 5.00"), Refusal::none);
     click(control(betNames::rollDice));
     ASSERT_EQ(game->table().rollNumber, 1);

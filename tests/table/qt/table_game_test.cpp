@@ -51,7 +51,7 @@ protected:
     QString labelText(const QString& name) { return static_cast<TextLabel&>(control(name)).text(); }
     void placePassLine(int dollars) {
         BetPanelState panel;
-        panel.openFamily = family::passCome;
+        panel.openFamily = Family::passCome;
         const std::string label = "$ " + std::to_string(dollars) + ".00";
         ASSERT_EQ(placeChosenAmount(game.table(), panel, label), Refusal::none);
     }
@@ -81,7 +81,7 @@ TEST_F(GameOnTheTable, StartsInItsRoomReadyForTheFirstRoll) {
     const TableState& t = game.table();
     EXPECT_TRUE(game.window().isVisible());
     EXPECT_EQ(game.window().windowTitle(), "1 Rollwell Game");
-    EXPECT_EQ(t.humanSeat, 1);
+    EXPECT_EQ(t.humanSeat, seatOfNumber(1));
     EXPECT_TRUE(t.comeOut);
     EXPECT_EQ(t.rollNumber, 0);
     EXPECT_TRUE(control(betNames::menu).isVisible());
@@ -179,8 +179,8 @@ TEST_F(GameOnTheTable, ARollShowsItsStatisticsResultsAndPuck) {
     EXPECT_TRUE(control(tableNames::results).isVisible());
     const auto& winners = static_cast<TextBox&>(control(tableNames::winners));
     const auto& losers = static_cast<TextBox&>(control(tableNames::losers));
-    EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(winnersText(t, 1)).trimmed());
-    EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(losersText(t, 1)).trimmed());
+    EXPECT_EQ(winners.text().trimmed(), QString::fromStdString(winnersText(t, t.humanSeat)).trimmed());
+    EXPECT_EQ(losers.text().trimmed(), QString::fromStdString(losersText(t, t.humanSeat)).trimmed());
     // The puck stands ON exactly when a point is on.
     EXPECT_EQ(control(tableNames::puckOn).isVisible(), !t.comeOut);
     EXPECT_EQ(control(tableNames::puckOff).isVisible(), t.comeOut);
@@ -248,7 +248,7 @@ TEST_F(GameOnTheTable, TheLegendsPlaceLineTellsTheRollToCome) {
         game.roll().rollDice();
         GameRun::settle();
         EXPECT_EQ(placeLine(), step.line) << step.dice.die1 << step.dice.die2;
-        if (game.table().moneyOnTable[1].isZero()) placePassLine(10);
+        if (game.table().human().moneyOnTable.isZero()) placePassLine(10);
     }
 }
 
@@ -263,14 +263,14 @@ std::vector<std::string> threeRollsOfSeed(std::uint64_t seed) {
     std::vector<std::string> seen;
     for (int roll = 0; roll < 3; ++roll) {
         BetPanelState panel;
-        panel.openFamily = family::field;
+        panel.openFamily = Family::field;
         placeChosenAmount(game.table(), panel, "$ 5.00");
         game.roll().rollDice();
         GameRun::settle();
         const TableState& t = game.table();
         std::string line = std::to_string(t.dice[1]) + std::to_string(t.dice[2]) + " shooter " +
                            std::to_string(t.shooterSeat);
-        for (int seat = 1; seat <= seatCount; ++seat) line += " " + t.moneyOnTable[seat].plainText();
+        for (const SeatRecord& seat : t.seats) line += " " + seat.moneyOnTable.plainText();
         seen.push_back(line);
     }
     game.window().close();

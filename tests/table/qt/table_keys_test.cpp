@@ -94,11 +94,11 @@ protected:
         }
         GameRun::settle();
     }
-    Money onTable() { return game->table().moneyOnTable[static_cast<std::size_t>(game->table().humanSeat)]; }
+    Money onTable() { return game->table().human().moneyOnTable; }
     void digit(int d) { key(Qt::Key_0 + d, QString::number(d)); }
     void placeFieldBet() {
         BetPanelState field;
-        field.openFamily = family::field;
+        field.openFamily = Family::field;
         ASSERT_EQ(placeChosenAmount(game->table(), field, "$ 5.00"), Refusal::none);
     }
 
@@ -374,7 +374,7 @@ TEST_F(KeysAtTheTable, AGameIsPlayedFromTheSignInToASettledRollWithKeysAlone) {
     });
     enterOnceShown->start(0);
     digit(3);
-    ASSERT_EQ(game->table().humanSeat, 3);
+    ASSERT_EQ(game->table().humanSeat, seatOfNumber(3));
     ASSERT_FALSE(shows(moneyNames::moneyManager));
 
     // The first lesson: a proposition bet, reached by the arrows.
@@ -422,7 +422,7 @@ TEST_F(KeysAtTheTable, AWholeGameIsPlayedToItsEndAndTheNextBeginsWithKeysAlone) 
     setGoal->start(0);
     digit(3);
     ASSERT_TRUE(goalSet);
-    ASSERT_EQ(game->table().humanSeat, 3);
+    ASSERT_EQ(game->table().humanSeat, seatOfNumber(3));
     const Money goal = std::as_const(*game).money().winGoalAmount;
     EXPECT_EQ(goal, Money::dollars(30));  // 10 % of the $300 offered
 

@@ -86,7 +86,7 @@ TEST_F(TableViewTest, ChipsShowTheirKindInTheSeatsColourAtTheModelsPlaces) {
         {2, 4, ChipKind::oddsChip, {381, 528}, "odds_chip.png"},
         {5, 50, ChipKind::layMarker, {685, 515}, "lay_marker.png"},
     };
-    for (const Case& c : cases) state.layout.showChip(c.seat, c.place, c.kind, c.chipId);
+    for (const Case& c : cases) state.layout.showChip(seatOfNumber(c.seat), c.place, c.kind, c.chipId);
     view.refresh(state);
 
     for (const Case& c : cases) expectShows(tableNames::chipPile(c.seat, c.chipId), c.file, c.place);
@@ -97,20 +97,20 @@ TEST_F(TableViewTest, ChipsShowTheirKindInTheSeatsColourAtTheModelsPlaces) {
 }
 
 TEST_F(TableViewTest, ChipsLeaveAndMoveWithTheModel) {
-    state.layout.showChip(2, chipPlace(2, 1), ChipKind::seatChip, slot::comeBox);
-    state.layout.showChip(2, {401, 528}, ChipKind::placeMarker, slot::place + 3);
+    state.layout.showChip(seatOfNumber(2), chipPlace(seatOfNumber(2), 1), ChipKind::seatChip, slot::comeBox);
+    state.layout.showChip(seatOfNumber(2), {401, 528}, ChipKind::placeMarker, slot::place + 3);
     view.refresh(state);
 
-    state.layout.hideChip(2, slot::comeBox);
-    state.layout.showChip(2, {421, 523}, ChipKind::seatChip, slot::rightOdds + 4);
-    state.layout.removeChip(2, slot::place + 3);
+    state.layout.hideChip(seatOfNumber(2), slot::comeBox);
+    state.layout.showChip(seatOfNumber(2), {421, 523}, ChipKind::seatChip, slot::rightOdds + 4);
+    state.layout.removeChip(seatOfNumber(2), slot::place + 3);
     view.refresh(state);
     EXPECT_FALSE(picture(tableNames::chipPile(2, 1)).isVisible());
     EXPECT_FALSE(picture(tableNames::chipPile(2, 11)).isVisible());
     expectShows(tableNames::chipPile(2, 6), "chip_seat_2.png", {421, 523});
 
     // A chip id reused by a bet of another kind takes that kind's picture.
-    state.layout.showChip(2, {421, 528}, ChipKind::oddsChip, slot::rightOdds + 4);
+    state.layout.showChip(seatOfNumber(2), {421, 528}, ChipKind::oddsChip, slot::rightOdds + 4);
     view.refresh(state);
     expectShows(tableNames::chipPile(2, 6), "odds_chip.png", {421, 528});
 
@@ -120,16 +120,16 @@ TEST_F(TableViewTest, ChipsLeaveAndMoveWithTheModel) {
 }
 
 TEST_F(TableViewTest, WinAndLossPilesFollowTheModel) {
-    state.layout.showWinMarkers(2);
-    state.layout.showLossMarkers(4, 2);
-    state.layout.showLossMarkers(6, 1);
+    state.layout.showWinMarkers(seatOfNumber(2));
+    state.layout.showLossMarkers(seatOfNumber(4), 2);
+    state.layout.showLossMarkers(seatOfNumber(6), 1);
     view.refresh(state);
     for (int i = 1; i <= 12; ++i) {
         for (bool primary : {true, false}) {
             const WinLossMarker& m = primary ? state.layout.primaryMarker(i) : state.layout.alternateMarker(i);
             const QString name = gameName(primary ? tableNames::winMarkers : tableNames::alternateWinMarkers, i);
             if (m.shown)
-                expectShows(name, QString("chip_pile_seat_%1.png").arg(m.seatPicture), m.place);
+                expectShows(name, QString("chip_pile_seat_%1.png").arg(seatNumber(m.seatPicture)), m.place);
             else
                 EXPECT_FALSE(picture(name).isVisible()) << name.toStdString();
         }
@@ -308,7 +308,7 @@ TEST_F(TableViewTest, ClicksPassThroughThePictures) {
     underneath->setGeometry(270, 560, 40, 30);
     underneath->show();
     view.raise();
-    state.layout.showChip(1, {279, 572}, ChipKind::seatChip, slot::passLine);
+    state.layout.showChip(seatOfNumber(1), {279, 572}, ChipKind::seatChip, slot::passLine);
     view.refresh(state);
     ASSERT_TRUE(picture(tableNames::chipPile(1, 0)).isVisible());
     EXPECT_EQ(window.childAt(283, 576), underneath);
@@ -322,7 +322,7 @@ TEST(TableViewWithoutPictures, TheGameGoesOnAndNothingIsDrawn) {
     RecordedSounds sounds;
     TableView view(&window, random, sounds, "/nonexistent/pictures");
     TableState state;
-    state.layout.showChip(3, {600, 540}, ChipKind::buyMarker, slot::buy);
+    state.layout.showChip(seatOfNumber(3), {600, 540}, ChipKind::buyMarker, slot::buy);
     state.layout.bigDiceFaces = {1, 2};
     state.dice = {0, 1, 2};
     view.refresh(state);

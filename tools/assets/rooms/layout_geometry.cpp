@@ -74,7 +74,7 @@ double yMin(const std::vector<int>& seats, int place) {
     return m;
 }
 
-const std::vector<int> allSeats{1, 2, 3, 4, 5, 6};
+const std::vector<int> allSeats{0, 1, 2, 3, 4, 5};
 
 LayoutEnd endAreas(const EndSeats& seats, double middleX, double layoutTop, double centreBottom) {
     const bool left = chipMiddle(seats.end, passPlace).x() < middleX;
@@ -170,7 +170,7 @@ LayoutCentre centreAreas(double left, double right, double top) {
     c.twelve = QRectF(QPointF(hornSplitX, sevenBottom), QPointF(right, hornSplitY));
     c.three = QRectF(QPointF(left, hornSplitY), QPointF(hornSplitX, bottom));
     c.eleven = QRectF(QPointF(hornSplitX, hornSplitY), QPointF(right, bottom));
-    c.horn = chipMiddle(1, slot::horn);
+    c.horn = chipMiddle(0, slot::horn);
     return c;
 }
 
@@ -184,12 +184,13 @@ LayoutAreas computeAreas() {
     double layoutTop = 1e9;
     for (int s : allSeats) layoutTop = std::min(layoutTop, numberRow(s).y - oddsRise + chipHalf - 4);
 
-    const double middleX = chipMiddle(1, slot::horn).x();
+    const double middleX = chipMiddle(0, slot::horn).x();
     const double centreBottom = yMax(allSeats, slot::three) + clearance;
     LayoutAreas a;
     a.felt = felt;
-    a.ends[0] = endAreas({1, 2, 6}, middleX, layoutTop, centreBottom);
-    a.ends[1] = endAreas({4, 3, 5}, middleX, layoutTop, centreBottom);
+    // Seats 1, 2, 6 and 4, 3, 5 by their indexes.
+    a.ends[0] = endAreas({0, 1, 5}, middleX, layoutTop, centreBottom);
+    a.ends[1] = endAreas({3, 2, 4}, middleX, layoutTop, centreBottom);
     // The hard ways reach up to leave a band for their dice above the chips.
     const double centreTop = yMin(allSeats, slot::hard6) - 3 * clearance;
     a.centre = centreAreas(a.ends[0].anyCraps.right(), a.ends[1].anyCraps.left(), centreTop);

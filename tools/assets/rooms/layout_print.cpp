@@ -11,7 +11,7 @@ namespace rollwell::art {
 namespace {
 
 constexpr double clearance = 8;
-const std::vector<int> allSeats{1, 2, 3, 4, 5, 6};
+const std::vector<int> allSeats{0, 1, 2, 3, 4, 5};
 
 std::vector<QPointF> seatChips(int place) { return chipMiddles(allSeats, place); }
 

@@ -72,7 +72,7 @@ Task<> RollController::roll() {
 
 // With no bets on the table the human is asked first, unless told not to be.
 Task<bool> RollController::humanMayRoll() {
-    const bool betsDown = p_.table.moneyOnTable[static_cast<std::size_t>(p_.table.humanSeat)] > Money{};
+    const bool betsDown = p_.table.human().moneyOnTable > Money{};
     if (p_.settings.noBetWarning || betsDown) {
         p_.window.yesNo().hide();
         co_return true;
@@ -91,7 +91,7 @@ Task<bool> RollController::humanMayRoll() {
 Task<> RollController::throwTheDice() {
     TableState& t = p_.table;
     betsBeforeLastRoll_ = humanBetsBeforeRoll(t);
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         if (seat != t.humanSeat) p_.characters.playBetGesture(seat);
     placeComputerBets(t, p_.computers, p_.random);
     p_.screen.tableChanged();

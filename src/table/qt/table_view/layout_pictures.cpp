@@ -10,9 +10,9 @@
 namespace rollwell {
 
 LayoutPictures::LayoutPictures(QWidget* parent, PictureShelf& shelf) : shelf_(shelf) {
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         for (int chip = 0; chip < chipCount; ++chip)
-            chips_[seat][chip] = hiddenPicture(tableNames::chipPile(seat, chip), parent);
+            chips_[seat][chip] = hiddenPicture(tableNames::chipPile(seatNumber(seat), chip), parent);
     for (int i = 1; i <= 12; ++i) {
         primaryMarkers_[i] = hiddenPicture(gameName(tableNames::winMarkers, i), parent);
         alternateMarkers_[i] = hiddenPicture(gameName(tableNames::alternateWinMarkers, i), parent);
@@ -22,7 +22,7 @@ LayoutPictures::LayoutPictures(QWidget* parent, PictureShelf& shelf) : shelf_(sh
 }
 
 void LayoutPictures::show(const TableLayout& layout) {
-    for (int seat = 1; seat <= seatCount; ++seat)
+    for (int seat = 0; seat < seatCount; ++seat)
         for (int id = 0; id < chipCount; ++id) {
             const ChipPicture& chip = layout.chip(seat, id);
             PictureHolder& holder = *chips_[seat][id];

@@ -26,7 +26,7 @@ private:
     void showMarker(PictureHolder& holder, const WinLossMarker& marker);
 
     PictureShelf& shelf_;
-    std::array<std::array<PictureHolder*, chipCount>, seatCount + 1> chips_{};
+    std::array<std::array<PictureHolder*, chipCount>, seatCount> chips_{};
     std::array<PictureHolder*, 13> primaryMarkers_{};
     std::array<PictureHolder*, 13> alternateMarkers_{};
     PictureHolder* puckOff_ = nullptr;

@@ -13,7 +13,7 @@ QString chipPicture(int seat, ChipKind kind) {
     switch (kind) {
     case ChipKind::placeMarker: return QStringLiteral("place_marker.png");
     case ChipKind::buyMarker: return QStringLiteral("buy_marker.png");
-    case ChipKind::seatChip: return QStringLiteral("chip_seat_%1.png").arg(seat);
+    case ChipKind::seatChip: return QStringLiteral("chip_seat_%1.png").arg(seatNumber(seat));
     case ChipKind::oddsChip: return QStringLiteral("odds_chip.png");
     case ChipKind::layMarker: return QStringLiteral("lay_marker.png");
     case ChipKind::none: break;
@@ -21,6 +21,6 @@ QString chipPicture(int seat, ChipKind kind) {
     return {};
 }
 
-QString chipPilePicture(int seat) { return QStringLiteral("chip_pile_seat_%1.png").arg(seat); }
+QString chipPilePicture(int seat) { return QStringLiteral("chip_pile_seat_%1.png").arg(seatNumber(seat)); }
 
 }  // namespace rollwell

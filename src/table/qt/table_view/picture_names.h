@@ -10,7 +10,8 @@ namespace rollwell {
 enum class DiceFaceSet { big, rolling, small, medium };
 
 QString diceFacePicture(DiceFaceSet set, bool redDice, int face);
-// The picture a chip of this kind shows for the seat; empty for no kind.
+// The picture a chip of this kind shows for the seat (index; the files are
+// named by the seat's number); empty for no kind.
 QString chipPicture(int seat, ChipKind kind);
 // A win or loss pile made of the seat's own chips.
 QString chipPilePicture(int seat);
