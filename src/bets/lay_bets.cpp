@@ -26,13 +26,12 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     if (!isNumberIndex(r)) return;
     HumanCells& cells = state.cells;
     // The win as the lay panel set it.
-    const std::int64_t win = cells.layWin[r].dollarValue();
-    state.humanLayWin[r] = Money::dollars(win);
+    const Money win = state.humanLayWin[r];
     // A new win makes a new commission, even over one already paid.
-    const Money due = commissionOf(win, state.rules.commissionPercent);
+    const Money due = commissionOf(win.wholeDollars(), state.rules.commissionPercent);
     state.humanLayCommissionDue[r] = due;
     cells.layCommissionDue[r].setAmount(due);
-    const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(Money::dollars(win));
+    const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(win);
     cells.layBetAmount[r].setAmount(stake);
     state.seat(seat).bets[s] = stake;
 }
@@ -69,6 +68,7 @@ Refusal setWinAmountUncounted(TableState& state, BetPanelState& panel) {
     const int seat = state.humanSeat;
     playSound(state, SoundEffect::select);
     state.cells.layWin[i] = panel.winAmount;
+    state.humanLayWin[i] = Money::dollars(*win);
     setLayStakeUncounted(state, seat, s);
     state.layout.showChip(seat, numberRowPlace(seat, i, 20, -20), ChipKind::layMarker, s);
     return Refusal::none;

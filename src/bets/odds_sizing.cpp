@@ -67,7 +67,7 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     playSound(state, SoundEffect::min);
     panel.openRow = i;
     panel.oddsRow = i;
-    const Money win = Money::dollars(state.cells.freeLayOddsWin[i].dollarValue());
+    const Money win = Money::dollars(state.freeOddsOnNoWin[i].wholeDollars());
     const Money stake = factsOf(catalogue::kindAt(BetKind::layOdds4, i)).payoff.stakeFor(win);
     panel.oddsAmount.setAmount(raiseToMultiple(stake, oddsMultiples[i]));
     return Refusal::none;
@@ -76,9 +76,9 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
 void sizeRightOdds(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     if (!isNumberIndex(i)) return;
-    const Cell& line = state.cells.passCome[i];
-    if (line.empty()) return;
-    const Money base = Money::dollars(line.dollarValue()) * panel.oddsMultiple;
+    if (state.cells.passCome[i].empty()) return;
+    const Money line = state.human().travelled[travelledPass(i)];
+    const Money base = Money::dollars(line.wholeDollars()) * panel.oddsMultiple;
     const Money odds = raiseToMultiple(base, oddsMultiples[i]);
     panel.oddsAmount.setAmount(odds);
     if (odds != base) playSound(state, SoundEffect::chosen);

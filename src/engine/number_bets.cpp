@@ -63,11 +63,11 @@ void settleLayBets(TableState& state, int seat) {
         for (int i = 0; i < 6; ++i) {
             if (state.humanLayWin[i] > Money{}) {
                 const Money win = state.humanLayWin[i];
-                // The line shows the stake as the whole dollars of its cell.
+                // The line shows the stake in whole dollars.
                 bookingNow(state, seat).won += win;
                 if (state.keepsResultLines)
                     writeWinLine(state.winLines.write(slot::lay + i, seat), numberLabels.layWin[i], win,
-                                 Money::dollars(c.layBetAmount[i].dollarValue()));
+                                 Money::dollars(state.seat(seat).bets[slot::lay + i].wholeDollars()));
                 recordDecision(state, seat, slot::lay + i, state.seat(seat).bets[slot::lay + i], win, Money{});
                 state.seat(seat).bets[slot::lay + i] = Money{};
                 // The bet is gone, so is its marker (a come-out 7 is no seven-out that clears the layout).

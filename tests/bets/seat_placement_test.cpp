@@ -50,8 +50,9 @@ TEST_F(SeatPlacement, EachFamilyShowsItsChipAndAppliesItsAmountRule) {
     }
 }
 
-TEST_F(SeatPlacement, ALayBetIsStakedFromTheWinCell) {
-    table.cells.layWin[4] = "$ 20.00";
+// The stake comes from the win the lay panel set, kept as money beside the cell.
+TEST_F(SeatPlacement, ALayBetIsStakedFromTheWinItWasSetTo) {
+    table.humanLayWin[4] = dollars(20);
     placeSeatBet(table, human, Family::layNo, 4);
     EXPECT_EQ(bet(slot::lay + 4), dollars(30));
     EXPECT_EQ(table.cells.layCommissionDue[4], "$ 1.00");
