@@ -9,6 +9,7 @@
 #include "bets/bet_families.h"
 #include "bets/bet_panel_state.h"
 #include "bets/bet_units.h"
+#include "engine/bet_catalogue.h"
 #include "engine/sound_effects.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
@@ -56,8 +57,7 @@ Refusal checkOpenRow(TableState& state, const BetPanelState& panel, std::int64_t
     bet.family = f;
     bet.row = row;
     bet.slot = *s;
-    bet.amount = Money::dollars(dollars);
-    if (*s == slot::horn) bet.amount = bet.amount * 4;
+    bet.amount = Money::dollars(dollars) * stakePartsOf(*s);
     bet.cell = amountCellOf(state.cells, f, row);
     return Refusal::none;
 }
@@ -67,7 +67,7 @@ Refusal checkOpenRow(TableState& state, const BetPanelState& panel, std::int64_t
 void putDown(TableState& state, const CheckedBet& bet, std::string_view shownText) {
     const Family f = bet.family;
     const int seat = state.humanSeat;
-    if (bet.slot == slot::horn || shownText.empty())
+    if (stakePartsOf(bet.slot) > 1 || shownText.empty())
         bet.cell->setAmount(bet.amount);
     else
         *bet.cell = shownText;

@@ -8,6 +8,7 @@
 #include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/odds_sizing.h"
+#include "engine/bet_catalogue.h"
 #include "engine/settlement.h"
 #include "engine/table_state.h"
 
@@ -103,7 +104,7 @@ private:
         if (!where) return Refusal::noSuchBet;
         panel_.openFamily = where->family;
         panel_.openRow = where->row;
-        const Money stake = s == slot::horn ? Money::fromUnits(stakeBefore(s).units() / 4) : stakeBefore(s);
+        const Money stake = Money::fromUnits(stakeBefore(s).units() / stakePartsOf(s));
         return placeDollarsUncounted(state_, panel_, stake.wholeDollars());
     }
 

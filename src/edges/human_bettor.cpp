@@ -11,10 +11,10 @@ namespace rollwell {
 namespace {
 
 // The amount label clicked for a kind's bet, "$ 10.00" and so on: $20 on a
-// buy bet, $5 on a centre bet, the horn's label a quarter of its stake.
+// buy bet, $5 on a centre bet, $1 a part on a bet of several (the horn's).
 constexpr std::int64_t labelDollars(const BetKindFacts& f) {
     if (f.family == Family::buy) return 20;
-    if (f.settle == SettleRule::horn) return 1;
+    if (f.stakeParts > 1) return 1;
     if (f.family == Family::proposition) return 5;
     return 10;
 }

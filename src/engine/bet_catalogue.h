@@ -79,6 +79,8 @@ struct BetKindFacts {
     int chipStep = 0;       // ChipSpot::numberRow
     int chipDy = 0;
     SettleRule settle;
+    // The equal bets one stake is made of: the amount chosen is one of them.
+    int stakeParts = 1;
     // SettleRule::oneRoll: the totals it wins on, whether only the hard way
     // wins, the totals a standing bet loses on, its result lines' label.
     Totals winsOn = 0;
@@ -201,7 +203,7 @@ inline constexpr std::array<BetKindFacts, betKindCount> rows{
     BetKindFacts{.kind = BetKind::horn, .name = "horn", .title = "Horn Bet", .slot = slot::horn, .line = slot::horn,
                  .chip = slot::horn,
                  .family = Family::proposition, .row = 3, .payoff = {0, 1}, .stated = Stated::varies,
-                 .oneRoll = {true}, .settle = SettleRule::horn},
+                 .oneRoll = {true}, .settle = SettleRule::horn, .stakeParts = 4},
     hardWay(BetKind::hard4, "hard4", "Hard 4 Bet", slot::hard4, 4, 4, 7, "Hard 4 ----- $"),
     hardWay(BetKind::hard6, "hard6", "Hard 6 Bet", slot::hard6, 5, 6, 9, "Hard 6 ----- $"),
     hardWay(BetKind::hard8, "hard8", "Hard 8 Bet", slot::hard8, 6, 8, 9, "Hard 8 ----- $"),
@@ -312,6 +314,11 @@ constexpr const BetKindFacts& factsOf(BetKind kind) { return catalogue::rows[sta
 constexpr std::optional<BetKind> kindInSlot(int slot) {
     if (slot < 0 || slot >= slotCount) return std::nullopt;
     return catalogue::slotKinds[static_cast<std::size_t>(slot)];
+}
+// How many equal bets a stake in the slot is made of; 1 for an empty slot.
+constexpr int stakePartsOf(int slot) {
+    const std::optional<BetKind> kind = kindInSlot(slot);
+    return kind ? factsOf(*kind).stakeParts : 1;
 }
 constexpr int familyRowCount(Family family) { return catalogue::familyRows[static_cast<std::size_t>(family)]; }
 // The kind of a family's row; the line families' kinds are the pass line's
