@@ -20,14 +20,14 @@ namespace {
 
 constexpr int dontPassPlace = 3;
 
-// Odds go behind a line bet on the number, and only while a point is on.
-// The panel cell the odds are sized from must show it too.
+// Odds go behind a line bet on the number, and only while a point is on;
+// lay odds also need the win the lay odds rows set for the number.
 Refusal oddsRefusal(const TableState& state, int i, bool rightWay) {
     if (!isNumberIndex(i)) return Refusal::noSuchBet;
     if (state.comeOut) return Refusal::comeOutRoll;
     const int line = rightWay ? travelledPass(i) : travelledDont(i);
-    const Cell& sizedFrom = rightWay ? state.cells.passCome[i] : state.cells.freeLayOddsWin[i];
-    if (state.human().travelled[line] <= Money{} || sizedFrom.empty()) return Refusal::noLineBet;
+    if (state.human().travelled[line] <= Money{}) return Refusal::noLineBet;
+    if (!rightWay && state.freeOddsOnNoWin[i] <= Money{}) return Refusal::noLineBet;
     return Refusal::none;
 }
 
@@ -76,8 +76,8 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
 void sizeRightOdds(TableState& state, BetPanelState& panel) {
     const int i = panel.oddsRow;
     if (!isNumberIndex(i)) return;
-    if (state.cells.passCome[i].empty()) return;
     const Money line = state.human().travelled[travelledPass(i)];
+    if (line <= Money{}) return;
     const Money base = Money::dollars(line.wholeDollars()) * panel.oddsMultiple;
     const Money odds = raiseToMultiple(base, oddsMultiples[i]);
     panel.oddsAmount.setAmount(odds);

@@ -160,6 +160,7 @@ void settleFreeOddsOnNo(TableState& state, int seat) {
                 c.freeLayOddsBet[i].clear();
                 c.dontPassCome[i].clear();
                 c.freeLayOddsWin[i].clear();
+                state.freeOddsOnNoWin[i] = Money{};
             }
             stake = Money{};
         }
