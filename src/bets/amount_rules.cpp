@@ -35,6 +35,12 @@ Money computerCommission(Money amount, int percent) {
     return Money::dollars(amount.units() * percent / 100 / dollarUnits);
 }
 
+Money commissionDue(const BetKindFacts& kind, Money stake, Money win, int percent, bool human) {
+    if (kind.commission == Commission::none) return {};
+    const Money base = kind.commission == Commission::stake ? stake : win;
+    return human ? commissionOf(base.wholeDollars(), percent) : computerCommission(base, percent);
+}
+
 void roundPlaceBet(TableState& state, int seat, int slot) {
     const int r = slot - slot::place;
     if (!isNumberIndex(r)) return;
@@ -52,13 +58,14 @@ void setBuyCommission(TableState& state, int seat, int slot) {
     const int r = slot - slot::buy;
     if (!isNumberIndex(r)) return;
     const auto i = static_cast<std::size_t>(r);
-    if (seat == state.humanSeat) {
-        const Money due = commissionOf(state.seat(seat).bets[slot].wholeDollars(), state.rules.commissionPercent);
+    const bool human = seat == state.humanSeat;
+    const Money due = commissionDue(factsOf(*kindInSlot(slot)), state.seat(seat).bets[slot], Money{},
+                                    state.rules.commissionPercent, human);
+    if (human) {
         state.humanBuyCommissionDue[i] = due;
         state.cells.buyCommissionDue[i].setAmount(due);
     } else {
-        state.seat(seat).computerBuyCommission[i] =
-            computerCommission(state.seat(seat).bets[slot], state.rules.commissionPercent);
+        state.seat(seat).computerBuyCommission[i] = due;
     }
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/bet_catalogue.h"
 #include "engine/money.h"
 
 namespace rollwell {
@@ -26,6 +27,10 @@ Money commissionOf(std::int64_t wholeDollars, int percent);
 std::string commissionText(std::int64_t wholeDollars, int percent);
 // A computer seat's buy commission: `percent` cut down to a whole dollar.
 Money computerCommission(Money amount, int percent);
+// The commission a bet of this kind owes, on its stake or on its win as its
+// catalogue row says, at the table's rate: the human's to the nearest
+// dollar, a computer seat's cut down; nothing for a kind that pays none.
+Money commissionDue(const BetKindFacts& kind, Money stake, Money win, int percent, bool human);
 
 // Raises the place bet in `slot` (8..13) to an even payoff; the human's
 // amount is read back from its panel cell, and raising it sounds "chosen".

@@ -82,5 +82,30 @@ TEST_F(AmountRules, LayCommissionTextFollowsTheSameRounding) {
     }
 }
 
+// What a commission is taken on comes from the kind's catalogue row: a buy
+// bet's stake, a lay bet's win, nothing for a place bet.
+TEST(CommissionDue, IsTakenOnWhatTheKindsRowSays) {
+    struct Case {
+        BetKind kind;
+        int stake;
+        int win;
+        bool human;
+        Money due;
+    };
+    const Case cases[] = {
+        {BetKind::buy4, 30, 60, true, Money::dollars(2)},   // 1.50 on the stake, to the even dollar
+        {BetKind::buy4, 30, 60, false, Money::dollars(1)},  // a computer's is cut down
+        {BetKind::lay4, 60, 30, true, Money::dollars(2)},   // on the win, not the $60 stake
+        {BetKind::lay10, 50, 25, true, Money::dollars(1)},
+        {BetKind::place6, 30, 35, true, Money{}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(commissionDue(factsOf(c.kind), Money::dollars(c.stake), Money::dollars(c.win),
+                                rollwellTable().commissionPercent, c.human),
+                  c.due)
+            << factsOf(c.kind).name << (c.human ? " human" : " computer");
+    }
+}
+
 }  // namespace
 }  // namespace rollwell
