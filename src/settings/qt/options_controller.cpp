@@ -52,7 +52,7 @@ OptionsController::OptionsController(QWidget& parent, GameSettings& settings, Se
         // The roll reads it as it starts: it counts from the next roll.
         storedRow(&OptionsPanel::quickRolls, &GameSettings::quickRolls, setting::quickRolls, nullptr),
         storedRow(&OptionsPanel::backgroundSounds, &GameSettings::backgroundSoundsOn, setting::backgroundSounds,
-                  &OptionsController::backgroundSoundsSwitched),
+                  &OptionsController::switchBackgroundSounds),
         // The money manager's own box stores it.
         {&OptionsPanel::moneyManagerOff, readings_.moneyManagerSkipped,
          [this](bool skipped) { emit moneyManagerSkipSwitched(skipped); }},
@@ -87,10 +87,6 @@ void OptionsController::connectControls() {
     connect(&p.closeButton(), &Button3D::clicked, this, &OptionsController::pressClose);
     connect(&p.help(), &Button3D::clicked, this, &OptionsController::helpAsked);
     connect(&p.about(), &Button3D::clicked, this, &OptionsController::aboutAsked);
-    connect(this, &OptionsController::backgroundSoundsSwitched, this, [this] {
-        showBackgroundChoice();
-        voices_.stopCharacter(dealerSlot);
-    });
     for (int i = 0; i < 2; ++i) {
         connect(&p.diceColour(i), &QRadioButton::clicked, this, [this, i] {
             sound_.playSoundEffect(SoundEffect::select);
@@ -122,6 +118,13 @@ void OptionsController::connectControls() {
         const std::optional<std::string> room = chooseRoom(*rooms_, position, store_);
         if (room) emit roomChosen(*room);
     });
+}
+
+// The intensities follow the switch; the dealer stops for the new sound.
+void OptionsController::switchBackgroundSounds(bool on) {
+    showBackgroundChoice();
+    voices_.stopCharacter(dealerSlot);
+    emit backgroundSoundsSwitched(on);
 }
 
 void OptionsController::setUp(const RoomChooser& rooms,

@@ -83,6 +83,7 @@ private:
                         void (OptionsController::*then)(bool));
     void connectControls();
     void fillOddsAndUnitChoosers();
+    void switchBackgroundSounds(bool on);
     void showBackgroundChoice();
     void showVolumeOnSlider(std::optional<int> position);
     void pressClose();

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "base/task.h"
-#include "engine/table_layout.h"
+#include "engine/seats.h"
 #include "money/new_game.h"
 #include "money/money_listener.h"
 #include "money/player_lock.h"

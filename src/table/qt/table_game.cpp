@@ -1,24 +1,17 @@
 #include "table/qt/table_game.h"
 
-#include <QCheckBox>
 #include <QDateTime>
 #include <QGuiApplication>
 #include <QScreen>
-#include <algorithm>
 
 #include "base/character_voices.h"
 #include "characters/roster.h"
 
-#include "characters/dealer_messages.h"
 #include "characters/qt/character_actor.h"
 #include "characters/qt/character_file_reading.h"
-#include "money/bankroll_chooser.h"
-#include "money/bankroll_panel.h"
-#include "money/money_status.h"
 #include "money/new_game.h"
 #include "money/qt/data_folder.h"
 #include "money/record_file_io.h"
-#include "kit/qt/widgets/model_texts.h"
 #include "settings/setting_values.h"
 #include "settings/settings_file_message.h"
 #include "table/qt/display/display_mode_exit.h"
@@ -27,25 +20,17 @@
 #include "table/qt/background_sound.h"
 #include "table/qt/history_command.h"
 #include "kit/qt/flow_waits.h"
-#include "kit/qt/message_box.h"
 #include "bets/qt/amount_panels.h"
 #include "bets/qt/bet_menu_panel.h"
-#include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/legend_panel.h"
-#include "table/qt/panels/money_display_panel.h"
-#include "table/qt/panels/money_out_panel.h"
-#include "table/qt/panels/periphery_panel.h"
-#include "table/qt/panels/purse_panel.h"
 #include "table/qt/panels/statistics_panel.h"
 #include "settings/qt/options_controller.h"
 #include "kit/qt/asset_folders.h"
 #include "table/qt/room_applying.h"
 #include "table/qt/table_keys.h"
-#include "kit/qt/widgets/button_3d.h"
-#include "money/qt/money_manager_panel.h"
-#include "money/qt/win_goal_lookalike.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
+#include "money/qt/money_manager_panel.h"
 
 namespace rollwell {
 
