@@ -1,5 +1,7 @@
 #include "bets/amount_rules.h"
 
+#include <algorithm>
+
 #include "bets/bet_families.h"
 #include "engine/sound_effects.h"
 #include "engine/table_state.h"
@@ -35,10 +37,12 @@ Money computerCommission(Money amount, int percent) {
     return Money::dollars(amount.units() * percent / 100 / dollarUnits);
 }
 
-Money commissionDue(const BetKindFacts& kind, Money stake, Money win, int percent, bool human) {
+Money commissionDue(const BetKindFacts& kind, Money stake, Money win, const TableRules& rules, bool human) {
     if (kind.commission == Commission::none) return {};
     const Money base = kind.commission == Commission::stake ? stake : win;
-    return human ? commissionOf(base.wholeDollars(), percent) : computerCommission(base, percent);
+    const int percent = rules.commissionPercent;
+    const Money due = human ? commissionOf(base.wholeDollars(), percent) : computerCommission(base, percent);
+    return std::max(due, Money::dollars(rules.minimumCommission));
 }
 
 void roundPlaceBet(TableState& state, int seat, int slot) {
@@ -59,8 +63,8 @@ void setBuyCommission(TableState& state, int seat, int slot) {
     if (!isNumberIndex(r)) return;
     const auto i = static_cast<std::size_t>(r);
     const bool human = seat == state.humanSeat;
-    const Money due = commissionDue(factsOf(*kindInSlot(slot)), state.seat(seat).bets[slot], Money{},
-                                    state.rules.commissionPercent, human);
+    const Money due =
+        commissionDue(factsOf(*kindInSlot(slot)), state.seat(seat).bets[slot], Money{}, state.rules, human);
     if (human) {
         state.humanBuyCommissionDue[i] = due;
         state.cells.buyCommissionDue[i].setAmount(due);

@@ -6,6 +6,7 @@
 
 #include "engine/bet_catalogue.h"
 #include "engine/money.h"
+#include "engine/table_rules.h"
 
 namespace rollwell {
 
@@ -28,9 +29,10 @@ std::string commissionText(std::int64_t wholeDollars, int percent);
 // A computer seat's buy commission: `percent` cut down to a whole dollar.
 Money computerCommission(Money amount, int percent);
 // The commission a bet of this kind owes, on its stake or on its win as its
-// catalogue row says, at the table's rate: the human's to the nearest
-// dollar, a computer seat's cut down; nothing for a kind that pays none.
-Money commissionDue(const BetKindFacts& kind, Money stake, Money win, int percent, bool human);
+// catalogue row says, at the table's rate and never below its least: the
+// human's to the nearest dollar, a computer seat's cut down; nothing for a
+// kind that pays none.
+Money commissionDue(const BetKindFacts& kind, Money stake, Money win, const TableRules& rules, bool human);
 
 // Raises the place bet in `slot` (8..13) to an even payoff; the human's
 // amount is read back from its panel cell, and raising it sounds "chosen".

@@ -60,7 +60,7 @@ BetGroup withOdds(BetKind line) {
 
 }  // namespace
 
-BetInfo betInfo(Family f, int row, int oddsMultiple, const TableRules& rules) {
+BetInfo betInfo(Family f, int row, OddsMultiple oddsMultiple, const TableRules& rules) {
     if (row < 0 || row >= familyRowCount(f)) return {};
     const BetKindFacts& facts = factsOf(*kindOfFamilyRow(f, row));
     const auto edgeOf = [&](const BetGroup& group) { return percentText(tableEdge(rules, oddsMultiple, group)); };
@@ -85,7 +85,7 @@ BetInfo betInfo(Family f, int row, int oddsMultiple, const TableRules& rules) {
     }
 }
 
-LinePanelInfo linePanelInfo(bool rightWay, bool comeOut, int oddsMultiple, const TableRules& rules) {
+LinePanelInfo linePanelInfo(bool rightWay, bool comeOut, OddsMultiple oddsMultiple, const TableRules& rules) {
     const BetKind line = rightWay ? (comeOut ? BetKind::pass : BetKind::come)
                                   : (comeOut ? BetKind::dontPass : BetKind::dontCome);
     const std::string odds = rightWay ? "Free Odds Bets" : "Free Odds (Lay)";

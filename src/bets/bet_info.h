@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/table_rules.h"
 #include "engine/bet_family.h"
 
 namespace rollwell {
@@ -24,7 +25,7 @@ struct BetInfo {
 // a place bet and a centre bet are worked out from its catalogue row: the
 // totals that win and lose it. The free odds panels tell the edge of the
 // pass line, or of the don't pass bar, with odds behind it at the game odds.
-BetInfo betInfo(Family family, int row, int oddsMultiple, const TableRules& rules);
+BetInfo betInfo(Family family, int row, OddsMultiple oddsMultiple, const TableRules& rules);
 
 // What a line bet panel tells: the edge of the bet it makes now (the pass
 // line or the don't pass bar on a come-out roll, the come or don't come bet
@@ -34,6 +35,6 @@ struct LinePanelInfo {
     std::string houseEdge;
     std::string oddsNote;
 };
-LinePanelInfo linePanelInfo(bool rightWay, bool comeOut, int oddsMultiple, const TableRules& rules);
+LinePanelInfo linePanelInfo(bool rightWay, bool comeOut, OddsMultiple oddsMultiple, const TableRules& rules);
 
 }  // namespace rollwell

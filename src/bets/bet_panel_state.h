@@ -6,6 +6,7 @@
 #include "bets/bet_units.h"
 #include "engine/bet_family.h"
 #include "engine/cell.h"
+#include "engine/table_rules.h"
 
 namespace rollwell {
 
@@ -17,7 +18,7 @@ struct BetPanelState {
     int openRow = 0;       // row of that family pointed at or clicked last
     int oddsRow = 0;       // number index of the odds or lay row being set
     int chosenAmount = 0;  // 1 + the amount label clicked last; 0 = none
-    int oddsMultiple = 1;  // the game odds, 1x or 2x
+    OddsMultiple oddsMultiple = OddsMultiple::x1;  // the game odds, up to the table's largest
     bool rightWay = true;
     // The free odds panels' notes that there is nothing to base odds on: the
     // right one goes the first time the pointer passes over the menu, the

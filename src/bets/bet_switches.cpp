@@ -24,6 +24,20 @@ void setNoBetsWorkOnComeOut(TableState& state, bool work) {
     state.statusLines[2] = work ? statusText::noBetsPlay : statusText::noBetsIdle;
 }
 
+bool setBetsWorkOnComeOut(TableState& state, bool work) {
+    if (!state.rules.comeOutWorkingSwitch) return false;
+    state.betsWorkOnComeOut = work;
+    describePlaceBetsForNextRoll(state);
+    return true;
+}
+
+bool betOffNextRoll(const TableState& state, BetKind kind) {
+    const BetKindFacts& f = factsOf(kind);
+    if (f.family == Family::place && state.placeBetsOff) return true;
+    if (f.family == Family::buy && state.buyBetsOff) return true;
+    return !f.worksOn(state.rules, state.comeOut, state.betsWorkOnComeOut);
+}
+
 void setBuyBetsOff(TableState& state, bool off) {
     state.buyBetsOff = off;
     state.statusLines[3] = off ? statusText::buyOff : statusText::buyOn;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/bet_catalogue.h"
+
 namespace rollwell {
 
 struct TableState;
@@ -10,5 +12,12 @@ void setPlaceBetsOff(TableState& state, bool off);
 void setOddsOffThisRoll(TableState& state, bool off);  // back on after the next settlement
 void setNoBetsWorkOnComeOut(TableState& state, bool work);
 void setBuyBetsOff(TableState& state, bool off);
+// The working switch: the place, buy and hard way bets the table takes off
+// on the come-out work on it. False, and nothing changes, on a table that
+// has no such switch.
+bool setBetsWorkOnComeOut(TableState& state, bool work);
+// Whether a bet of the kind stands off the next roll (a come-out roll it
+// does not work on, or the place or buy bets switched off): its chip says OFF.
+bool betOffNextRoll(const TableState& state, BetKind kind);
 
 }  // namespace rollwell

@@ -6,13 +6,25 @@
 
 namespace rollwell {
 
-std::string_view gameOddsEntry(int oddsMultiple) {
-    return oddsMultiple == 2 ? gameOddsEntries[1] : gameOddsEntries[0];
+std::vector<std::string_view> gameOddsEntries(const TableRules& rules) {
+    std::vector<std::string_view> entries;
+    for (OddsMultiple m : everyOddsMultiple)
+        if (m <= rules.largestOdds) entries.push_back(oddsMultipleText(m));
+    return entries;
+}
+
+std::string_view gameOddsEntry(OddsMultiple oddsMultiple) { return oddsMultipleText(oddsMultiple); }
+
+std::optional<OddsMultiple> oddsMultipleNamed(std::string_view text) {
+    for (OddsMultiple m : everyOddsMultiple)
+        if (text == oddsMultipleText(m) || text == oddsMultipleWord(m)) return m;
+    return std::nullopt;
 }
 
 bool chooseGameOdds(TableState& state, BetPanelState& panel, std::string_view text) {
-    if (text.empty() || text.front() < '1' || text.front() - '0' > state.rules.largestOddsMultiple) return false;
-    panel.oddsMultiple = text.front() - '0';
+    const std::optional<OddsMultiple> chosen = oddsMultipleNamed(text);
+    if (!chosen || *chosen > state.rules.largestOdds) return false;
+    panel.oddsMultiple = *chosen;
     sizeRightOdds(state, panel);
     return true;
 }

@@ -1,22 +1,28 @@
 #pragma once
 
-#include <array>
+#include <optional>
 #include <string_view>
+#include <vector>
+
+#include "engine/table_rules.h"
 
 namespace rollwell {
 
 struct BetPanelState;
 struct TableState;
 
-// The game odds list: how many times the line bet the odds may be.
-inline constexpr std::array<std::string_view, 2> gameOddsEntries{"1x", "2x"};
+// The game odds list: how many times the line bet the odds may be, as the
+// table offers them ("1x", "2x" on this game's own table).
+std::vector<std::string_view> gameOddsEntries(const TableRules& rules);
 
-// The entry of a multiple, "1x" or "2x"; 1x for any other number.
-std::string_view gameOddsEntry(int oddsMultiple);
+// The entry of a multiple, "1x" to "10x".
+std::string_view gameOddsEntry(OddsMultiple oddsMultiple);
+// The multiple an entry ("3-4-5x") or a tool's word ("345x") names.
+std::optional<OddsMultiple> oddsMultipleNamed(std::string_view text);
 
-// A game odds entry was chosen: `oddsMultiple` is the number its text starts
-// with, and the right odds being set are sized again. Any other text
-// changes nothing (false).
+// A game odds entry was chosen: `oddsMultiple` becomes the multiple it
+// names, and the right odds being set are sized again. A text that names no
+// multiple, or one above the table's largest, changes nothing (false).
 bool chooseGameOdds(TableState& state, BetPanelState& panel, std::string_view text);
 
 }  // namespace rollwell

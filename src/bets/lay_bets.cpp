@@ -29,7 +29,7 @@ void setLayStakeUncounted(TableState& state, int seat, int s) {
     const Money win = state.humanLayWin[r];
     // A new win makes a new commission, even over one already paid; only
     // the human lays, from the lay panel.
-    const Money due = commissionDue(factsOf(*kindInSlot(s)), Money{}, win, state.rules.commissionPercent, true);
+    const Money due = commissionDue(factsOf(*kindInSlot(s)), Money{}, win, state.rules, true);
     state.humanLayCommissionDue[r] = due;
     cells.layCommissionDue[r].setAmount(due);
     const Money stake = factsOf(catalogue::kindAt(BetKind::lay4, r)).payoff.stakeFor(win);

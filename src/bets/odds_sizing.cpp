@@ -44,8 +44,7 @@ void showLayOddsRows(TableState& state, BetPanelState& panel) {
         // Odds already behind the number keep the win they were staked for,
         // whatever the game odds are now.
         if (state.seat(seat).bets[slot::freeOddsOnNo + i] > Money{}) continue;
-        const Money win = raiseToMultiple(dont * std::min(panel.oddsMultiple, state.rules.largestLayOddsMultiple),
-                                          oddsMultiples[i]);
+        const Money win = raiseToMultiple(dont * layOddsWinTimes(panel.oddsMultiple), oddsMultiples[i]);
         state.freeOddsOnNoWin[i] = win;
         cells.freeLayOddsWin[i].setAmount(win);
     }
@@ -69,7 +68,7 @@ Refusal openLayOddsRow(TableState& state, BetPanelState& panel, int i) {
     panel.oddsRow = i;
     const Money win = Money::dollars(state.freeOddsOnNoWin[i].wholeDollars());
     const Money stake = factsOf(catalogue::kindAt(BetKind::layOdds4, i)).payoff.stakeFor(win);
-    panel.oddsAmount.setAmount(raiseToMultiple(stake, oddsMultiples[i]));
+    panel.oddsAmount.setAmount(state.rules.layOddsStakeRaised ? raiseToMultiple(stake, oddsMultiples[i]) : stake);
     return Refusal::none;
 }
 
@@ -78,7 +77,7 @@ void sizeRightOdds(TableState& state, BetPanelState& panel) {
     if (!isNumberIndex(i)) return;
     const Money line = state.human().travelled[travelledPass(i)];
     if (line <= Money{}) return;
-    const Money base = Money::dollars(line.wholeDollars()) * panel.oddsMultiple;
+    const Money base = Money::dollars(line.wholeDollars()) * oddsTimes(panel.oddsMultiple, i);
     const Money odds = raiseToMultiple(base, oddsMultiples[i]);
     panel.oddsAmount.setAmount(odds);
     if (odds != base) playSound(state, SoundEffect::chosen);

@@ -28,6 +28,10 @@ std::string_view refusalText(Refusal refusal) {
             return "the money manager is open";
         case Refusal::betLessonPending:
             return "the first lesson opens only the proposition bets";
+        case Refusal::betsOnTable:
+            return "the table changes only while no bet is down";
+        case Refusal::notOnThisTable:
+            return "this table has no such choice";
     }
     return "";
 }

@@ -18,6 +18,8 @@ enum class Refusal {
     noSeat,              // nobody sits at the table to bet
     moneyManagerOpen,    // the money manager waits for its OK first
     betLessonPending,    // the first lesson leads to the proposition bets only
+    betsOnTable,         // the table's rules change only while the player has no bet down
+    notOnThisTable,      // the table in play has no such choice
 };
 
 std::string_view refusalText(Refusal refusal);

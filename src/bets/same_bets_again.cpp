@@ -41,7 +41,7 @@ constexpr LineBet dontCome{"Don't Come", slot::dontCome, false};
 
 class Replacer {
 public:
-    Replacer(TableState& state, const BetsBeforeRoll& before, int oddsMultiple)
+    Replacer(TableState& state, const BetsBeforeRoll& before, OddsMultiple oddsMultiple)
         : state_(state), before_(before) {
         panel_.oddsMultiple = oddsMultiple;
     }
@@ -131,7 +131,7 @@ private:
 
 }  // namespace
 
-BetsAgain placeSameBetsAgain(TableState& state, const BetsBeforeRoll& before, int oddsMultiple) {
+BetsAgain placeSameBetsAgain(TableState& state, const BetsBeforeRoll& before, OddsMultiple oddsMultiple) {
     return Replacer(state, before, oddsMultiple).placeAll();
 }
 

@@ -7,6 +7,7 @@
 
 #include "engine/bet_slots.h"
 #include "engine/money.h"
+#include "engine/table_rules.h"
 
 namespace rollwell {
 
@@ -35,7 +36,7 @@ struct BetsAgain {
 // pass or don't pass bet comes back only on a come-out roll, a come or
 // don't come bet only on a point roll; a bet whose place holds money is not
 // placed twice. The money on the table is counted once when any was placed.
-BetsAgain placeSameBetsAgain(TableState& state, const BetsBeforeRoll& before, int oddsMultiple);
+BetsAgain placeSameBetsAgain(TableState& state, const BetsBeforeRoll& before, OddsMultiple oddsMultiple);
 
 // The results panel's one line for the refused bets; empty when none was.
 std::string refusedBetsLine(const BetsAgain& again);

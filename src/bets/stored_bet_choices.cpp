@@ -11,16 +11,25 @@ std::string storedUnitText(const SettingsStore& store) {
     return unitEntryText(unit.value_or(*unitOfText(defaultUnitText)));
 }
 
-int storedOddsMultiple(const SettingsStore& store) {
-    return readWhole(store, setting::gameOdds);
+namespace {
+
+constexpr int storedNumber(OddsMultiple m) { return m == OddsMultiple::x345 ? 345 : oddsTimes(m, 0); }
+
+}  // namespace
+
+OddsMultiple storedOddsMultiple(const SettingsStore& store) {
+    const int stored = readWhole(store, setting::gameOdds);
+    for (OddsMultiple m : everyOddsMultiple)
+        if (storedNumber(m) == stored) return m;
+    return OddsMultiple::x1;
 }
 
 void saveUnitText(SettingsStore& store, std::string_view unitText) {
     writeText(store, setting::betUnits, unitText);
 }
 
-void saveGameOdds(SettingsStore& store, int oddsMultiple) {
-    writeNumber(store, setting::gameOdds, oddsMultiple);
+void saveGameOdds(SettingsStore& store, OddsMultiple oddsMultiple) {
+    writeNumber(store, setting::gameOdds, storedNumber(oddsMultiple));
 }
 
 }  // namespace rollwell

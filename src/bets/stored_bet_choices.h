@@ -3,6 +3,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/table_rules.h"
+
 namespace rollwell {
 
 class SettingsStore;
@@ -14,11 +16,10 @@ class SettingsStore;
 // The list entry of the stored unit; " $ 2.00"'s entry when the text names
 // no unit the list offers.
 std::string storedUnitText(const SettingsStore& store);
-// 1 or 2; anything else reads as 1.
-int storedOddsMultiple(const SettingsStore& store);
+// Stored as its number: 1, 2, 345 (3-4-5x), 5 or 10; anything else reads as 1x.
+OddsMultiple storedOddsMultiple(const SettingsStore& store);
 
 void saveUnitText(SettingsStore& store, std::string_view unitText);
-// As its one character, "1" or "2".
-void saveGameOdds(SettingsStore& store, int oddsMultiple);
+void saveGameOdds(SettingsStore& store, OddsMultiple oddsMultiple);
 
 }  // namespace rollwell

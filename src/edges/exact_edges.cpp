@@ -104,7 +104,7 @@ struct Transition {
 // before each; it books the decisions of the track's lines.
 class ChainTable final : public TableListener {
 public:
-    ChainTable(const TableRules& rules, int oddsMultiple) : table_(std::make_unique<TableState>()) {
+    ChainTable(const TableRules& rules, OddsMultiple oddsMultiple) : table_(std::make_unique<TableState>()) {
         SeededRandom random(1);
         initTableState(*table_, random);
         table_->rules = rules;
@@ -407,7 +407,7 @@ std::vector<Track> tracksOf(const BetGroup& group) {
 
 }  // namespace
 
-std::vector<Fraction> exactEdges(const TableRules& rules, int oddsMultiple, std::span<const BetGroup> groups) {
+std::vector<Fraction> exactEdges(const TableRules& rules, OddsMultiple oddsMultiple, std::span<const BetGroup> groups) {
     ChainTable table(rules, oddsMultiple);
     std::vector<Fraction> edges;
     for (const BetGroup& group : groups) {

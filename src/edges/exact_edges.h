@@ -26,6 +26,6 @@ using BetGroup = std::vector<BetKind>;
 // rolls of the dice is played from every state the group's bets can meet,
 // and the chain of those states is solved exactly for the stakes and losses
 // per roll in the long run.
-std::vector<Fraction> exactEdges(const TableRules& rules, int oddsMultiple, std::span<const BetGroup> groups);
+std::vector<Fraction> exactEdges(const TableRules& rules, OddsMultiple oddsMultiple, std::span<const BetGroup> groups);
 
 }  // namespace rollwell

@@ -24,7 +24,7 @@ public:
 
     void placeMissingBets(TableState& table);
     // The odds are this many times the line bet, as far as the rules allow (1x at first).
-    void useGameOdds(int multiple) { panel_.oddsMultiple = multiple; }
+    void useGameOdds(OddsMultiple multiple) { panel_.oddsMultiple = multiple; }
 
     // Each kind's part of placeMissingBets, for a table that keeps only some
     // kinds up (the exact edges). Each acts for the table's human seat.

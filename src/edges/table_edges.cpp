@@ -1,6 +1,7 @@
 #include "edges/table_edges.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace rollwell {
@@ -9,7 +10,7 @@ namespace {
 
 struct KeptEdge {
     TableRules rules;
-    int oddsMultiple;
+    std::optional<OddsMultiple> oddsMultiple;
     BetGroup group;
     Fraction edge;
 };
@@ -22,10 +23,11 @@ bool holdsOdds(const BetGroup& group) {
 
 }  // namespace
 
-Fraction tableEdge(const TableRules& rules, int oddsMultiple, const BetGroup& group) {
+Fraction tableEdge(const TableRules& rules, OddsMultiple oddsMultiple, const BetGroup& group) {
     static std::vector<KeptEdge> kept;
     // Without odds in the group the game odds change nothing.
-    const int multiple = holdsOdds(group) ? oddsMultiple : 0;
+    const std::optional<OddsMultiple> multiple =
+        holdsOdds(group) ? std::optional(oddsMultiple) : std::nullopt;
     for (const KeptEdge& k : kept)
         if (k.rules == rules && k.oddsMultiple == multiple && k.group == group) return k.edge;
     const BetGroup groups[] = {group};

@@ -8,6 +8,6 @@ namespace rollwell {
 // and game odds, worked out the first time it is asked for and kept, so a
 // panel that tells it again does not solve the chain again. The game asks
 // from one thread only.
-Fraction tableEdge(const TableRules& rules, int oddsMultiple, const BetGroup& group);
+Fraction tableEdge(const TableRules& rules, OddsMultiple oddsMultiple, const BetGroup& group);
 
 }  // namespace rollwell

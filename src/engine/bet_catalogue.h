@@ -73,6 +73,9 @@ struct BetKindFacts {
     Stated stated = Stated::to;
     RuleChoice oneRoll{false}; // decided by the next roll
     RuleChoice worksOnComeOut{true};
+    // The player's working switch turns it on for the come-out, where the
+    // table allows the switch (TableRules::comeOutWorkingSwitch).
+    bool workingSwitch = false;
     Commission commission = Commission::none;
     ChipKind chipKind = ChipKind::seatChip;
     ChipSpot chipSpot = ChipSpot::numbered;
@@ -91,6 +94,10 @@ struct BetKindFacts {
     // Whether the bet wins or loses on a roll, as far as the come-out goes.
     constexpr bool worksOn(const TableRules& rules, bool comeOutRoll) const {
         return !comeOutRoll || worksOnComeOut.in(rules);
+    }
+    // The same, with the player's working switch on or off.
+    constexpr bool worksOn(const TableRules& rules, bool comeOutRoll, bool switchedOn) const {
+        return worksOn(rules, comeOutRoll) || (workingSwitch && switchedOn && rules.comeOutWorkingSwitch);
     }
 };
 
@@ -120,7 +127,7 @@ constexpr BetKindFacts placeOn(int i) {
     constexpr std::array<Ratio, 6> pays{{{9, 5}, {7, 5}, {7, 6}, {7, 6}, {7, 5}, {9, 5}}};
     return {.kind = kindAt(BetKind::place4, i), .name = names[i], .title = titles[i], .slot = slot::place + i,
             .line = slot::place + i, .chip = slot::place + i, .family = Family::place, .row = i, .payoff = pays[i],
-            .worksOnComeOut = {false, &TableRules::placeBetsWorkOnComeOut}, .chipKind = ChipKind::placeMarker,
+            .worksOnComeOut = {false, &TableRules::placeBetsWorkOnComeOut}, .workingSwitch = true, .chipKind = ChipKind::placeMarker,
             .chipSpot = ChipSpot::numberRow, .chipStep = 20, .chipDy = 5, .settle = SettleRule::numberBet};
 }
 constexpr BetKindFacts buyOn(int i) {
@@ -130,7 +137,7 @@ constexpr BetKindFacts buyOn(int i) {
                                                      "Buy bet on 8", "Buy Bet on 9", "Buy Bet on 10"};
     return {.kind = kindAt(BetKind::buy4, i), .name = names[i], .title = titles[i], .slot = slot::buy + i,
             .line = slot::buy + i, .chip = slot::buy + i, .family = Family::buy, .row = i, .payoff = trueOdds[i],
-            .worksOnComeOut = {true, &TableRules::buyBetsWorkOnComeOut}, .commission = Commission::stake,
+            .worksOnComeOut = {true, &TableRules::buyBetsWorkOnComeOut}, .workingSwitch = true, .commission = Commission::stake,
             .chipKind = ChipKind::buyMarker, .chipSpot = ChipSpot::numberRow, .chipStep = 20, .chipDy = 5,
             .settle = SettleRule::numberBet};
 }
@@ -140,7 +147,7 @@ constexpr BetKindFacts layOddsOn(int i) {
     return {.kind = kindAt(BetKind::layOdds4, i), .name = "layodds", .title = titles[i],
             .slot = slot::freeOddsOnNo + i, .line = line::layOdds(i), .chip = slot::freeOddsOnNo + i,
             .family = Family::freeOddsOnNo, .row = i,
-            .payoff = layOdds[i], .worksOnComeOut = {false, &TableRules::oddsWorkOnComeOut},
+            .payoff = layOdds[i], .worksOnComeOut = {false, &TableRules::layOddsWorkOnComeOut},
             .chipKind = ChipKind::oddsChip, .chipSpot = ChipSpot::numberRow, .chipStep = 25, .chipDy = -25,
             .settle = SettleRule::freeOddsOnNo};
 }
@@ -151,7 +158,7 @@ constexpr BetKindFacts layOn(int i) {
                                                      "Place the NO 8", "Place the NO 9", "Place the NO 10"};
     return {.kind = kindAt(BetKind::lay4, i), .name = names[i], .title = titles[i], .slot = slot::lay + i,
             .line = slot::lay + i, .chip = slot::lay + i, .family = Family::layNo, .row = i, .payoff = layOdds[i],
-            .worksOnComeOut = {false}, .commission = Commission::win, .chipKind = ChipKind::layMarker,
+            .worksOnComeOut = {false, &TableRules::layBetsWorkOnComeOut}, .commission = Commission::win, .chipKind = ChipKind::layMarker,
             .chipSpot = ChipSpot::numberRow, .chipStep = 22, .chipDy = -25, .settle = SettleRule::lay};
 }
 
@@ -168,6 +175,7 @@ constexpr BetKindFacts hardWay(BetKind kind, std::string_view name, std::string_
     BetKindFacts f = oneRollBet(kind, name, title, slot, Family::proposition, row, times, totals({number}), label);
     f.oneRoll = {true, &TableRules::hardwaysOneRoll};
     f.worksOnComeOut = {true, &TableRules::hardwaysWorkOnComeOut};
+    f.workingSwitch = true;
     f.hardOnly = true;
     f.standingLosesOn = totals({number, 7});
     return f;

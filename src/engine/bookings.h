@@ -34,6 +34,13 @@ inline void bookQuotientWin(TableState& state, int seat, int line, std::string_v
     recordDecision(state, seat, line, stake, booked, Money{});
 }
 
+// A bet pushed: its stake comes back, neither won nor lost, and the
+// decision counts as a bet that returned its stake.
+inline void bookPush(TableState& state, int seat, int line, std::string_view label, Money stake) {
+    if (state.keepsResultLines) writeTotalLine(state.winLines.write(line, seat), label, stake);
+    recordDecision(state, seat, line, stake, Money{}, Money{});
+}
+
 inline void bookLoss(TableState& state, int seat, int line, std::string_view label, Money stake) {
     bookingNow(state, seat).lost += stake;
     if (state.keepsResultLines) writeLossLine(state.lossLines.write(line, seat), label, stake);

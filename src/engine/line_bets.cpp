@@ -20,8 +20,19 @@ void blankRightOddsRow(TableState& state, int seat, int i) {
     state.cells.rFreeOddsBet[i].clear();
 }
 
+// Odds off on the come-out whose line bet the come-out decided go back to
+// the player, where the table gives them back.
+void returnOffOdds(TableState& state, int seat, int i) {
+    Money& odds = state.seat(seat).bets[slot::rightOdds + i];
+    if (odds <= Money{} || !state.rules.offOddsReturnWithLineBet) return;
+    bookPush(state, seat, slot::rightOdds + i, numberLabels.oddsReturned[i], odds);
+    odds = Money{};
+    state.layout.removeChip(seat, slot::rightOdds + i);
+    if (seat == state.humanSeat) state.cells.rFreeOddsBet[i].clear();
+}
+
 // A come-out 7 where it takes the come bets on the numbers, and their odds
-// where those work on the come-out.
+// where those work on the come-out (else they go back where the table says so).
 void loseComeBetsOnNumbers(TableState& state, int seat) {
     const bool human = seat == state.humanSeat;
     for (int i = 0; i < 6; ++i) {
@@ -33,10 +44,13 @@ void loseComeBetsOnNumbers(TableState& state, int seat) {
             if (human) state.cells.passCome[i].clear();
         }
         Money& odds = state.seat(seat).bets[slot::rightOdds + i];
-        if (odds > Money{} && factsOf(BetKind::odds4).worksOn(state.rules, true)) {
+        if (odds <= Money{}) continue;
+        if (factsOf(BetKind::odds4).worksOn(state.rules, true)) {
             bookLoss(state, seat, slot::rightOdds + i, numberLabels.rightOdds[i], odds);
             odds = Money{};
             if (human) state.cells.rFreeOddsBet[i].clear();
+        } else {
+            returnOffOdds(state, seat, i);
         }
     }
 }
@@ -67,6 +81,10 @@ void settleDontBar(TableState& state, int seat) {
     const int s = state.total();
     if (holds(state.rules.dontBarWinsOn, s)) {
         bookWin(state, seat, barSlot, state.comeOut ? "Don't Pass Line - $" : "Don't Come - $", stake, stake);
+    } else if (holds(state.rules.dontBarPushesOn, s)) {
+        bookPush(state, seat, barSlot, state.comeOut ? "Don't Pass Push, stands - $" : "Don't Come Push, stands - $",
+                 stake);
+        return;
     } else if (holds(state.rules.dontBarLosesOn, s)) {
         bookLoss(state, seat, barSlot, "Don't Pass \\ Come - $", stake);
     } else {
@@ -88,6 +106,7 @@ void settleNumberLineBets(TableState& state, int seat) {
     if (stake <= Money{}) return;
     bookWin(state, seat, line::betOn(i), numberLabels.betOn[i], stake, stake);
     stake = Money{};
+    if (isComeOutRoll(state) && !factsOf(BetKind::odds4).worksOn(state.rules, true)) returnOffOdds(state, seat, i);
     blankRightOddsRow(state, seat, i);
 }
 

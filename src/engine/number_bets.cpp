@@ -32,7 +32,7 @@ int numberWithBet(TableState& state, int seat, int firstSlot) {
 
 // A number group's bets all work alike on the come-out.
 bool groupWorks(const TableState& state, BetKind first) {
-    return factsOf(first).worksOn(state.rules, state.rollsSinceLastPoint == 1);
+    return factsOf(first).worksOn(state.rules, state.rollsSinceLastPoint == 1, state.betsWorkOnComeOut);
 }
 
 }  // namespace

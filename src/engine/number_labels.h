@@ -13,6 +13,7 @@ struct NumberLabels {
     Row noWin;
     Row dontOn;
     Row rightOdds;
+    Row oddsReturned;
     Row freeOddsOnNo;
     Row placeWin;
     Row placeLoss;
@@ -28,6 +29,8 @@ inline constexpr NumberLabels numberLabels{
     {"Don't on 4 - $", "Don't on 5 - $", "Don't on 6 - $", "Don't on 8 - $", "Don't on 9 - $", "Don't on 10 - $"},
     {"Right Odds on 4 - $", "Right Odds on 5 - $", "Right Odds on 6 - $", "Right Odds on 8 - $",
      "Right Odds on 9 - $", "Right Odds on 10 - $"},
+    {"Odds on 4 returned - $", "Odds on 5 returned - $", "Odds on 6 returned - $", "Odds on 8 returned - $",
+     "Odds on 9 returned - $", "Odds on 10 returned - $"},
     {"Free Odds on NO 4 - $", "Free Odds on NO 5 - $", "Free Odds on NO 6 - $", "Free Odds on NO 8 - $",
      "Free Odds on NO 9 - $", "Free Odds on NO 10 - $"},
     {"Place the 4 ---- $", "Place the 5 ---- $", "Place the 6 ---- $", "Place the 8 ---- $", "Place the 9 ---- $",

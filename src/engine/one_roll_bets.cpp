@@ -54,7 +54,7 @@ bool losesThisRoll(const OneRollBet& bet, const TableState& state) {
 
 // A bet off on a come-out roll stands through it.
 bool offThisRoll(const OneRollBet& bet, const TableState& state) {
-    return state.rollsSinceLastPoint == 1 && !bet.facts->worksOn(state.rules, true);
+    return state.rollsSinceLastPoint == 1 && !bet.facts->worksOn(state.rules, true, state.betsWorkOnComeOut);
 }
 
 // Decides a family's one-roll bets together and takes them down: each is

@@ -33,11 +33,12 @@ bool chargedThisRoll(const TableState& state, int seat, int slot) {
 }
 
 bool buyBetsWork(const TableState& state) {
-    return factsOf(BetKind::buy4).worksOn(state.rules, state.rollsSinceLastPoint == 1);
+    return factsOf(BetKind::buy4).worksOn(state.rules, state.rollsSinceLastPoint == 1, state.betsWorkOnComeOut);
 }
 
-// Charges each of the human's commissions due, shows it "Paid", and drops
-// the commission of a bet that is gone. Returns the total charged.
+// Charges each of the human's commissions due and drops the commission of a
+// bet that is gone. A commission charged once is shown "Paid"; one charged
+// on every win stays due while its bet stands. Returns the total charged.
 Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& dues, HumanCells::Row& cells) {
     const int seat = state.humanSeat;
     Money total;
@@ -46,8 +47,10 @@ Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& 
         if (due > Money{} && chargedThisRoll(state, seat, firstSlot + i)) {
             total += due;
             announceCommission(state, seat, firstSlot + i, due);
-            due = Money{};
-            cells[i].setPaid();
+            if (state.rules.commissionTime == CommissionTime::firstRollWorking) {
+                due = Money{};
+                cells[i].setPaid();
+            }
         }
         if (state.human().bets[firstSlot + i].isZero()) {
             due = Money{};
@@ -57,8 +60,8 @@ Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& 
     return total;
 }
 
-// A computer seat's buy commissions, kept per number until charged; one
-// whose bet is gone uncharged is dropped.
+// A computer seat's buy commissions, kept per number until charged (or, where
+// charged on every win, while the bet stands); one whose bet is gone is dropped.
 void chargeComputerCommissions(TableState& state, int seat) {
     SeatRecord& own = state.seat(seat);
     for (int i = 0; i < 6; ++i) {
@@ -67,10 +70,9 @@ void chargeComputerCommissions(TableState& state, int seat) {
         if (chargedThisRoll(state, seat, slot::buy + i)) {
             own.buyCommission += due;
             announceCommission(state, seat, slot::buy + i, due);
-            due = Money{};
-        } else if (own.bets[slot::buy + i].isZero()) {
-            due = Money{};
+            if (state.rules.commissionTime == CommissionTime::firstRollWorking) due = Money{};
         }
+        if (own.bets[slot::buy + i].isZero()) due = Money{};
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/table_state.h"
 
+#include "engine/bet_catalogue.h"
 #include "engine/random_source.h"
 
 namespace rollwell {
@@ -41,7 +42,7 @@ void initTableState(TableState& state, RandomSource& random) {
 }
 
 void describePlaceBetsForNextRoll(TableState& state) {
-    if (state.rollsSinceLastPoint == 0 && !state.rules.placeBetsWorkOnComeOut)
+    if (state.rollsSinceLastPoint == 0 && !factsOf(BetKind::place4).worksOn(state.rules, true, state.betsWorkOnComeOut))
         state.statusLines[0] = statusText::placeOffComeOut;
     else
         state.statusLines[0] = state.placeBetsOff ? statusText::placeOffShort : statusText::placeOn;

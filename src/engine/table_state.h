@@ -93,6 +93,9 @@ struct TableState {
     bool oddsOffThisRoll = false;
     bool noBetsWorkOnComeOut = false;
     bool buyBetsOff = false;
+    // The player's working switch: the place, buy and hard way bets the
+    // table takes off on the come-out work on it (where the table allows).
+    bool betsWorkOnComeOut = false;
     // Each line is one of the fixed texts of statusText (or another literal).
     std::array<std::string_view, 4> statusLines{statusText::placeOffComeOut, statusText::oddsOn, statusText::noBetsIdle,
                                                 statusText::buyOn};

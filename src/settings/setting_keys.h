@@ -69,7 +69,7 @@ inline constexpr SettingKey noBetWarning{parameters, "No Bet Warning", SettingFo
 inline constexpr SettingKey noDealerResults{parameters, "No Dealer Results", SettingForm::switchOn};
 inline constexpr SettingKey showBetActions{parameters, "Show Bet Actions", SettingForm::switchOn};
 // The odds choosers offer 1x and 2x only.
-inline constexpr SettingKey gameOdds{parameters, "Game Odds", SettingForm::number, "1", Replacement{1, 2, 1}};
+inline constexpr SettingKey gameOdds{parameters, "Game Odds", SettingForm::number, "1", Replacement{1, 345, 1}};
 inline constexpr SettingKey betUnits{parameters, "Bet Units", SettingForm::text, " $ 2.00"};
 inline constexpr SettingKey crapsRoom{parameters, "Craps Room", SettingForm::fileName, "Green Apple 0.jpg"};
 inline constexpr SettingKey playerName{general, "Player Name", SettingForm::text};

@@ -101,7 +101,7 @@ TEST(CommissionDue, IsTakenOnWhatTheKindsRowSays) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(commissionDue(factsOf(c.kind), Money::dollars(c.stake), Money::dollars(c.win),
-                                rollwellTable().commissionPercent, c.human),
+                                rollwellTable(), c.human),
                   c.due)
             << factsOf(c.kind).name << (c.human ? " human" : " computer");
     }

@@ -14,7 +14,7 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
     struct Case {
         Family family;
         int row;
-        int oddsMultiple;
+        OddsMultiple oddsMultiple;
         const char* trueOdds;
         const char* edge;
     };
@@ -33,41 +33,41 @@ TEST(BetInfo, TrueOddsAndHouseEdgeByPanelRowAndGameOdds) {
     // the don't pass with lay odds, whose stakes raised to even payoffs
     // leave the house 12/5005 at 1x.
     const Case cases[] = {
-        {Family::place, 2, 1, "6 - 5", "1.52%"},
-        {Family::place, 0, 1, "2 - 1", "6.67%"},
-        {Family::place, 4, 1, "3 - 2", "4.00%"},
-        {Family::place, 5, 2, "2 - 1", "6.67%"},
-        {Family::buy, 0, 1, "", "-19.92%"},
-        {Family::buy, 3, 2, "", "-14.66%"},
-        {Family::layNo, 0, 2, "", "2.50%"},
-        {Family::layNo, 1, 1, "", "3.33%"},
-        {Family::layNo, 3, 1, "", "4.17%"},
-        {Family::rightOdds, 1, 1, "", "0.85%"},
-        {Family::rightOdds, 1, 2, "", "0.61%"},
-        {Family::freeOddsOnNo, 5, 1, "", "0.24%"},
-        {Family::proposition, 0, 1, "5 - 1", "16.67%"},
-        {Family::proposition, 1, 1, "8 - 1", "11.11%"},
-        {Family::proposition, 2, 1, "17 - 1", "11.11%"},
-        {Family::proposition, 3, 1, "Varies", "12.50%"},
-        {Family::proposition, 4, 1, "35 - 1", "77.78%"},
-        {Family::proposition, 5, 1, "35 - 1", "72.22%"},
-        {Family::proposition, 6, 1, "35 - 1", "72.22%"},
-        {Family::proposition, 7, 1, "35 - 1", "77.78%"},
-        {Family::proposition, 8, 1, "35 - 1", "13.89%"},
-        {Family::proposition, 9, 1, "17 - 1", "11.11%"},
-        {Family::proposition, 10, 1, "35 - 1", "13.89%"},
-        {Family::bigSixEight, 1, 1, "31 - 5", "72.22%"},
-        {Family::field, 0, 1, "", "5.56%"},
+        {Family::place, 2, OddsMultiple::x1, "6 - 5", "1.52%"},
+        {Family::place, 0, OddsMultiple::x1, "2 - 1", "6.67%"},
+        {Family::place, 4, OddsMultiple::x1, "3 - 2", "4.00%"},
+        {Family::place, 5, OddsMultiple::x2, "2 - 1", "6.67%"},
+        {Family::buy, 0, OddsMultiple::x1, "", "-19.92%"},
+        {Family::buy, 3, OddsMultiple::x2, "", "-14.66%"},
+        {Family::layNo, 0, OddsMultiple::x2, "", "2.50%"},
+        {Family::layNo, 1, OddsMultiple::x1, "", "3.33%"},
+        {Family::layNo, 3, OddsMultiple::x1, "", "4.17%"},
+        {Family::rightOdds, 1, OddsMultiple::x1, "", "0.85%"},
+        {Family::rightOdds, 1, OddsMultiple::x2, "", "0.61%"},
+        {Family::freeOddsOnNo, 5, OddsMultiple::x1, "", "0.24%"},
+        {Family::proposition, 0, OddsMultiple::x1, "5 - 1", "16.67%"},
+        {Family::proposition, 1, OddsMultiple::x1, "8 - 1", "11.11%"},
+        {Family::proposition, 2, OddsMultiple::x1, "17 - 1", "11.11%"},
+        {Family::proposition, 3, OddsMultiple::x1, "Varies", "12.50%"},
+        {Family::proposition, 4, OddsMultiple::x1, "35 - 1", "77.78%"},
+        {Family::proposition, 5, OddsMultiple::x1, "35 - 1", "72.22%"},
+        {Family::proposition, 6, OddsMultiple::x1, "35 - 1", "72.22%"},
+        {Family::proposition, 7, OddsMultiple::x1, "35 - 1", "77.78%"},
+        {Family::proposition, 8, OddsMultiple::x1, "35 - 1", "13.89%"},
+        {Family::proposition, 9, OddsMultiple::x1, "17 - 1", "11.11%"},
+        {Family::proposition, 10, OddsMultiple::x1, "35 - 1", "13.89%"},
+        {Family::bigSixEight, 1, OddsMultiple::x1, "31 - 5", "72.22%"},
+        {Family::field, 0, OddsMultiple::x1, "", "5.56%"},
         // The line panels tell theirs through linePanelInfo.
-        {Family::passCome, 0, 1, "", ""},
-        {Family::dontPassCome, 0, 2, "", ""},
-        {Family::place, 6, 1, "", ""},
-        {Family::none, 0, 1, "", ""},
+        {Family::passCome, 0, OddsMultiple::x1, "", ""},
+        {Family::dontPassCome, 0, OddsMultiple::x2, "", ""},
+        {Family::place, 6, OddsMultiple::x1, "", ""},
+        {Family::none, 0, OddsMultiple::x1, "", ""},
     };
     for (const Case& c : cases) {
         const BetInfo info = betInfo(c.family, c.row, c.oddsMultiple, rollwellTable());
         EXPECT_EQ(info.trueOdds, c.trueOdds) << familyCode(c.family) << "/" << c.row;
-        EXPECT_EQ(info.houseEdge, c.edge) << familyCode(c.family) << "/" << c.row << " at " << c.oddsMultiple << "x";
+        EXPECT_EQ(info.houseEdge, c.edge) << familyCode(c.family) << "/" << c.row << " at " << oddsMultipleText(c.oddsMultiple);
     }
 }
 
@@ -78,21 +78,21 @@ TEST(BetInfo, LinePanelsTellTheirBetAloneAndWithOdds) {
     struct Case {
         bool rightWay;
         bool comeOut;
-        int oddsMultiple;
+        OddsMultiple oddsMultiple;
         const char* edge;
         const char* note;
     };
     const Case cases[] = {
-        {true, true, 1, "1.41%", "Free Odds Bets on the number reduces house vigorish to 0.85%"},
-        {true, true, 2, "1.41%", "Free Odds Bets on the number reduces house vigorish to 0.61%"},
-        {true, false, 1, "-5.79%", "Free Odds Bets on the number leave the player an edge of 3.52%"},
-        {false, true, 1, "-4.57%", "Free Odds (Lay) on the number reduces house vigorish to 0.24%"},
-        {false, false, 2, "-4.57%", "Free Odds (Lay) on the number leave the player an edge of 1.07%"},
+        {true, true, OddsMultiple::x1, "1.41%", "Free Odds Bets on the number reduces house vigorish to 0.85%"},
+        {true, true, OddsMultiple::x2, "1.41%", "Free Odds Bets on the number reduces house vigorish to 0.61%"},
+        {true, false, OddsMultiple::x1, "-5.79%", "Free Odds Bets on the number leave the player an edge of 3.52%"},
+        {false, true, OddsMultiple::x1, "-4.57%", "Free Odds (Lay) on the number reduces house vigorish to 0.24%"},
+        {false, false, OddsMultiple::x2, "-4.57%", "Free Odds (Lay) on the number leave the player an edge of 1.07%"},
     };
     for (const Case& c : cases) {
         const LinePanelInfo info = linePanelInfo(c.rightWay, c.comeOut, c.oddsMultiple, rollwellTable());
-        EXPECT_EQ(info.houseEdge, c.edge) << c.rightWay << c.comeOut << c.oddsMultiple;
-        EXPECT_EQ(info.oddsNote, c.note) << c.rightWay << c.comeOut << c.oddsMultiple;
+        EXPECT_EQ(info.houseEdge, c.edge) << c.rightWay << c.comeOut << oddsMultipleText(c.oddsMultiple);
+        EXPECT_EQ(info.oddsNote, c.note) << c.rightWay << c.comeOut << oddsMultipleText(c.oddsMultiple);
     }
 }
 
@@ -105,17 +105,17 @@ TEST(BetInfo, FollowsTheTablesRules) {
     rules.hardwaysOneRoll = false;
     rules.bigSixEightOneRoll = false;
     rules.fieldTimesOnTwelve = 3;
-    const BetInfo hard6 = betInfo(Family::proposition, 5, 1, rules);
+    const BetInfo hard6 = betInfo(Family::proposition, 5, OddsMultiple::x1, rules);
     EXPECT_EQ(hard6.trueOdds, "10 - 1");
     EXPECT_EQ(hard6.houseEdge, "9.09%");
-    const BetInfo big6 = betInfo(Family::bigSixEight, 0, 1, rules);
+    const BetInfo big6 = betInfo(Family::bigSixEight, 0, OddsMultiple::x1, rules);
     EXPECT_EQ(big6.trueOdds, "6 - 5");
     EXPECT_EQ(big6.houseEdge, "9.09%");
-    EXPECT_EQ(betInfo(Family::field, 0, 1, rules).houseEdge, "2.78%");
+    EXPECT_EQ(betInfo(Family::field, 0, OddsMultiple::x1, rules).houseEdge, "2.78%");
     // A lay commission of 10% taken from wins only: (3 x 2 - 6 x 0.9) / 9 per 2.
     rules.commissionPercent = 10;
     rules.commissionTime = CommissionTime::onWin;
-    EXPECT_EQ(betInfo(Family::layNo, 0, 1, rules).houseEdge, "3.33%");
+    EXPECT_EQ(betInfo(Family::layNo, 0, OddsMultiple::x1, rules).houseEdge, "3.33%");
     // A casino's come bet, lost to a come-out 7 on its number, is the pass
     // line's 7/495; its don't pass, lost to 7 and 11, won on 2 and 3 and
     // standing on 12 alone, loses 8/36 + sum w/36 x w/(w+6) against
@@ -123,8 +123,8 @@ TEST(BetInfo, FollowsTheTablesRules) {
     // casino's 1.36% counts the 12's pushes as bets too).
     rules.comeBetsOnNumbersLoseOnComeOutSeven = true;
     rules.dontBarLosesOn = totals({7, 11});
-    EXPECT_EQ(linePanelInfo(true, false, 1, rules).houseEdge, "1.41%");
-    EXPECT_EQ(linePanelInfo(false, true, 1, rules).houseEdge, "1.40%");
+    EXPECT_EQ(linePanelInfo(true, false, OddsMultiple::x1, rules).houseEdge, "1.41%");
+    EXPECT_EQ(linePanelInfo(false, true, OddsMultiple::x1, rules).houseEdge, "1.40%");
 }
 
 }  // namespace

@@ -32,11 +32,15 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
     struct Case {
         int line;
         int number;
-        int multiple;
+        OddsMultiple multiple;
         int odds;
     };
-    const Case cases[] = {{10, 5, 1, 10}, {12, 6, 1, 15}, {10, 4, 2, 20}, {5, 5, 1, 6},
-                          {5, 8, 2, 10},  {3, 9, 2, 6},   {7, 6, 2, 15},  {9, 10, 1, 9}};
+    using enum OddsMultiple;
+    // 3-4-5x is 3 times on 4 and 10, 4 on 5 and 9, 5 on 6 and 8 (the casino table's).
+    const Case cases[] = {{10, 5, x1, 10},  {12, 6, x1, 15},   {10, 4, x2, 20},  {5, 5, x1, 6},
+                          {5, 8, x2, 10},   {3, 9, x2, 6},     {7, 6, x2, 15},   {9, 10, x1, 9},
+                          {10, 4, x345, 30}, {10, 9, x345, 40}, {10, 8, x345, 50}, {7, 5, x345, 28},
+                          {10, 6, x10, 100}};
     for (const Case& c : cases) {
         seatHuman(0);
         passLineOnPoint(c.line, c.number);
@@ -44,7 +48,7 @@ TEST_F(OddsSizing, RightOddsAreTheGameOddsTimesTheLineBetRaisedToAnEvenPayoff) {
         sounds.played.clear();
         ASSERT_EQ(openRightOddsRow(table, panel, numberIndexOf(c.number)), Refusal::none);
         EXPECT_EQ(panel.oddsAmount, cellText(dollars(c.odds))) << c.line << " on " << c.number;
-        const bool raised = c.odds != c.line * c.multiple;
+        const bool raised = c.odds != c.line * oddsTimes(c.multiple, numberIndexOf(c.number));
         EXPECT_EQ(sounds.played, (raised ? std::vector<SoundEffect>{SoundEffect::min, SoundEffect::chosen} : std::vector<SoundEffect>{SoundEffect::min}))
             << c.line << " on " << c.number;
     }
@@ -124,13 +128,13 @@ TEST_F(OddsSizing, ChangingTheGameOddsSizesTheRightOddsAgain) {
     ASSERT_EQ(panel.oddsAmount, "$ 15.00");
     sounds.played.clear();
     EXPECT_TRUE(chooseGameOdds(table, panel, "2x"));
-    EXPECT_EQ(panel.oddsMultiple, 2);
+    EXPECT_EQ(panel.oddsMultiple, OddsMultiple::x2);
     EXPECT_EQ(panel.oddsAmount, "$ 25.00");
     EXPECT_EQ(sounds.played, std::vector<SoundEffect>{SoundEffect::chosen});
 
     for (const char* text : {"3x", "x", ""}) {
         EXPECT_FALSE(chooseGameOdds(table, panel, text)) << text;
-        EXPECT_EQ(panel.oddsMultiple, 2);
+        EXPECT_EQ(panel.oddsMultiple, OddsMultiple::x2);
     }
     EXPECT_TRUE(chooseGameOdds(table, panel, "1x"));
     EXPECT_EQ(panel.oddsAmount, "$ 15.00");
@@ -140,12 +144,13 @@ TEST_F(OddsSizing, LayOddsWinTheDontBetAtTheGameOddsAndStakeTrueOddsRaised) {
     struct Case {
         int dont;
         int number;
-        int multiple;
+        OddsMultiple multiple;
         int win;
         int stake;
     };
-    const Case cases[] = {{10, 6, 1, 10, 15}, {10, 4, 1, 10, 20}, {10, 5, 1, 10, 16},
-                          {10, 6, 2, 20, 25}, {5, 5, 1, 6, 10},   {7, 10, 2, 14, 28}};
+    using enum OddsMultiple;
+    const Case cases[] = {{10, 6, x1, 10, 15}, {10, 4, x1, 10, 20}, {10, 5, x1, 10, 16},
+                          {10, 6, x2, 20, 25}, {5, 5, x1, 6, 10},   {7, 10, x2, 14, 28}};
     for (const Case& c : cases) {
         seatHuman(0);
         panel.oddsMultiple = c.multiple;
@@ -160,6 +165,36 @@ TEST_F(OddsSizing, LayOddsWinTheDontBetAtTheGameOddsAndStakeTrueOddsRaised) {
         EXPECT_EQ(bet(slot::freeOddsOnNo + i), dollars(c.stake));
         EXPECT_EQ(table.cells.freeLayOddsBet[i], cellText(dollars(c.stake)));
     }
+}
+
+// A casino lays odds to win 6 times the don't bet at 3-4-5x, at true odds:
+// the stake is not raised to the right odds' chip multiple.
+TEST_F(OddsSizing, ACasinoLaysOddsAtTrueOddsToWinSixTimesTheBet) {
+    struct Case {
+        int number;
+        int stake;
+    };
+    for (const Case& c : {Case{6, 72}, Case{4, 120}, Case{5, 90}, Case{10, 120}}) {
+        seatHuman(0);
+        table.rules = casinoTable();
+        ASSERT_TRUE(chooseGameOdds(table, panel, "3-4-5x"));
+        dontPassOnPoint(10, c.number);
+        const int i = numberIndexOf(c.number);
+        EXPECT_EQ(table.freeOddsOnNoWin[i], dollars(60)) << c.number;
+        ASSERT_EQ(openLayOddsRow(table, panel, i), Refusal::none);
+        EXPECT_EQ(panel.oddsAmount, cellText(dollars(c.stake))) << c.number;
+    }
+}
+
+// The Rollwell table offers 1x and 2x; a casino up to 10x.
+TEST_F(OddsSizing, TheGameOddsOfferedAreTheTables) {
+    EXPECT_FALSE(chooseGameOdds(table, panel, "3-4-5x"));
+    EXPECT_EQ(gameOddsEntries(table.rules), (std::vector<std::string_view>{"1x", "2x"}));
+    table.rules = casinoTable();
+    EXPECT_EQ(gameOddsEntries(table.rules), (std::vector<std::string_view>{"1x", "2x", "3-4-5x", "5x", "10x"}));
+    for (const char* text : {"3-4-5x", "345x", "10x"}) EXPECT_TRUE(chooseGameOdds(table, panel, text)) << text;
+    EXPECT_EQ(panel.oddsMultiple, OddsMultiple::x10);
+    EXPECT_FALSE(chooseGameOdds(table, panel, "4x"));
 }
 
 TEST_F(OddsSizing, LayOddsShowTheOddsChipByTheDontPassOrOnTheNumberRow) {

@@ -93,7 +93,7 @@ TEST_F(SameBetsAgain, PutsBackWhatTheRollTookWhereTheRulesAllowIt) {
         seatHuman(0);
         before = BetsBeforeRoll{};
         c.play(*this);
-        const BetsAgain again = placeSameBetsAgain(table, before, 1);
+        const BetsAgain again = placeSameBetsAgain(table, before, OddsMultiple::x1);
         EXPECT_EQ(again.placed, c.placed);
         EXPECT_EQ(refusedBetsLine(again), c.refusedLine);
         for (const auto& [s, dollarsAfter] : c.stakes) EXPECT_EQ(bet(s), dollars(dollarsAfter)) << betName(s);
@@ -115,7 +115,7 @@ TEST_F(SameBetsAgain, ABuyBetComesBackWithItsCommission) {
     ASSERT_TRUE(bet(slot::buy + 1).isZero());
     table.cells.buyCommissionDue[1].clear();
 
-    const BetsAgain again = placeSameBetsAgain(table, before, 1);
+    const BetsAgain again = placeSameBetsAgain(table, before, OddsMultiple::x1);
     EXPECT_EQ(again.placed, 1);
     EXPECT_EQ(bet(slot::buy + 1), stakeByHand);
     EXPECT_EQ(table.cells.buyCommissionDue[1].text(), commissionByHand);

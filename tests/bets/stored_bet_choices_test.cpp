@@ -47,26 +47,27 @@ TEST_F(StoredBetChoices, AStoredUnitReadsAsItsListEntryAndAnythingElseAsTwoDolla
     }
 }
 
-TEST_F(StoredBetChoices, TheStoredGameOddsReadAsOneOrTwoAndAnythingElseAsOne) {
+TEST_F(StoredBetChoices, TheStoredGameOddsReadAsAMultipleAndAnythingElseAsOne) {
     struct Case {
         std::string stored;
-        int multiple;
+        OddsMultiple multiple;
     };
+    using enum OddsMultiple;
     const Case cases[] = {
-        {"", 1},
-        {"1", 1},
-        {"2", 2},
-        {"2x", 2},
-        {" 2", 2},
-        {"x", 1},
-        {"3x", 1},
-        {"3", 1},
-        {"0", 1},
-        {"-2", 1},
-        {"$ 99.00", 1},
-        {"1.4", 1},
-        {std::string(100000, '2'), 1},
-        {std::string(100000, ' ') + "2", 2},
+        {"", x1},
+        {"1", x1},
+        {"2", x2},
+        {"2x", x2},
+        {" 2", x2},
+        {"x", x1},
+        {"3x", x1},
+        {"3", x1},
+        {"0", x1},
+        {"-2", x1},
+        {"$ 99.00", x1},
+        {"1.4", x1},
+        {std::string(100000, '2'), x1},
+        {std::string(100000, ' ') + "2", x2},
     };
     for (const Case& c : cases) {
         storeOdds(c.stored);
@@ -74,13 +75,16 @@ TEST_F(StoredBetChoices, TheStoredGameOddsReadAsOneOrTwoAndAnythingElseAsOne) {
     }
 }
 
-TEST_F(StoredBetChoices, TheUnitIsSavedAsItsTextAndTheOddsAsOneCharacter) {
+TEST_F(StoredBetChoices, TheUnitIsSavedAsItsTextAndTheOddsAsTheirNumber) {
     saveUnitText(store, "  $ 25.00");
-    saveGameOdds(store, 2);
+    saveGameOdds(store, OddsMultiple::x2);
     EXPECT_EQ(store.readSetting("parameters", "Bet Units"), "  $ 25.00");
     EXPECT_EQ(store.readSetting("parameters", "Game Odds"), "2");
     EXPECT_EQ(storedUnitText(store), "  $ 25.00");
-    EXPECT_EQ(storedOddsMultiple(store), 2);
+    EXPECT_EQ(storedOddsMultiple(store), OddsMultiple::x2);
+    saveGameOdds(store, OddsMultiple::x345);
+    EXPECT_EQ(store.readSetting("parameters", "Game Odds"), "345");
+    EXPECT_EQ(storedOddsMultiple(store), OddsMultiple::x345);
 }
 
 }  // namespace

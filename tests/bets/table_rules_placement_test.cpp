@@ -39,19 +39,15 @@ TEST_F(TableRulesPlacementTest, EachChoiceIsReadByPlacement) {
          },
          "$ 1.00", "$ 2.00"},
         {"odds of twice the line bet where only once is allowed",
-         [](TableRules& r) { r.largestOddsMultiple = 1; },
+         [](TableRules& r) { r.largestOdds = OddsMultiple::x1; },
          [&] { return std::string(chooseGameOdds(table, panel, "2x") ? "taken" : "refused"); }, "taken",
          "refused"},
-        {"lay odds at the game odds, held to once the don't bet",
-         [](TableRules& r) { r.largestLayOddsMultiple = 1; },
+        {"a buy bet's least commission of $2", [](TableRules& r) { r.minimumCommission = 2; },
          [&] {
-             rollTotal(5);
-             travelled(travelledDont(0)) = Money::dollars(10);
-             panel.oddsMultiple = 2;
-             showLayOddsRows(table, panel);
-             return table.cells.freeLayOddsWin[0].text();
+             placeAmount(Family::buy, 0, 20);
+             return table.cells.buyCommissionDue[0].text();
          },
-         "$ 20.00", "$ 10.00"},
+         "$ 1.00", "$ 2.00"},
     };
     for (const RuleCase& c : cases) {
         for (bool flipped : {false, true}) {

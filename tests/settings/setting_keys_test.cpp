@@ -68,7 +68,7 @@ TEST_F(SettingRead, WholeNumbers) {
         {&gameOdds, nullptr, "1"},
         {&gameOdds, "2", "2"},
         {&gameOdds, "2x", "2"},
-        {&gameOdds, "3x", "1"},  // the choosers offer 1x and 2x only
+        {&gameOdds, "3x", "3"},  // read as a number: the odds reader takes only the multiples offered
         {&gameOdds, "0", "1"},
         {&gameOdds, "x", "1"},
     };

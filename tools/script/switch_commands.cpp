@@ -4,6 +4,7 @@
 #include "bets/bet_switches.h"
 #include "bets/game_odds.h"
 #include "bets/no_bets.h"
+#include "bets/table_choice.h"
 #include "bets/take_downs.h"
 #include "script/script_commands.h"
 #include "script/script_menu.h"
@@ -15,7 +16,28 @@ namespace {
 void gameOdds(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "gameodds 1|2");
     const int multiple = wholeNumber(args[0], 1, 2, "game odds");
-    chooseGameOdds(c.table, c.panel, gameOddsEntries[multiple - 1]);
+    chooseGameOdds(c.table, c.panel, gameOddsEntry(multiple == 2 ? OddsMultiple::x2 : OddsMultiple::x1));
+}
+
+// The table's rules, changed only while the human has no bet down.
+void rules(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "rules rollwell|casino");
+    if (args[0] != "rollwell" && args[0] != "casino")
+        throw ScriptError("rules must be rollwell or casino, not '" + args[0] + "'");
+    if (!humanTableClear(c.table)) return reportRefusal(c, Refusal::betsOnTable);
+    changeTable(c.table, c.panel, args[0] == "casino" ? TableKind::casino : TableKind::rollwell);
+}
+
+// The game odds by the tool's word: up to 2x on the Rollwell table, 10x at a casino.
+void odds(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "odds 1x|2x|345x|5x|10x");
+    if (!oddsMultipleNamed(args[0])) throw ScriptError("odds must be 1x, 2x, 345x, 5x or 10x, not '" + args[0] + "'");
+    if (!chooseGameOdds(c.table, c.panel, args[0])) reportRefusal(c, Refusal::notOnThisTable);
+}
+
+void working(ScriptContext& c, const Args& args) {
+    expectArgs(args, 1, "working on|off");
+    if (!setBetsWorkOnComeOut(c.table, onOff(args[0], "working"))) reportRefusal(c, Refusal::notOnThisTable);
 }
 
 void placeOff(ScriptContext& c, const Args& args) {
@@ -64,7 +86,10 @@ void noBet(ScriptContext& c, const Args& args) {
     noBetAmount(c.table, c.panel);
 }
 
-constexpr std::array<ScriptCommand, 7> commands{{
+constexpr std::array<ScriptCommand, 10> commands{{
+    {"rules", rules},
+    {"odds", odds},
+    {"working", working},
     {"gameodds", gameOdds},
     {"placeoff", placeOff},
     {"oddsoff", oddsOff},

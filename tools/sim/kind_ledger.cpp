@@ -96,7 +96,8 @@ double KindLedger::standardError(int kind) const {
     return std::sqrt(spread * batches / (batches - 1)) / staked;
 }
 
-void KindLedger::printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact) const {
+void KindLedger::printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact,
+                                const TableRules& rules) const {
     out << "kind\tdecisions\tstaked\tnet\tedge%\tse%\texact\texact%\tsim_vs_exact\n";
     for (int k = 0; k < kindCount; ++k) {
         const Tally& t = tally_[k];
@@ -116,6 +117,9 @@ void KindLedger::printWithExact(std::ostream& out, const std::array<Fraction, ki
            "# decided. se: the standard error over batches of "
         << batchRolls << " rolls. exact: worked out on the table's rules\n"
            "# for the same stakes, every roll of the dice from every state the kind's bets meet.\n";
+    if (rules == casinoTable())
+        out << "# a push (the bar's 12) counts as a decided bet that returned its stake: with pushes left\n"
+               "# out, don't pass and don't come are 27/1925 (1.403%).\n";
 }
 
 void KindLedger::print(std::ostream& out) const {

@@ -32,7 +32,9 @@ public:
 
     void print(std::ostream& out) const;
     // The table with each kind's exact edge beside the simulated one.
-    void printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact) const;
+    // The casino table's notes say how its pushes are counted.
+    void printWithExact(std::ostream& out, const std::array<Fraction, kindCount>& exact,
+                        const TableRules& rules) const;
 
     // A kind's loss per unit staked so far, and its standard error: the
     // spread of the batches of rolls, so that bets decided together (come

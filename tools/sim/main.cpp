@@ -1,5 +1,5 @@
-// rollwell-sim --rolls N --seed S [--check] [--exact]: plays N rolls on the
-// table's rules with the five computer players betting as in the game and the
+// rollwell-sim --rolls N --seed S [--check] [--exact] [--rules rollwell|casino]
+// [--odds 1x|2x|345x|5x|10x]: plays N rolls on the table's rules with the five computer players betting as in the game and the
 // human keeping one bet of every kind up; prints each kind's decisions, stakes,
 // net and edge. --check also checks every roll (sim/long_run_check.h) and
 // stops at the first roll that breaks a rule. --exact prints beside each edge
@@ -10,7 +10,9 @@
 #include <cstring>
 #include <iostream>
 #include <memory>
+#include <optional>
 
+#include "bets/game_odds.h"
 #include "sim/reported_edges.h"
 #include "sim/long_run_check.h"
 #include "sim/simulated_game.h"
@@ -22,7 +24,23 @@ struct Options {
     std::uint64_t seed = 1;
     bool check = false;
     bool exact = false;
+    rollwell::TableRules rules = rollwell::rollwellTable();
+    rollwell::OddsMultiple odds = rollwell::OddsMultiple::x1;
 };
+
+// The words of --rules and --odds; false for any other.
+bool readChoice(const char* option, const char* text, Options& options) {
+    using namespace rollwell;
+    if (std::strcmp(option, "--rules") == 0) {
+        if (std::strcmp(text, "rollwell") != 0 && std::strcmp(text, "casino") != 0) return false;
+        options.rules = std::strcmp(text, "casino") == 0 ? casinoTable() : rollwellTable();
+        return true;
+    }
+    const std::optional<OddsMultiple> odds = oddsMultipleNamed(text);
+    if (std::strcmp(option, "--odds") != 0 || !odds) return false;
+    options.odds = *odds;
+    return true;
+}
 
 bool readNumber(const char* text, std::int64_t& value) {
     char* end = nullptr;
@@ -43,8 +61,14 @@ bool parseOptions(int argc, char* argv[], Options& options) {
             options.exact = true;
             continue;
         }
+        if (i + 1 >= argc) return false;
+        if (std::strcmp(argv[i], "--rules") == 0 || std::strcmp(argv[i], "--odds") == 0) {
+            if (!readChoice(argv[i], argv[i + 1], options)) return false;
+            ++i;
+            continue;
+        }
         std::int64_t value = 0;
-        if (i + 1 >= argc || !readNumber(argv[i + 1], value)) return false;
+        if (!readNumber(argv[i + 1], value)) return false;
         if (std::strcmp(argv[i], "--rolls") == 0) {
             options.rolls = value;
             haveRolls = true;
@@ -55,7 +79,7 @@ bool parseOptions(int argc, char* argv[], Options& options) {
         }
         ++i;
     }
-    return haveRolls;
+    return haveRolls && options.odds <= options.rules.largestOdds;
 }
 
 }  // namespace
@@ -64,11 +88,13 @@ int main(int argc, char* argv[]) {
     using namespace rollwell;
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: rollwell-sim --rolls N [--seed S] [--check] [--exact]\n";
+        std::cerr << "usage: rollwell-sim --rolls N [--seed S] [--check] [--exact] [--rules rollwell|casino] "
+                     "[--odds 1x|2x|345x|5x|10x]\n"
+                     "  (the Rollwell table's odds go up to 2x)\n";
         return 2;
     }
 
-    sim::SimulatedGame game(options.seed);
+    sim::SimulatedGame game(options.seed, options.rules, options.odds);
     std::unique_ptr<sim::LongRunCheck> check;
     if (options.check)
         check = std::make_unique<sim::LongRunCheck>(game.table(), options.rolls);
@@ -84,7 +110,7 @@ int main(int argc, char* argv[]) {
     if (check && !check->finish(options.rolls, std::cerr)) return 1;
 
     if (options.exact)
-        game.ledger().printWithExact(std::cout, sim::reportedEdges(game.table().rules));
+        game.ledger().printWithExact(std::cout, sim::reportedEdges(options.rules, options.odds), options.rules);
     else
         game.ledger().print(std::cout);
     char rate[64];

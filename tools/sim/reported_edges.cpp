@@ -7,11 +7,11 @@
 
 namespace rollwell::sim {
 
-std::array<Fraction, kindCount> reportedEdges(const TableRules& rules) {
+std::array<Fraction, kindCount> reportedEdges(const TableRules& rules, OddsMultiple odds) {
     std::vector<BetGroup> rows(kindCount);
     for (const BetKindFacts& f : betCatalogue()) rows[static_cast<std::size_t>(reportKindOf(f.kind))].push_back(f.kind);
     std::array<Fraction, kindCount> edges{};
-    std::ranges::copy(exactEdges(rules, 1, rows), edges.begin());
+    std::ranges::copy(exactEdges(rules, odds, rows), edges.begin());
     return edges;
 }
 

@@ -9,7 +9,7 @@
 namespace rollwell::sim {
 
 // Each report row's exact edge (edges/exact_edges.h), the kinds of a pooled
-// row together, with the simulated human's 1x odds.
-std::array<Fraction, kindCount> reportedEdges(const TableRules& rules);
+// row together, with the simulated human's odds.
+std::array<Fraction, kindCount> reportedEdges(const TableRules& rules, OddsMultiple odds);
 
 }  // namespace rollwell::sim

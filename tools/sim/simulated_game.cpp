@@ -1,21 +1,26 @@
 #include "sim/simulated_game.h"
 
+#include <algorithm>
+
 #include "engine/roll_call.h"
 #include "engine/roll_cycle.h"
 
 namespace rollwell::sim {
 
 namespace {
-TableState& seated(TableState& table, SeededRandom& random) {
+TableState& seated(TableState& table, SeededRandom& random, const TableRules& rules) {
     initTableState(table, random);
+    table.rules = rules;
     takeSeat(table, 0);
     return table;
 }
 }  // namespace
 
-SimulatedGame::SimulatedGame(std::uint64_t seed)
-    : table_(std::make_unique<TableState>()), random_(seed), ledger_(seated(*table_, random_)), human_(*table_) {
+SimulatedGame::SimulatedGame(std::uint64_t seed, const TableRules& rules, OddsMultiple odds)
+    : table_(std::make_unique<TableState>()), random_(seed), ledger_(seated(*table_, random_, rules)),
+      human_(*table_) {
     table_->listeners.add(ledger_);
+    human_.useGameOdds(std::min(odds, rules.largestOdds));
 }
 
 void SimulatedGame::leaveUnread() {

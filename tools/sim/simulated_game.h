@@ -16,7 +16,8 @@ namespace rollwell::sim {
 // from one seeded source, every decision of the human's booked by kind.
 class SimulatedGame {
 public:
-    explicit SimulatedGame(std::uint64_t seed);
+    // The human's odds are taken at `odds` (the table's largest at most).
+    SimulatedGame(std::uint64_t seed, const TableRules& rules, OddsMultiple odds);
 
     TableState& table() { return *table_; }
     const KindLedger& ledger() const { return ledger_; }

@@ -83,7 +83,6 @@ OddsAmountPanel::OddsAmountPanel(QWidget* parent) : Panel3D(gameName(betNames::o
     oddsList_->setAccessibleName(QStringLiteral("Game Odds"));
     oddsList_->setAccessibleDescription(QStringLiteral("How many times your line bet the free odds may be."));
     oddsList_->setGeometry(gameOdds_->geometry());
-    for (std::string_view entry : gameOddsEntries) oddsList_->addItem(shown(entry));
     oddsList_->hide();
     addCaption(this, QString(), "Amount of Odds Bet", QRect(8, 58, inner, 20));
     oddsAmount_ = addFigureCell(this, gameName(betNames::oddsAmount), QRect(8, 80, inner, 26));

@@ -81,7 +81,7 @@ void BetMenuController::chooseBetUnitText(const QString& text) { panels_.chooseU
 
 QString BetMenuController::betUnitText() const { return QString::fromStdString(panels_.state().savedUnitText); }
 
-int BetMenuController::gameOdds() const { return panels_.state().oddsMultiple; }
+OddsMultiple BetMenuController::gameOdds() const { return panels_.state().oddsMultiple; }
 
 void BetMenuController::showMenu() { window_.betMenuPanel().showMenu(menu_); }
 

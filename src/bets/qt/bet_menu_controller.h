@@ -35,7 +35,7 @@ public:
     void chooseBetUnitText(const QString& text);
     // The unit kept for the amount labels (the list's entry), and the game odds, 1 or 2.
     QString betUnitText() const;
-    int gameOdds() const;
+    OddsMultiple gameOdds() const;
 
     BetPanels& panels() { return panels_; }
     const BetMenu& menu() const { return menu_; }

@@ -1,5 +1,6 @@
 #include "bets/qt/bet_panels.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -83,7 +84,7 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
 
     // The unit and the game odds chosen in an earlier game.
     state_.savedUnitText = storedUnitText(window_.settings());
-    state_.oddsMultiple = storedOddsMultiple(window_.settings());
+    state_.oddsMultiple = std::min(storedOddsMultiple(window_.settings()), table_.rules.largestOdds);
     showUnitList(betUnitEntries(), state_.savedUnitText);
     chooseBetUnit(table_, state_, state_.savedUnitText);
     chooseLayWin(state_, lay_->winSlider().value());
@@ -400,13 +401,16 @@ void BetPanels::chooseGameOdds(const QString& text) {
     showModel();
 }
 
-// The odds panel names the game odds; the free odds panels and the line
-// panels' notes tell the edges they leave.
+// The odds panel names the game odds and lists those the table offers; the
+// free odds panels and the line panels' notes tell the edges they leave.
 void BetPanels::showGameOdds() {
     const QString entry = shown(gameOddsEntry(state_.oddsMultiple));
     odds_->gameOdds().setText(entry);
-    const QSignalBlocker quiet(&odds_->oddsList());
-    odds_->oddsList().setCurrentText(entry);
+    QComboBox& list = odds_->oddsList();
+    const QSignalBlocker quiet(&list);
+    list.clear();
+    for (std::string_view offered : gameOddsEntries(table_.rules)) list.addItem(shown(offered));
+    list.setCurrentText(entry);
     for (const Family f : {Family::rightOdds, Family::freeOddsOnNo})
         categories_.ofFamily(f)->edge().setText(shown(betInfo(f, 0, state_.oddsMultiple, table_.rules).houseEdge));
     showLineFigures();

@@ -9,9 +9,11 @@
 #include "base/character_slots.h"
 #include "base/character_voices.h"
 #include "bets/bet_units.h"
+#include "bets/game_odds.h"
 #include "kit/qt/sound/game_volume.h"
 #include "kit/qt/sound/sound_service.h"
 #include "kit/qt/widgets/button_3d.h"
+#include "kit/qt/widgets/model_texts.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
 #include "settings/game_settings.h"
@@ -167,9 +169,9 @@ void OptionsController::fillOddsAndUnitChoosers() {
     QComboBox& odds = panel_->gameOdds();
     const QSignalBlocker quiet(&odds);
     odds.clear();
-    odds.addItems({QStringLiteral("1x"), QStringLiteral("2x")});
+    for (std::string_view entry : gameOddsEntries(readings_.tableRules())) odds.addItem(shown(entry));
     odds.setCurrentIndex(-1);
-    panel_->gameOddsShown().setText(QString::number(readings_.gameOdds()) + u'x');
+    panel_->gameOddsShown().setText(shown(oddsMultipleText(readings_.gameOdds())));
     QComboBox& units = panel_->betUnits();
     const QSignalBlocker quietUnits(&units);
     units.clear();

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/table_rules.h"
 #include "settings/option_switches.h"
 #include "settings/qt/options_panel.h"
 
@@ -26,7 +27,8 @@ struct RoomChooser;
 struct OptionsReadings {
     std::function<bool()> moneyManagerSkipped;
     std::function<bool()> redDice;
-    std::function<int()> gameOdds;
+    std::function<OddsMultiple()> gameOdds;
+    std::function<TableRules()> tableRules;
     std::function<QString()> betUnitText;
 };
 

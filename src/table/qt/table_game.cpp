@@ -80,6 +80,7 @@ TableGame::TableGame(const GameSetup& setup)
                                      {.moneyManagerSkipped = [this] { return money_.skipMoneyManager; },
                                       .redDice = [this] { return view_->redDice(); },
                                       .gameOdds = [this] { return betMenu_->gameOdds(); },
+                                      .tableRules = [this] { return table_->rules; },
                                       .betUnitText = [this] { return betMenu_->betUnitText(); }});
     lessonStage_ = std::make_unique<LessonStage>(
         LessonStageParts{window_, *options_, *characters_, sound_, settings_, money_});

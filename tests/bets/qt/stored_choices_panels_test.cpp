@@ -6,6 +6,7 @@
 #include "bets/qt/bet_control_names.h"
 #include "bets/qt/bet_panels_fixture.h"
 #include "kit/qt/widgets/game_name.h"
+#include "kit/qt/widgets/model_texts.h"
 
 namespace rollwell::testing {
 namespace {
@@ -40,7 +41,7 @@ TEST_P(StoredChoicesAtStart, TheUnitListTheAmountsAndTheGameOddsShowWhatWasStore
     EXPECT_EQ(menu->betUnitText(), c.unitShown);
     EXPECT_EQ(textOf(betNames::gameOdds), c.oddsShown);
     EXPECT_EQ(control<QComboBox>(betNames::oddsList).currentText(), c.oddsShown);
-    EXPECT_EQ(menu->gameOdds(), QString(c.oddsShown).left(1).toInt());
+    EXPECT_EQ(shown(oddsMultipleText(menu->gameOdds())), c.oddsShown);
     EXPECT_EQ(textOf(betNames::rightOddsEdge), c.edge);
     // Nothing is written back by reading, and a bet is made as usual.
     EXPECT_EQ(store.readSetting("parameters", "Bet Units"), c.unit);
@@ -101,7 +102,7 @@ TEST_F(StoredChoices, TheGameOddsChosenAreStoredAsOneCharacterAndSizeTheOddsAgai
     EXPECT_EQ(textOf(betNames::oddsAmount), "$ 20.00");
     EXPECT_EQ(textOf(betNames::gameOdds), "2x");
     EXPECT_EQ(textOf(betNames::rightOddsEdge), "0.61%");
-    EXPECT_EQ(menu->gameOdds(), 2);
+    EXPECT_EQ(menu->gameOdds(), OddsMultiple::x2);
 
     emit control<QComboBox>(betNames::oddsList).textActivated("1x");
     EXPECT_EQ(stored("Game Odds"), "1");
@@ -130,7 +131,7 @@ TEST_F(StoredChoices, ATextNoChooserOffersChangesNothingAndStoresNothing) {
         EXPECT_EQ(stored("Bet Units"), "  $ 7.00") << text;
         EXPECT_EQ(stored("Game Odds"), "2") << text;
         EXPECT_EQ(textOf(gameName(betNames::amountLabels, 0)), " 1 Bet Unit  =  $ 7.00") << text;
-        EXPECT_EQ(menu->gameOdds(), 2) << text;
+        EXPECT_EQ(menu->gameOdds(), OddsMultiple::x2) << text;
     }
 }
 

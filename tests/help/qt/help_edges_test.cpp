@@ -19,14 +19,14 @@ TEST(HelpEdges, AreThePanels) {
         std::string told;
     };
     const Case cases[] = {
-        {"edge-pass", linePanelInfo(true, true, 1, table).houseEdge},
-        {"edge-come", linePanelInfo(true, false, 1, table).houseEdge},
-        {"edge-dont-pass", linePanelInfo(false, true, 1, table).houseEdge},
-        {"edge-pass-odds-1", betInfo(Family::rightOdds, 0, 1, table).houseEdge},
-        {"edge-pass-odds-2", betInfo(Family::rightOdds, 0, 2, table).houseEdge},
-        {"edge-free-odds-1", betInfo(Family::rightOdds, 0, 1, table).houseEdge},
-        {"edge-free-odds-2", betInfo(Family::rightOdds, 0, 2, table).houseEdge},
-        {"edge-lay-odds-1", betInfo(Family::freeOddsOnNo, 0, 1, table).houseEdge},
+        {"edge-pass", linePanelInfo(true, true, OddsMultiple::x1, table).houseEdge},
+        {"edge-come", linePanelInfo(true, false, OddsMultiple::x1, table).houseEdge},
+        {"edge-dont-pass", linePanelInfo(false, true, OddsMultiple::x1, table).houseEdge},
+        {"edge-pass-odds-1", betInfo(Family::rightOdds, 0, OddsMultiple::x1, table).houseEdge},
+        {"edge-pass-odds-2", betInfo(Family::rightOdds, 0, OddsMultiple::x2, table).houseEdge},
+        {"edge-free-odds-1", betInfo(Family::rightOdds, 0, OddsMultiple::x1, table).houseEdge},
+        {"edge-free-odds-2", betInfo(Family::rightOdds, 0, OddsMultiple::x2, table).houseEdge},
+        {"edge-lay-odds-1", betInfo(Family::freeOddsOnNo, 0, OddsMultiple::x1, table).houseEdge},
     };
     for (const Case& c : cases)
         EXPECT_EQ(helpElementText("line_bets.html", c.id).toStdString(), c.told) << c.id;
