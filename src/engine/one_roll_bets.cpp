@@ -52,6 +52,11 @@ bool losesThisRoll(const OneRollBet& bet, const TableState& state) {
     return bet.facts->oneRoll.in(state.rules) || holds(bet.facts->standingLosesOn, state.total());
 }
 
+// A standing hard way that wins stays up: only its easy way or a 7 decides it.
+bool staysUpAfterWin(const OneRollBet& bet, const TableState& state) {
+    return bet.hardOnly && !bet.facts->oneRoll.in(state.rules);
+}
+
 // A bet off on a come-out roll stands through it.
 bool offThisRoll(const OneRollBet& bet, const TableState& state) {
     return state.rollsSinceLastPoint == 1 && !bet.facts->worksOn(state.rules, true, state.betsWorkOnComeOut);
@@ -76,6 +81,10 @@ bool settleTogether(TableState& state, int seat, const std::array<OneRollBet, N>
                 if (state.keepsResultLines)
                     writeWinLine(state.winLines.write(b.slot, seat), b.facts->resultLabel, payoff, stake);
                 recordDecision(state, seat, b.slot, stake, payoff, Money{});
+                if (staysUpAfterWin(b, state)) {
+                    allDecided = false;
+                    continue;
+                }
             } else if (!off && losesThisRoll(b, state)) {
                 lost += stake;
                 if (state.keepsResultLines)

@@ -43,6 +43,8 @@ std::string rollCallText(const TableState& state) {
         text = "Seven out, \\pau=600\\new shooter.\\pau=400\\  ";
     else
         text = callForTotal(call.total, call.hard);
+    // Where the bar pushes on the total, the don't bets are told they stand.
+    if (holds(state.rules.dontBarPushesOn, call.total)) text += "\\pau=400\\  Bar twelve, the don'ts push.";
     if (call.pointMade) text += "\\pau=400\\  It was the point.";
     if (call.sentence) {
         text += "\\pau=400\\  ";

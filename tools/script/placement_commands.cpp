@@ -3,6 +3,7 @@
 
 #include "bets/bet_families.h"
 #include "bets/bet_units.h"
+#include "bets/game_odds.h"
 #include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/odds_sizing.h"
@@ -74,8 +75,14 @@ void field(ScriptContext& c, const Args& args) {
     placeAmount(c, Family::field, 0, args[0]);
 }
 
+// "odds N" bets the odds behind the line bet on N; "odds 345x" chooses the
+// game odds (up to 2x on the Rollwell table, 10x at a casino).
 void odds(ScriptContext& c, const Args& args) {
-    expectArgs(args, 1, "odds N");
+    expectArgs(args, 1, "odds N | odds 1x|2x|345x|5x|10x");
+    if (oddsMultipleNamed(args[0])) {
+        if (!chooseGameOdds(c.table, c.panel, args[0])) reportRefusal(c, Refusal::notOnThisTable);
+        return;
+    }
     const int i = numberIndexArg(args[0]);
     openCategory(c.panel, Family::rightOdds);
     Refusal refusal = openRightOddsRow(c.table, c.panel, i);

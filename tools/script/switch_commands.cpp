@@ -28,13 +28,6 @@ void rules(ScriptContext& c, const Args& args) {
     changeTable(c.table, c.panel, args[0] == "casino" ? TableKind::casino : TableKind::rollwell);
 }
 
-// The game odds by the tool's word: up to 2x on the Rollwell table, 10x at a casino.
-void odds(ScriptContext& c, const Args& args) {
-    expectArgs(args, 1, "odds 1x|2x|345x|5x|10x");
-    if (!oddsMultipleNamed(args[0])) throw ScriptError("odds must be 1x, 2x, 345x, 5x or 10x, not '" + args[0] + "'");
-    if (!chooseGameOdds(c.table, c.panel, args[0])) reportRefusal(c, Refusal::notOnThisTable);
-}
-
 void working(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "working on|off");
     if (!setBetsWorkOnComeOut(c.table, onOff(args[0], "working"))) reportRefusal(c, Refusal::notOnThisTable);
@@ -86,9 +79,8 @@ void noBet(ScriptContext& c, const Args& args) {
     noBetAmount(c.table, c.panel);
 }
 
-constexpr std::array<ScriptCommand, 10> commands{{
+constexpr std::array<ScriptCommand, 9> commands{{
     {"rules", rules},
-    {"odds", odds},
     {"working", working},
     {"gameodds", gameOdds},
     {"placeoff", placeOff},
