@@ -128,4 +128,37 @@ TEST(BetInfo, FollowsTheTablesRules) {
 }
 
 }  // namespace
+// The casino table's panels tell a casino's figures: standing hard ways and
+// big 6 and 8, the field's triple 12, buy and lay bets charged $1 only on a
+// win, the don't pass counting its bar-12 pushes as bets (3/220); the pass
+// line with 3-4-5x odds behind it leaves the house 0.37%.
+TEST(BetInfo, TheCasinoTablesPanelsTellACasinosFigures) {
+    const TableRules casino = casinoTable();
+    using enum OddsMultiple;
+    struct Case {
+        Family family;
+        int row;
+        const char* trueOdds;
+        const char* edge;
+    };
+    const Case cases[] = {
+        {Family::proposition, 6, "10 - 1", "9.09%"}, {Family::proposition, 4, "8 - 1", "11.11%"},
+        {Family::bigSixEight, 0, "6 - 5", "9.09%"},  {Family::field, 0, "", "2.78%"},
+        {Family::place, 2, "6 - 5", "1.52%"},        {Family::place, 0, "2 - 1", "6.67%"},
+        {Family::buy, 0, "", "1.67%"},               {Family::layNo, 2, "", "2.27%"},
+        {Family::proposition, 0, "5 - 1", "16.67%"}, {Family::proposition, 3, "Varies", "12.50%"},
+    };
+    for (const Case& c : cases) {
+        const BetInfo info = betInfo(c.family, c.row, x345, casino);
+        EXPECT_EQ(info.trueOdds, c.trueOdds) << familyCode(c.family) << "/" << c.row;
+        EXPECT_EQ(info.houseEdge, c.edge) << familyCode(c.family) << "/" << c.row;
+    }
+    EXPECT_EQ(linePanelInfo(true, true, x345, casino).houseEdge, "1.41%");
+    EXPECT_EQ(linePanelInfo(true, false, x345, casino).houseEdge, "1.41%");
+    EXPECT_EQ(linePanelInfo(false, true, x345, casino).houseEdge, "1.36%");
+    EXPECT_EQ(linePanelInfo(true, true, x345, casino).oddsNote,
+              "Free Odds Bets on the number reduces house vigorish to 0.37%");
+    EXPECT_EQ(betInfo(Family::rightOdds, 0, x345, casino).houseEdge, "0.37%");
+}
+
 }  // namespace rollwell
