@@ -1,5 +1,6 @@
 #include "players/computer_betting.h"
 
+#include "bets/amount_rules.h"
 #include "bets/seat_placement.h"
 #include "engine/bet_catalogue.h"
 #include "engine/random_source.h"
@@ -41,6 +42,19 @@ BetKind computerBetKind(ComputerBetting& memory, RandomSource& random, int seat,
     return kind;
 }
 
+// A casino's regulars back their line bets on the numbers with single odds,
+// within any game odds the table offers; on this game's own table they never did.
+void takeOddsAsRegulars(TableState& state, int seat) {
+    if (state.rules.kind != TableKind::casino || state.comeOut) return;
+    SeatRecord& own = state.seat(seat);
+    for (int i = 0; i < 6; ++i) {
+        const Money line = own.travelled[travelledPass(i)];
+        if (line <= Money{} || !own.bets[slot::rightOdds + i].isZero()) continue;
+        own.bets[slot::rightOdds + i] = raiseToMultiple(Money::dollars(line.wholeDollars()), oddsMultiples[i]);
+        placeSeatBet(state, seat, Family::rightOdds, i);
+    }
+}
+
 }  // namespace
 
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random) {
@@ -60,6 +74,7 @@ void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource&
         amount = (amount + 9) / 10 * 10;
         state.seat(seat).bets[f.slot] = Money::dollars(amount);
         placeSeatBet(state, seat, f.family, f.row);
+        takeOddsAsRegulars(state, seat);
     }
 }
 

@@ -17,6 +17,7 @@ struct ComputerBetting {
 
 // Before every roll each computer seat places one new bet of 10 to 50 dollars,
 // drawn at random: line, place and buy on some numbers, centre, big 6/8, field.
+// At a casino they also take single odds behind their line bets on the numbers.
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random);
 
 }  // namespace rollwell

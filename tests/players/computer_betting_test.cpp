@@ -133,5 +133,31 @@ TEST_F(ComputerPlayers, AComputerBuyBetCarriesItsCommissionForTheRoll) {
     }
 }
 
+// At a casino a computer's line bet on a number gets single odds behind it
+// (raised to pay whole dollars); on this game's own table, and on a
+// come-out roll, none.
+TEST_F(ComputerPlayers, CasinoRegularsBackTheirLineBetsWithSingleOdds) {
+    constexpr int seat = 4;
+    struct Case {
+        const char* table;
+        TableRules rules;
+        bool comeOut;
+        Money odds;
+    };
+    const Case cases[] = {
+        {"casino, point on", casinoTable(), false, Money::dollars(15)},
+        {"casino, come-out", casinoTable(), true, Money{}},
+        {"Rollwell, point on", rollwellTable(), false, Money{}},
+    };
+    for (const Case& c : cases) {
+        for (SeatRecord& s : table->seats) s.bets.fill(Money{});
+        table->rules = c.rules;
+        table->comeOut = c.comeOut;
+        table->seat(seat).travelled[travelledPass(2)] = Money::dollars(12); // on the 6
+        placeComputerBets(*table, memory, random);
+        EXPECT_EQ(table->seat(seat).bets[slot::rightOdds + 2], c.odds) << c.table;
+    }
+}
+
 }  // namespace
 }  // namespace rollwell
