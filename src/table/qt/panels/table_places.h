@@ -39,6 +39,9 @@ inline constexpr QPoint legendPlace{statisticsLeft, statisticsSize.height()};
 inline constexpr QPoint pursePlace{(tableWidth - purseSize.width()) / 2 - 1, 0};
 inline constexpr QPoint titlePlace{156, 34};
 inline constexpr int smallTableSignTop = purseSize.height();
+// The felt's sign of the rules in play: by the near rail, right of the stickman and
+// the player standing there.
+inline constexpr QRect feltSignPlace{660, 640, 140, 14};
 
 // The dealer's home until the crew's characters are placed.
 inline constexpr QPoint defaultDealerHome{500, 380};
