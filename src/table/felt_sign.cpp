@@ -4,7 +4,7 @@ namespace rollwell {
 
 std::string feltSignText(const TableRules& rules) {
     const std::string name = rules.kind == TableKind::casino ? "CASINO TABLE" : "ROLLWELL TABLE";
-    return name + " \u00b7 " + std::string(oddsMultipleText(rules.largestOdds)) + " ODDS";
+    return name + "\n" + std::string(oddsMultipleText(rules.largestOdds)) + " ODDS";
 }
 
 }  // namespace rollwell

@@ -30,8 +30,8 @@ void FeltSign::setText(const QString& text) {
 void FeltSign::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font = tableFont(9, QFont::Bold, QFont::Condensed);
-    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.6);
+    QFont font = tableFont(10, QFont::Bold, QFont::Condensed);
+    font.setLetterSpacing(QFont::AbsoluteSpacing, 0.8);
     painter.setFont(font);
     painter.setPen(print);
     painter.drawText(rect(), Qt::AlignCenter, text_);
