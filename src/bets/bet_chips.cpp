@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "bets/bet_families.h"
+#include "bets/bet_switches.h"
 #include "engine/table_state.h"
 
 namespace rollwell {
@@ -43,6 +44,17 @@ void drawBetChip(TableState& state, int seat, Family f, int row) {
             break;
     }
     state.layout.showChip(seat, place, facts.chipKind, chip);
+}
+
+std::array<bool, chipCount> humanChipsOff(const TableState& state) {
+    std::array<bool, chipCount> off{};
+    const SeatRecord& human = state.human();
+    for (int s = 0; s < betSlotLimit; ++s) {
+        if (human.bets[static_cast<std::size_t>(s)].isZero()) continue;
+        const std::optional<BetKind> kind = kindInSlot(s);
+        if (kind && betOffNextRoll(state, *kind)) off[static_cast<std::size_t>(chipIdOf(state, s))] = true;
+    }
+    return off;
 }
 
 }  // namespace rollwell

@@ -35,6 +35,8 @@ bool betOffNextRoll(const TableState& state, BetKind kind) {
     const BetKindFacts& f = factsOf(kind);
     if (f.family == Family::place && state.placeBetsOff) return true;
     if (f.family == Family::buy && state.buyBetsOff) return true;
+    if (f.family == Family::rightOdds && state.oddsOffThisRoll) return true;
+    if (f.family == Family::layNo && state.noBetsWorkOnComeOut) return false;
     return !f.worksOn(state.rules, state.comeOut, state.betsWorkOnComeOut);
 }
 

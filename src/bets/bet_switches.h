@@ -17,7 +17,7 @@ void setBuyBetsOff(TableState& state, bool off);
 // has no such switch.
 bool setBetsWorkOnComeOut(TableState& state, bool work);
 // Whether a bet of the kind stands off the next roll (a come-out roll it
-// does not work on, or the place or buy bets switched off): its chip says OFF.
+// does not work on, or its group switched off): its chip says OFF.
 bool betOffNextRoll(const TableState& state, BetKind kind);
 
 }  // namespace rollwell

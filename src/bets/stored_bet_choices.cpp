@@ -15,6 +15,8 @@ namespace {
 
 constexpr int storedNumber(OddsMultiple m) { return m == OddsMultiple::x345 ? 345 : oddsTimes(m, 0); }
 
+constexpr std::string_view casinoWord = "Casino";
+
 }  // namespace
 
 OddsMultiple storedOddsMultiple(const SettingsStore& store) {
@@ -24,12 +26,20 @@ OddsMultiple storedOddsMultiple(const SettingsStore& store) {
     return OddsMultiple::x1;
 }
 
+TableKind storedTableKind(const SettingsStore& store) {
+    return readText(store, setting::tableKind) == casinoWord ? TableKind::casino : TableKind::rollwell;
+}
+
 void saveUnitText(SettingsStore& store, std::string_view unitText) {
     writeText(store, setting::betUnits, unitText);
 }
 
 void saveGameOdds(SettingsStore& store, OddsMultiple oddsMultiple) {
     writeNumber(store, setting::gameOdds, storedNumber(oddsMultiple));
+}
+
+void saveTableKind(SettingsStore& store, TableKind kind) {
+    writeText(store, setting::tableKind, kind == TableKind::casino ? casinoWord : "Rollwell");
 }
 
 }  // namespace rollwell

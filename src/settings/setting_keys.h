@@ -68,8 +68,10 @@ inline constexpr SettingKey characterComments{parameters, "Character Comments", 
 inline constexpr SettingKey noBetWarning{parameters, "No Bet Warning", SettingForm::switchOn};
 inline constexpr SettingKey noDealerResults{parameters, "No Dealer Results", SettingForm::switchOn};
 inline constexpr SettingKey showBetActions{parameters, "Show Bet Actions", SettingForm::switchOn};
-// The odds choosers offer 1x and 2x only.
+// Stored as 1, 2, 345 (3-4-5x), 5 or 10; the table in play may offer fewer.
 inline constexpr SettingKey gameOdds{parameters, "Game Odds", SettingForm::number, "1", Replacement{1, 345, 1}};
+// "Casino" for the casino table; anything else is the Rollwell table.
+inline constexpr SettingKey tableKind{parameters, "Table", SettingForm::text};
 inline constexpr SettingKey betUnits{parameters, "Bet Units", SettingForm::text, " $ 2.00"};
 inline constexpr SettingKey crapsRoom{parameters, "Craps Room", SettingForm::fileName, "Green Apple 0.jpg"};
 inline constexpr SettingKey playerName{general, "Player Name", SettingForm::text};

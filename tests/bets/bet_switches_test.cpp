@@ -1,5 +1,9 @@
 #include "bets/bet_switches.h"
 
+#include <array>
+#include <vector>
+
+#include "bets/bet_chips.h"
 #include "bets/odds_sizing.h"
 #include "bets_fixture.h"
 
@@ -71,6 +75,70 @@ TEST_F(BetSwitches, ABuyBetPlacedWhileBuyBetsAreOffCarriesItsCommissionUnpaid) {
     setBuyBetsOff(table, false);
     rollTotal(5);
     EXPECT_EQ(result(), dollars(-1));
+}
+
+// Each case starts from a table at rest on the come-out or with the point on.
+TEST_F(BetSwitches, ABetStandsOffTheNextRollAsTheTableAndTheSwitchesSay) {
+    using enum BetKind;
+    struct Case {
+        const char* what;
+        TableKind kind;
+        bool comeOut;
+        void (*switched)(TableState&);
+        BetKind bet;
+        bool off;
+    };
+    const auto none = [](TableState&) {};
+    const Case cases[] = {
+        {"place on a Rollwell come-out", TableKind::rollwell, true, none, place6, true},
+        {"buy on a Rollwell come-out", TableKind::rollwell, true, none, buy6, false},
+        {"hard way on a Rollwell come-out", TableKind::rollwell, true, none, hard6, false},
+        {"place on the point", TableKind::rollwell, false, none, place6, false},
+        {"place switched off", TableKind::rollwell, false, [](TableState& t) { setPlaceBetsOff(t, true); }, place6,
+         true},
+        {"buy switched off", TableKind::rollwell, false, [](TableState& t) { setBuyBetsOff(t, true); }, buy10, true},
+        {"odds off this roll", TableKind::rollwell, false, [](TableState& t) { setOddsOffThisRoll(t, true); }, odds8,
+         true},
+        {"lay on a Rollwell come-out", TableKind::rollwell, true, none, lay4, true},
+        {"lay on a come-out with the no bets working", TableKind::rollwell, true,
+         [](TableState& t) { setNoBetsWorkOnComeOut(t, true); }, lay4, false},
+        {"buy on a casino come-out", TableKind::casino, true, none, buy6, true},
+        {"hard way on a casino come-out", TableKind::casino, true, none, hard8, true},
+        {"odds on a casino come-out", TableKind::casino, true, none, odds5, true},
+        {"lay on a casino come-out", TableKind::casino, true, none, lay4, false},
+        {"place working on a casino come-out", TableKind::casino, true,
+         [](TableState& t) { setBetsWorkOnComeOut(t, true); }, place6, false},
+        {"hard way working on a casino come-out", TableKind::casino, true,
+         [](TableState& t) { setBetsWorkOnComeOut(t, true); }, hard4, false},
+        {"odds with the working switch on", TableKind::casino, true,
+         [](TableState& t) { setBetsWorkOnComeOut(t, true); }, odds5, true},
+        {"field on a casino come-out", TableKind::casino, true, none, field, false},
+    };
+    for (const Case& c : cases) {
+        seatHuman(0);
+        table.rules = tableRulesOf(c.kind);
+        if (!c.comeOut) rollTotal(6);
+        c.switched(table);
+        EXPECT_EQ(betOffNextRoll(table, c.bet), c.off) << c.what;
+    }
+}
+
+// The chips that get an OFF button: only the human's bets that stand off.
+TEST_F(BetSwitches, TheHumansChipsOffAreThoseOfTheBetsOff) {
+    table.rules = casinoTable();
+    placeAmount(Family::passCome, 0, 10);
+    placeAmount(Family::place, 2, 6);
+    placeAmount(Family::proposition, 5, 5);  // hard 6
+    const auto offChips = [this] {
+        std::vector<int> ids;
+        const std::array<bool, chipCount> off = humanChipsOff(table);
+        for (int id = 0; id < chipCount; ++id)
+            if (off[static_cast<std::size_t>(id)]) ids.push_back(id);
+        return ids;
+    };
+    EXPECT_EQ(offChips(), (std::vector<int>{slot::place + 2, slot::hard6}));
+    setBetsWorkOnComeOut(table, true);
+    EXPECT_EQ(offChips(), std::vector<int>{});
 }
 
 }  // namespace

@@ -75,6 +75,40 @@ TEST_F(StoredBetChoices, TheStoredGameOddsReadAsAMultipleAndAnythingElseAsOne) {
     }
 }
 
+TEST_F(StoredBetChoices, OnlyCasinoReadsAsTheCasinoTable) {
+    struct Case {
+        std::string stored;
+        TableKind kind;
+    };
+    using enum TableKind;
+    const Case cases[] = {
+        {"", rollwell},
+        {"Casino", casino},
+        {"Rollwell", rollwell},
+        {"casino", rollwell},
+        {"CASINO", rollwell},
+        {" Casino", rollwell},
+        {"Casino ", rollwell},
+        {"Casino table", rollwell},
+        {"1", rollwell},
+        {std::string("Casino\0", 7), rollwell},
+        {std::string(100000, 'C'), rollwell},
+    };
+    for (const Case& c : cases) {
+        store.writeSetting("parameters", "Table", c.stored);
+        EXPECT_EQ(storedTableKind(store), c.kind) << '"' << c.stored.substr(0, 40) << '"';
+    }
+}
+
+TEST_F(StoredBetChoices, TheTableIsSavedByItsName) {
+    saveTableKind(store, TableKind::casino);
+    EXPECT_EQ(store.readSetting("parameters", "Table"), "Casino");
+    EXPECT_EQ(storedTableKind(store), TableKind::casino);
+    saveTableKind(store, TableKind::rollwell);
+    EXPECT_EQ(store.readSetting("parameters", "Table"), "Rollwell");
+    EXPECT_EQ(storedTableKind(store), TableKind::rollwell);
+}
+
 TEST_F(StoredBetChoices, TheUnitIsSavedAsItsTextAndTheOddsAsTheirNumber) {
     saveUnitText(store, "  $ 25.00");
     saveGameOdds(store, OddsMultiple::x2);

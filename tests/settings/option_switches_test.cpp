@@ -8,24 +8,13 @@
 #include "base/character_slots.h"
 #include "base/character_voices.h"
 #include "settings/game_settings.h"
+#include "support/dealer_log.h"
 #include "support/memory_settings_store.h"
 
 namespace rollwell {
 namespace {
 
-class DealerLog final : public CharacterVoices {
-public:
-    std::vector<std::string> log;
-    void sayText(const std::string& text, int slot) override { say(text, slot, 0); }
-    Task<> sayAndWait(const std::string& text, int slot, int waitTenths) override {
-        say(text, slot, waitTenths);
-        co_return;
-    }
-    void say(const std::string& text, int slot, int waitTenths) {
-        log.push_back("slot " + std::to_string(slot) + " wait " + std::to_string(waitTenths) + ": " + text);
-    }
-    void stopCharacter(int slot) override { log.push_back("stop " + std::to_string(slot)); }
-};
+using testing::DealerLog;
 
 struct SwitchCase {
     SpokenOption option;

@@ -2,9 +2,11 @@
 // what a player sees: the sign-in, the seat choice, the money manager, the
 // table after bets and rolls, the roll history, the characters talking, a
 // bet being placed, the game's result, the options panel, a lesson, the manual
-// at "How to play" and the About box. It starts as the game does, at the
+// at "How to play", the About box, and the casino table: chosen in the
+// options, then in play with bets that stand off the come-out. It starts as the game does, at the
 // scale that fits the screen, and first prints the window's size and pixel ratio.
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QAbstractButton>
@@ -100,7 +102,7 @@ bool everyShotTaken(const QDir& folder) {
     for (const char* name : {"sign_in.png", "choosing_a_seat.png", "money_manager.png", "table_start.png",
                              "game_result.png", "table_after_rolls.png", "history.png",
                              "characters_speaking_and_thinking.png", "placing_a_bet.png", "options.png", "help.png",
-                             "lesson.png", "about.png"}) {
+                             "lesson.png", "about.png", "casino-options.png", "casino-table.png"}) {
         if (folder.exists(name)) continue;
         std::printf("FAILED no %s\n", name);
         all = false;
@@ -230,5 +232,30 @@ int main(int argc, char* argv[]) {
     about.show();
     ok = save(about, out, "about.png") && ok;
     about.close();
+
+    // A seven-out takes every bet: the casino table is chosen with nothing down, while the dealer says so.
+    dice.next = {{3, 4}};
+    game.roll().rollDice();
+    GameRun::settle();
+    click(window, tableNames::hideResults);
+    click(window, betNames::options);
+    if (auto* tables = window.findChild<QComboBox*>(optionNames::table)) {
+        const int casino = tables->findText(QStringLiteral("Casino table"));
+        tables->setCurrentIndex(casino);
+        emit tables->activated(casino);
+    }
+    GameRun::forTime(1500);
+    ok = save(window, out, "casino-options.png") && ok;
+    click(window, optionNames::close);
+    if (table.rules.kind != TableKind::casino) std::printf("FAILED the casino table is not in play\n");
+    // A come-out at the casino: the place bets and the hard way stand off, and the
+    // place panel shows the working switch.
+    placeAmount(table, Family::passCome, 0, 10);
+    placeAmount(table, Family::place, 2, 12);
+    placeAmount(table, Family::place, 3, 12);
+    placeAmount(table, Family::proposition, 6, 5);
+    click(window, gameName(betNames::menuRows, 3));
+    GameRun::forTime(3000);
+    ok = save(window, out, "casino-table.png") && ok;
     return everyShotTaken(out) && ok && resultSaved ? 0 : 1;
 }

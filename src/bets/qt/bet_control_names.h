@@ -119,6 +119,9 @@ inline constexpr char placeBetsOff[] = "chk_plqceBetsOff";
 inline constexpr char oddsOffThisRoll[] = "chk_freeOdds";
 inline constexpr char buyBetsOff[] = "chk_buyBetsOff";
 inline constexpr char noBetsWorkOnComeOut[] = "chk_layBetsOff";
+// The working switch, on the place and on the buy panel, where the table has it.
+inline constexpr char placeBetsWorking[] = "chk_placeBetsWorking";
+inline constexpr char buyBetsWorking[] = "chk_buyBetsWorking";
 inline constexpr char takePlaceBetsDown[] = "ssc_placeBetsDown";
 inline constexpr char takeBuyBetsDown[] = "ssc_takeBuyDown";
 inline constexpr char takeLayBetsDown[] = "ssc_takeLayDown";

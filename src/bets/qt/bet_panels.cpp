@@ -88,9 +88,7 @@ BetPanels::BetPanels(BetWindow& window, TableState& table, std::function<void()>
     showUnitList(betUnitEntries(), state_.savedUnitText);
     chooseBetUnit(table_, state_, state_.savedUnitText);
     chooseLayWin(state_, lay_->winSlider().value());
-    showGameOdds();
-    showFixedFigures();
-    showModel();
+    showTableRules();
 }
 
 void BetPanels::connectPanel(Family f) {
@@ -151,6 +149,16 @@ void BetPanels::addSwitches() {
     addTakeDown(*categories_.buy, betNames::takeBuyBetsDown, "Take Buy Bets Down", takeBuyBetsDown);
     addTakeDown(*categories_.lay, betNames::takeLayBetsDown, "Take the Don't (No) Bets Down", takeLayBetsDown);
     addTakeDown(*categories_.layOdds, betNames::takeDontBetsDown, "Take Don't Bets Down", takeDontBetsDown);
+    // Last in their panels, so a table without the switch just leaves them off.
+    const char* const working = "When ticked, your place, buy and hardway bets win and lose on the come-out roll too.";
+    const auto setWorking = [](TableState& table, bool on) { setBetsWorkOnComeOut(table, on); };
+    for (auto [panel, name] : {std::pair{categories_.place, betNames::placeBetsWorking},
+                               std::pair{categories_.buy, betNames::buyBetsWorking}}) {
+        QCheckBox* box = addSwitch(*panel, name, "Working on come-out", working, setWorking);
+        box->setToolTip(box->accessibleDescription());
+        switches_.emplace_back(box, &TableState::betsWorkOnComeOut);
+        workingSwitches_.push_back(box);
+    }
 }
 
 // Beside the proposition panel, or beside the amount panel standing there,
@@ -414,6 +422,20 @@ void BetPanels::showGameOdds() {
     for (const Family f : {Family::rightOdds, Family::freeOddsOnNo})
         categories_.ofFamily(f)->edge().setText(shown(betInfo(f, 0, state_.oddsMultiple, table_.rules).houseEdge));
     showLineFigures();
+}
+
+void BetPanels::showTableRules() {
+    const bool offered = table_.rules.comeOutWorkingSwitch;
+    if (workingShown_ != offered) {
+        workingShown_ = offered;
+        for (QCheckBox* box : workingSwitches_) {
+            box->setVisible(offered);
+            static_cast<RowPanel*>(box->parentWidget())->growBy(offered ? switchHeight : -switchHeight);
+        }
+    }
+    showGameOdds();
+    showFixedFigures();
+    showModel();
 }
 
 void BetPanels::rollFromTwin() {

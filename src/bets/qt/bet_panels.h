@@ -60,6 +60,9 @@ public:
     void chooseGameOdds(const QString& text);
     // A unit entry chosen in the options panel: as a choice in the unit list.
     void chooseUnitFromOptions(const QString& text);
+    // The table's rules changed: its odds, its edges and, where it has one,
+    // the working switch.
+    void showTableRules();
 
 private:
     void connectPanel(Family family);
@@ -103,6 +106,8 @@ private:
     int hoveredRow_ = 0;  // 1 + the row pointed at last; 0 = none
     int hoveredAmount_ = 0;
     std::vector<std::pair<QCheckBox*, bool TableState::*>> switches_;
+    std::vector<QCheckBox*> workingSwitches_;
+    bool workingShown_ = true;  // as added; the table's rules say whether they stay
 };
 
 }  // namespace rollwell

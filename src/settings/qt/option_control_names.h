@@ -28,6 +28,7 @@ inline constexpr char hideLessons[] = "ssp_hide";
 inline constexpr char lessons[] = "opt_whichLesson";  // 0..
 
 inline constexpr char oddsAndUnits[] = "ssp_betOdds";
+inline constexpr char table[] = "cbo_tableOptions";
 inline constexpr char gameOddsShown[] = "fxl_betUnitOptions_3";
 inline constexpr char gameOdds[] = "cbo_oddsOptions";
 inline constexpr char betUnits[] = "cbo_betUnitOptions";

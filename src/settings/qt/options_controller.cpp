@@ -104,6 +104,11 @@ void OptionsController::connectControls() {
     connect(&p.hideLessons(), &Button3D::clicked, this, [this] { emit lessonChooserAsked(false); });
     for (int i = 0; i < OptionsPanel::lessonCount; ++i)
         connect(&p.lesson(i), &QRadioButton::clicked, this, [this, i] { emit lessonChosen(i); });
+    connect(&p.table(), &QComboBox::activated, this, [this](int index) {
+        emit tableChosen(static_cast<TableKind>(index));
+        // A table changed at once offers other odds.
+        showTableAndOdds();
+    });
     connect(&p.gameOdds(), &QComboBox::activated, this, [this](int index) {
         const QString odds = panel_->gameOdds().itemText(index);
         emit gameOddsChosen(odds);
@@ -143,6 +148,8 @@ void OptionsController::setUp(const RoomChooser& rooms,
         panel_->dicePreview(i).setPictureFromFile(dicePreviews[static_cast<std::size_t>(i)]);
     for (const SwitchRow& row : switches_) setQuietly((panel_->*row.box)(), row.shown());
     showBackgroundChoice();
+    for (TableKind kind : {TableKind::rollwell, TableKind::casino})
+        panel_->table().addItem(shown(tableTitle(kind)));
 }
 
 void OptionsController::open(QPoint topLeft) {
@@ -165,13 +172,20 @@ void OptionsController::pressClose() {
     emit closedByPlayer();
 }
 
-void OptionsController::fillOddsAndUnitChoosers() {
+void OptionsController::showTableAndOdds() {
+    QComboBox& table = panel_->table();
+    const QSignalBlocker quietTable(&table);
+    table.setCurrentIndex(static_cast<int>(readings_.chosenTable()));
     QComboBox& odds = panel_->gameOdds();
     const QSignalBlocker quiet(&odds);
     odds.clear();
     for (std::string_view entry : gameOddsEntries(readings_.tableRules())) odds.addItem(shown(entry));
     odds.setCurrentIndex(-1);
     panel_->gameOddsShown().setText(shown(oddsMultipleText(readings_.gameOdds())));
+}
+
+void OptionsController::fillOddsAndUnitChoosers() {
+    showTableAndOdds();
     QComboBox& units = panel_->betUnits();
     const QSignalBlocker quietUnits(&units);
     units.clear();

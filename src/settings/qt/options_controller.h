@@ -29,6 +29,8 @@ struct OptionsReadings {
     std::function<bool()> redDice;
     std::function<OddsMultiple()> gameOdds;
     std::function<TableRules()> tableRules;
+    // The table the player chose last: the one in play, or the one waiting for the next game.
+    std::function<TableKind()> chosenTable;
     std::function<QString()> betUnitText;
 };
 
@@ -66,6 +68,8 @@ signals:
     void volumeChanged();
     void diceColourChosen(bool red);
     void gameOddsChosen(const QString& odds);
+    // The chooser's table, whichever is in play.
+    void tableChosen(TableKind kind);
     void betUnitChosen(const QString& unit);
     void roomChosen(const std::string& room);
     void lessonChooserAsked(bool open);
@@ -85,6 +89,7 @@ private:
                         void (OptionsController::*then)(bool));
     void connectControls();
     void fillOddsAndUnitChoosers();
+    void showTableAndOdds();
     void switchBackgroundSounds(bool on);
     void showBackgroundChoice();
     void showVolumeOnSlider(std::optional<int> position);

@@ -23,9 +23,11 @@ namespace {
 constexpr int inner = OptionsPanel::size.width() - 8;
 constexpr int diceTop = 54;
 constexpr int miscTop = 100;
-constexpr int oddsTop = 282;
-constexpr int soundTop = 342;
-constexpr int roomsTop = 456;
+constexpr int oddsTop = 281;
+constexpr int soundTop = 365;
+constexpr int roomsTop = 467;
+// The captions' column; the values and the table chooser line up right of it.
+constexpr int valueLeft = 100;
 constexpr int volumeSteps = 32;
 constexpr int volumeLargeStep = 10;
 
@@ -143,11 +145,18 @@ void OptionsPanel::addLessonChooser(QWidget* misc) {
     lessonChooser_->hide();
 }
 
+// The table first: the odds it offers follow from it.
 void OptionsPanel::addGameOdds() {
-    Panel3D* odds = addGroup(this, gameName(optionNames::oddsAndUnits), QRect(4, oddsTop, inner, 58));
-    addCaption(odds, QString(), "Game Odds", QRect(8, 5, 86, 20));
-    gameOddsShown_ = addFigureCell(odds, gameName(optionNames::gameOddsShown), QRect(100, 4, 56, 22));
-    const QRect chooserPlace(8, 29, inner - 16, 24);
+    Panel3D* odds = addGroup(this, gameName(optionNames::oddsAndUnits), QRect(4, oddsTop, inner, 82));
+    addCaption(odds, QString(), "Table", QRect(8, 5, 86, 20));
+    table_ = addChooser(odds, gameName(optionNames::table), QString(), QRect(valueLeft, 3, inner - valueLeft - 8, 24));
+    table_->setAccessibleName(QStringLiteral("Table"));
+    table_->setAccessibleDescription(
+        QStringLiteral("The rules the table plays: at once with no bets down, else from the next game."));
+    table_->setToolTip(table_->accessibleDescription());
+    addCaption(odds, QString(), "Game Odds", QRect(8, 31, 86, 20));
+    gameOddsShown_ = addFigureCell(odds, gameName(optionNames::gameOddsShown), QRect(valueLeft, 30, 56, 22));
+    const QRect chooserPlace(8, 54, inner - 16, 24);
     gameOdds_ = addChooser(odds, gameName(optionNames::gameOdds), "Set game odds here >", chooserPlace);
     gameOdds_->setAccessibleName(QStringLiteral("Game Odds"));
     gameOdds_->setAccessibleDescription(QStringLiteral("How many times your line bet the free odds may be."));
@@ -158,32 +167,32 @@ void OptionsPanel::addGameOdds() {
 }
 
 void OptionsPanel::addSound() {
-    Panel3D* sound = addGroup(this, gameName(optionNames::sound), QRect(4, soundTop, inner, 110));
-    addCaption(sound, QString(), "Game Volume", QRect(8, 4, 120, 18));
-    addCaption(sound, QString(), "Lower", QRect(8, 26, 46, 18));
+    Panel3D* sound = addGroup(this, gameName(optionNames::sound), QRect(4, soundTop, inner, 100));
+    addCaption(sound, QString(), "Game Volume", QRect(8, 3, 120, 18));
+    addCaption(sound, QString(), "Lower", QRect(8, 23, 46, 18));
     volume_ = new QSlider(Qt::Horizontal, sound);
     volume_->setObjectName(gameName(optionNames::volume));
     volume_->setAccessibleName(QStringLiteral("Game Volume"));
     volume_->setAccessibleDescription(QStringLiteral("The game's volume, from Lower to Higher."));
-    volume_->setGeometry(54, 24, inner - 112, 22);
+    volume_->setGeometry(54, 21, inner - 112, 22);
     volume_->setRange(1, volumeSteps);
     volume_->setPageStep(volumeLargeStep);
-    addCaption(sound, QString(), "Higher", QRect(inner - 54, 26, 50, 18));
+    addCaption(sound, QString(), "Higher", QRect(inner - 54, 23, 50, 18));
     backgroundSounds_ =
-        addCheckBox(sound, gameName(optionNames::backgroundSounds), "Background Sounds", QRect(8, 48, 200, 20));
+        addCheckBox(sound, gameName(optionNames::backgroundSounds), "Background Sounds", QRect(8, 43, 200, 20));
     intensities_[0] = addOptionButton(sound, gameName(optionNames::backgroundIntensities, 0), "Quieter Background",
-                                      QRect(28, 68, 200, 18));
+                                      QRect(28, 62, 200, 18));
     intensities_[1] = addOptionButton(sound, gameName(optionNames::backgroundIntensities, 1), "Louder Background",
-                                      QRect(28, 87, 200, 18));
+                                      QRect(28, 80, 200, 18));
     backgroundSounds_->setAccessibleDescription(QStringLiteral("The murmur of the room while you play."));
     for (QRadioButton* intensity : intensities_)
         intensity->setAccessibleDescription(QStringLiteral("How loud the room's murmur is."));
 }
 
 void OptionsPanel::addRooms() {
-    Panel3D* rooms = addGroup(this, gameName(optionNames::rooms), QRect(4, roomsTop, inner, 52));
-    addCaption(rooms, QString(), "Game Rooms", QRect(8, 3, 120, 18));
-    const QRect chooserPlace(8, 23, inner - 16, 24);
+    Panel3D* rooms = addGroup(this, gameName(optionNames::rooms), QRect(4, roomsTop, inner, 50));
+    addCaption(rooms, QString(), "Game Rooms", QRect(8, 2, 120, 18));
+    const QRect chooserPlace(8, 21, inner - 16, 24);
     roomNames_ = addChooser(rooms, gameName(optionNames::roomNames), "Click here for Game Rooms >", chooserPlace);
     roomNames_->setAccessibleName(QStringLiteral("Game Rooms"));
     roomNames_->setAccessibleDescription(QStringLiteral("Moves the table to the room you pick."));

@@ -18,14 +18,15 @@ class PictureHolder;
 class TextLabel;
 
 // The "Game Options" panel `ssp_gameOptions`: the player's switches, the
-// dice colour, the game odds, the sound, the rooms, the lessons, "Help" and
-// "About", and Escape while it shows. It only holds the controls and the
+// dice colour, the table and its game odds, the sound, the rooms, the
+// lessons, "Help" and "About", and Escape while it shows. It only holds the controls and the
 // key; the game decides what they do.
 class OptionsPanel : public Panel3D {
     Q_OBJECT
 
 public:
-    static constexpr QSize size{286, 512};
+    // Below the bet menu it reaches the table's bottom edge.
+    static constexpr QSize size{286, 519};
     static constexpr int lessonCount = 5;
     static constexpr int dicePreviewCount = 4;
 
@@ -55,6 +56,8 @@ public:
     // The lesson buttons cleared, so the same lesson can be chosen again.
     void clearLessonChoice();
 
+    // "Rollwell table", then "Casino table": the table kinds in order.
+    QComboBox& table() { return *table_; }
     QComboBox& gameOdds() { return *gameOdds_; }
     TextLabel& gameOddsShown() { return *gameOddsShown_; }
     QComboBox& betUnits() { return *betUnits_; }
@@ -92,6 +95,7 @@ private:
     Panel3D* lessonChooser_ = nullptr;
     std::array<QRadioButton*, lessonCount> lessons_{};
     Button3D* hideLessons_ = nullptr;
+    QComboBox* table_ = nullptr;
     QComboBox* gameOdds_ = nullptr;
     TextLabel* gameOddsShown_ = nullptr;
     QComboBox* betUnits_ = nullptr;

@@ -16,6 +16,7 @@
 #include "kit/qt/program_identity.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "bets/qt/bet_menu_panel.h"
+#include "table/qt/panels/felt_sign.h"
 #include "table/qt/panels/legend_panel.h"
 #include "table/qt/panels/money_display_panel.h"
 #include "table/qt/panels/money_out_panel.h"
@@ -34,6 +35,7 @@
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
 #include "table/qt/table_control_names.h"
+#include "table/felt_sign.h"
 
 namespace rollwell {
 
@@ -57,6 +59,8 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowIcon(programIcon());
     setFixedSize(tableWidth, tableHeight);
     setCentralWidget(surface_);
+    // First on the room picture: every panel and chip lies over it.
+    feltSign_ = new FeltSign(surface_);
 
     betMenu_ = new BetMenuPanel(surface_);
     moneyOut_ = new MoneyOutPanel(surface_);
@@ -110,8 +114,10 @@ void MainWindow::connectPeripheryLooks() {
     }
 }
 
+// The felt's sign shows only on a room's table, once the table has been shown.
 void MainWindow::setBackgroundPicture(const QPixmap& picture) {
     surface_->setPicture(picture);
+    feltSign_->setVisible(!picture.isNull() && !feltSign_->text().isEmpty());
 }
 
 void MainWindow::setDealerHome(QPoint home) {
@@ -138,6 +144,19 @@ void MainWindow::showTable(const TableState& state) {
         statistics_->value(i).setText(shown(state.cells.statsInfo[static_cast<std::size_t>(i)].text()));
     moneyOut_->amount().setText(shown(state.cells.moneyOnTableCell.text()));
     legend_->statusLines().setText(shown(statusLinesText(state)));
+    showRules(state);
+}
+
+// The Rollwell table's title is the program's alone, as it always was.
+void MainWindow::showRules(const TableState& state) {
+    const TableKind kind = state.rules.kind;
+    const QString title = kind == TableKind::rollwell
+                              ? programTitle()
+                              : programTitle() + QStringLiteral(" \u2014 ") + shown(tableTitle(kind));
+    if (windowTitle() != title) setWindowTitle(title);
+    statistics_->tableName().setText(shown(tableTitle(kind)));
+    feltSign_->setText(shown(feltSignText(state.rules)));
+    feltSign_->setVisible(!surface_->picture().isNull());
 }
 
 void MainWindow::showResults(const TableState& state) {

@@ -26,6 +26,7 @@ class PictureHolder;
 class PursePanel;
 class ResultsPanel;
 class StatisticsPanel;
+class FeltSign;
 class TableSurface;
 
 // What the window's commands act on besides itself.
@@ -101,6 +102,7 @@ public:
     YesNoPanel& yesNo() { return *yesNo_; }
     Button3D& skipLesson() { return *skipLesson_; }
     PictureHolder& smallTableSign() { return *smallTableSign_; }
+    FeltSign& feltSign() { return *feltSign_; }
     const TableTitles& titles() const { return titles_; }
 
 public slots:
@@ -128,11 +130,13 @@ private:
     void connectPeripheryLooks();
     void noteSizeEvent();
     void endYesNoLoan();
+    void showRules(const TableState& state);
     Task<> resetAfterYes();
 
     std::optional<MainWindowParts> parts_;
 
     TableSurface* surface_;
+    FeltSign* feltSign_;
     BetMenuPanel* betMenu_;
     MoneyOutPanel* moneyOut_;
     MoneyDisplayPanel* moneyDisplay_;

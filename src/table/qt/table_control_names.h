@@ -9,6 +9,7 @@ namespace rollwell::tableNames {
 
 inline constexpr char mainWindow[] = "frm_crapsMain";
 inline constexpr char smallTableSign[] = "img_smallTableSign";
+inline constexpr char feltSign[] = "lbl_feltSign";
 inline constexpr char skipLesson[] = "ssc_skipLesson";
 inline constexpr char seatChips[] = "pic_dollarPile";  // 1..6
 
@@ -16,6 +17,7 @@ inline constexpr char statistics[] = "ssp_crapsStats";
 inline constexpr char statisticsHeading[] = "fxl_crapsStatasHeader";
 inline constexpr char statisticsTitles[] = "fxl_title";
 inline constexpr char statisticsValues[] = "fxl_statsInfo";
+inline constexpr char statisticsTable[] = "fxl_statsTable";
 inline constexpr char bankRoll[] = "ssc_bankRoll";
 inline constexpr char end[] = "ssc_done";
 
@@ -81,5 +83,7 @@ inline constexpr char puckOn[] = "fxi_on";
 // A seat's chip on the layout, the seat's number (1..6) and the chip's place following without
 // underscores between them.
 inline QString chipPile(int seat, int chip) { return QStringLiteral("fxi_dollarPile%1_%2").arg(seat).arg(chip); }
+// The OFF button on the human's chip of that place.
+inline QString offButton(int chip) { return QStringLiteral("fxi_offButton_%1").arg(chip); }
 
 }  // namespace rollwell::tableNames

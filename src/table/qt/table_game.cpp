@@ -27,6 +27,7 @@
 #include "settings/qt/options_controller.h"
 #include "kit/qt/asset_folders.h"
 #include "table/qt/room_applying.h"
+#include "table/qt/table_change.h"
 #include "table/qt/table_keys.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/text_label.h"
@@ -81,6 +82,7 @@ TableGame::TableGame(const GameSetup& setup)
                                       .redDice = [this] { return view_->redDice(); },
                                       .gameOdds = [this] { return betMenu_->gameOdds(); },
                                       .tableRules = [this] { return table_->rules; },
+                                      .chosenTable = [this] { return tableChange_->chosen(); },
                                       .betUnitText = [this] { return betMenu_->betUnitText(); }});
     lessonStage_ = std::make_unique<LessonStage>(
         LessonStageParts{window_, *options_, *characters_, sound_, settings_, money_});
@@ -92,6 +94,7 @@ TableGame::TableGame(const GameSetup& setup)
         TableBetWindowParts{window_, *screen_, *view_, *table_, money_, *characters_, *settingsStore_, *options_,
                             *lessonStage_, player_->moneyPanel(), *roll_});
     betMenu_ = std::make_unique<BetMenuController>(*betWindow_, *table_);
+    tableChange_ = std::make_unique<TableChange>(*table_, betMenu_->panels(), *settingsStore_, *characters_);
     connectOptions();
     connect(player_.get(), &PlayerFlow::roomToShow, this, &TableGame::showRoom);
     connect(player_.get(), &PlayerFlow::humanChipShown, this, [this](const PictureHolder& seatChip) {
@@ -100,6 +103,7 @@ TableGame::TableGame(const GameSetup& setup)
         mine.show();
     });
     connect(player_.get(), &PlayerFlow::nextGameStarted, this, [this] {
+        tableChange_->nextGameStarted();
         betMenu_->relabelBetMenu();
         betMenu_->panels().showModel();
     });
@@ -133,6 +137,7 @@ void TableGame::start() {
     // Writes that a killed copy never finished leave their temporaries behind.
     removeLeftoverTemporaries(dataFolder_);
     readSettings();
+    tableChange_->playStoredTable();
     if (const std::string problem = settingsStore_->problem(); !problem.empty()) {
         fileProblems_.tell(settingsFileProblemMessage(settingsStore_->filePath().toStdString(), problem));
     }

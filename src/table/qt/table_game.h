@@ -46,6 +46,7 @@ class HelpPause;
 class OptionsController;
 class PictureHolder;
 class PreviousGamePanel;
+class TableChange;
 class WinGoalLookalike;
 class WinGoalWindow;
 
@@ -161,6 +162,7 @@ private:
     std::unique_ptr<WindowRoomSurface> roomSurface_;
     std::unique_ptr<TableBetWindow> betWindow_;
     std::unique_ptr<BetMenuController> betMenu_;
+    std::unique_ptr<TableChange> tableChange_;
     std::unique_ptr<RollController> roll_;
     std::unique_ptr<PlayerFlow> player_;
     OptionsController* options_ = nullptr;

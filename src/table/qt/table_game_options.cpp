@@ -13,6 +13,7 @@
 #include "table/qt/panels/legend_panel.h"
 #include "table/qt/panels/results_panel.h"
 #include "table/qt/panels/statistics_panel.h"
+#include "table/qt/table_change.h"
 #include "table/qt/table_view/picture_names.h"
 
 namespace rollwell {
@@ -54,6 +55,7 @@ void TableGame::connectOptions() {
         recorder_.redDice = red;
     });
     connect(&o, &OptionsController::gameOddsChosen, betMenu_.get(), &BetMenuController::chooseGameOdds);
+    connect(&o, &OptionsController::tableChosen, this, [this](TableKind kind) { tableChange_->choose(kind); });
     connect(&o, &OptionsController::betUnitChosen, betMenu_.get(), &BetMenuController::chooseBetUnitText);
     connect(&o, &OptionsController::roomChosen, this, [this](const std::string& room) {
         if (window_.results().isVisible()) window_.smallTableSign().hide();

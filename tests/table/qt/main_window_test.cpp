@@ -5,7 +5,12 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
+#include "bets/bet_chips.h"
+#include "engine/bet_catalogue.h"
+#include "table/dice_throw.h"
 #include "table/qt/main_window_fixture.h"
+#include "table/qt/panels/table_places.h"
+#include "table/qt/table_view/off_button.h"
 #include "kit/qt/widgets/picture_holder.h"
 #include "kit/qt/widgets/shape_button.h"
 #include "kit/qt/widgets/text_label.h"
@@ -70,6 +75,38 @@ const Place places[] = {
 
 TEST_F(MainWindowTest, EveryPanelStandsAtItsPlaceWithItsSize) {
     for (const Place& place : places) EXPECT_EQ(placeOf(place.name), place.rect) << place.name.toStdString();
+}
+
+// The sign is printed on the felt: no chip, OFF button, pile or big die may
+// ever lie on it, nor may it leave the felt.
+TEST(FeltSign, LiesOnTheFeltClearOfEveryChipPileAndDie) {
+    constexpr int chipSide = 12;
+    const QRect sign = tablePlaces::feltSignPlace;
+    EXPECT_TRUE(QRect(QPoint(tableEdge::feltLeft, tableEdge::feltTop), QPoint(tableEdge::feltRight - 1, tableEdge::feltBottom - 1))
+                    .contains(sign));
+    const auto expectClear = [&sign](Point p, int side, const char* what) {
+        EXPECT_FALSE(sign.intersects(QRect(p.x, p.y, side, side))) << what << " at " << p.x << ',' << p.y;
+    };
+    for (int seat = 0; seat < seatCount; ++seat) {
+        for (const BetKindFacts& f : betCatalogue()) {
+            std::vector<Point> places;
+            switch (f.chipSpot) {
+                case ChipSpot::numbered: places = {chipPlace(seat, f.chip)}; break;
+                case ChipSpot::dontBar: places = {chipPlace(seat, 3), chipPlace(seat, 4)}; break;
+                case ChipSpot::numberRow: places = {numberRowPlace(seat, f.row, f.chipStep, f.chipDy)}; break;
+            }
+            for (Point p : places) {
+                expectClear(p, chipSide, "a chip");
+                expectClear(offButtonPlace(p), offButtonSize, "an OFF button");
+            }
+        }
+    }
+    const TableLayout layout;
+    for (int i = 1; i <= 12; ++i) {
+        expectClear(layout.primaryMarker(i).place, chipSide, "a pile");
+        expectClear(layout.alternateMarker(i).place, chipSide, "a pile");
+    }
+    for (Point p : bigDicePlaces) expectClear(p, bigDieSize, "a big die");
 }
 
 TEST_F(MainWindowTest, TheMoneyFiguresSitInTheirGoalLabels) {

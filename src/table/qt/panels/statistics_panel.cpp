@@ -30,7 +30,9 @@ constexpr std::array<StatisticsRow, StatisticsPanel::valueCount> rows{{
 }};
 
 constexpr int rowTop = 28;
-constexpr int rowPitch = 24;
+constexpr int rowPitch = 22;
+// Under the rows, over the buttons.
+constexpr QRect tableNamePlace{6, rowTop + StatisticsPanel::valueCount * rowPitch + 1, 163, 18};
 
 }  // namespace
 
@@ -48,6 +50,11 @@ StatisticsPanel::StatisticsPanel(QWidget* parent) : Panel3D(gameName(tableNames:
         values_[static_cast<std::size_t>(rows[i].value)] = addFigureCell(
             this, gameName(tableNames::statisticsValues, rows[i].value), QRect(101, top, 68, rowPitch - 2));
     }
+
+    tableName_ = addCaption(this, gameName(tableNames::statisticsTable), QString(), tableNamePlace);
+    tableName_->setFont(tableFont(11, QFont::Bold));
+    tableName_->setAlignment(Qt::AlignCenter);
+    tableName_->setAccessibleName(QStringLiteral("Table in play"));
 
     bankRoll_ = addButton(this, gameName(tableNames::bankRoll), "Bank Roll", QRect(6, 222, 81, 22));
     end_ = addButton(this, gameName(tableNames::end), "End", QRect(88, 222, 81, 22));

@@ -39,6 +39,9 @@ inline constexpr QPoint legendPlace{statisticsLeft, statisticsSize.height()};
 inline constexpr QPoint pursePlace{(tableWidth - purseSize.width()) / 2 - 1, 0};
 inline constexpr QPoint titlePlace{156, 34};
 inline constexpr int smallTableSignTop = purseSize.height();
+// The felt's sign of the rules in play: in the near right corner, clear of
+// every chip and pile of the seat there and of its name tag.
+inline constexpr QRect feltSignPlace{676, 627, 124, 30};
 
 // The dealer's home until the crew's characters are placed.
 inline constexpr QPoint defaultDealerHome{500, 380};

@@ -1,5 +1,6 @@
 #include "table/qt/table_view/table_view.h"
 
+#include "bets/bet_chips.h"
 #include "engine/sound_effects.h"
 
 #include "engine/table_state.h"
@@ -19,6 +20,7 @@ TableView::TableView(QWidget* parent, RandomSource& random, SoundEffectPlayer& s
 
 void TableView::refresh(const TableState& state) {
     layout_.show(state.layout);
+    layout_.showOffButtons(state.layout, state.humanSeat, humanChipsOff(state));
     dice_.showBigDice(state.layout.bigDiceFaces);
 }
 

@@ -1,0 +1,10 @@
+#include "table/felt_sign.h"
+
+namespace rollwell {
+
+std::string feltSignText(const TableRules& rules) {
+    const std::string name = rules.kind == TableKind::casino ? "CASINO TABLE" : "ROLLWELL TABLE";
+    return name + "\n" + std::string(oddsMultipleText(rules.largestOdds)) + " ODDS";
+}
+
+}  // namespace rollwell
