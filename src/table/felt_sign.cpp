@@ -4,7 +4,7 @@ namespace rollwell {
 
 std::string feltSignText(const TableRules& rules) {
     const std::string name = rules.kind == TableKind::casino ? "CASINO TABLE" : "ROLLWELL TABLE";
-    return name + "\n" + std::string(oddsMultipleText(rules.largestOdds)) + " ODDS";
+    return name + "\nODDS UP TO " + std::string(oddsMultipleText(rules.largestOdds));
 }
 
 }  // namespace rollwell

@@ -7,7 +7,7 @@
 namespace rollwell {
 
 // What the felt says of the rules in play, as a real table's sign does: the
-// table's name over the largest odds it takes.
+// table's name over the largest odds it takes ("ODDS UP TO 10x").
 std::string feltSignText(const TableRules& rules);
 
 }  // namespace rollwell

@@ -85,7 +85,7 @@ TEST_F(CasinoTableInTheGame, WithNoBetDownTheCasinoIsPlayedAtOnceWithItsOdds) {
     // The window says which rules it plays.
     EXPECT_TRUE(game->window().windowTitle().endsWith("Casino table")) << game->window().windowTitle().toStdString();
     EXPECT_EQ(text(tableNames::statisticsTable), casino);
-    EXPECT_EQ(the<FeltSign>(tableNames::feltSign).text(), QStringLiteral("CASINO TABLE\n10x ODDS"));
+    EXPECT_EQ(the<FeltSign>(tableNames::feltSign).text(), QStringLiteral("CASINO TABLE\nODDS UP TO 10x"));
     EXPECT_TRUE(control(tableNames::feltSign).isVisible());
 
     choose(optionNames::gameOdds, "10x");
