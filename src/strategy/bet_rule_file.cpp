@@ -192,8 +192,10 @@ private:
         for (const BetKindFacts& f : betCatalogue()) words.push_back(f.name);
         for (std::string_view w : {"place", "buy", "lay", "hard", "computer"}) words.push_back(w);
         if (const std::string_view meant = nearestWord(*typed, words); !meant.empty() && !namesOdds(meant))
-            message += "; did you mean " + quoted(meant) + "?";
-        mistakes_.at(kind->source(), message + "; the bets are " + betWordsText());
+            message += "; did you mean " + quoted(meant) + "? The bets are ";
+        else
+            message += "; the bets are ";
+        mistakes_.at(kind->source(), message + betWordsText());
         return std::nullopt;
     }
 

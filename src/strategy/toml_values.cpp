@@ -60,11 +60,12 @@ void checkKeys(const toml::table& table, std::span<const std::string_view> keys,
         const std::string_view meant = nearestWord(key.str(), keys);
         const auto home = std::find_if(elsewhere.begin(), elsewhere.end(),
                                        [&](const KeyHome& h) { return holds(h.keys, key.str()); });
-        if (home != elsewhere.end())
+        if (!meant.empty()) message += "; did you mean '" + std::string(meant) + "'?";
+        if (home != elsewhere.end() && !meant.empty())
+            message += " ('" + std::string(key.str()) + "' belongs " + std::string(home->home) + ")";
+        else if (home != elsewhere.end())
             message += "; it belongs " + std::string(home->home);
-        else if (!meant.empty())
-            message += "; did you mean '" + std::string(meant) + "'?";
-        else
+        else if (meant.empty())
             message += "; " + std::string(keysText);
         mistakes.at(key.source(), std::move(message));
     }
