@@ -121,7 +121,7 @@ std::optional<std::pair<int, int>> comeBetsRange(const toml::node& value, FileMi
         const auto first = std::from_chars(s.data(), end, fewest);
         if (first.ec == std::errc{} && first.ptr != end && *first.ptr == '-') {
             const auto second = std::from_chars(first.ptr + 1, end, most);
-            if (second.ec == std::errc{} && second.ptr == end && fewest >= 0 && most <= 6) {
+            if (second.ec == std::errc{} && second.ptr == end && fewest >= 0 && most >= 0 && most <= 6) {
                 if (fewest <= most) return std::pair(fewest, most);
                 mistakes.at(value.source(), "come_bets '" + s + "' runs backwards; write the fewer first");
                 return std::nullopt;

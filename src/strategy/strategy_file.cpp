@@ -1,5 +1,6 @@
 #include "strategy/strategy_file.h"
 
+#include <algorithm>
 #include <array>
 #include <tuple>
 #include <utility>
@@ -56,9 +57,9 @@ public:
     StrategyReader(const toml::table& file, FileMistakes& mistakes) : file_(file), mistakes_(mistakes) {}
 
     std::optional<Strategy> read() {
-        checkKeys(file_, topKeys, "", topKeysText, elsewhereThanTop(), mistakes_);
+        checkKeys(file_, topKeys, "", topKeysText, homesBut(atTop), mistakes_);
         readName();
-        readTable();
+        readTableAndOdds();
         readMoney();
         readStop();
         readBets();
@@ -71,16 +72,12 @@ public:
     }
 
 private:
-    std::span<const KeyHome> elsewhereThanTop() {
-        homes_ = {KeyHome{stopKeys, underStop}, KeyHome{betRuleKeys(), inABet}};
-        return {homes_.data(), 2};
-    }
-    std::span<const KeyHome> elsewhereThan(std::string_view home) {
-        std::size_t n = 0;
-        for (const KeyHome& h : std::array{KeyHome{topKeys, atTop}, KeyHome{stopKeys, underStop},
-                                           KeyHome{betRuleKeys(), inABet}})
-            if (h.home != home) homes_[n++] = h;
-        return {homes_.data(), n};
+    // Where the keys of the file's other tables go, for a key written in `home`.
+    static std::vector<KeyHome> homesBut(std::string_view home) {
+        std::vector<KeyHome> homes;
+        for (const KeyHome& h : {KeyHome{topKeys, atTop}, KeyHome{stopKeys, underStop}, KeyHome{betRuleKeys(), inABet}})
+            if (h.home != home) homes.push_back(h);
+        return homes;
     }
 
     void readName() {
@@ -99,7 +96,7 @@ private:
             strategy_.name = *given;
     }
 
-    void readTable() {
+    void readTableAndOdds() {
         if (const toml::node* table = file_.get("table"))
             strategy_.table = wordOf<TableKind>(*table, "table", tables, mistakes_).value_or(TableKind::rollwell);
         if (const toml::node* odds = file_.get("odds")) {
@@ -137,7 +134,7 @@ private:
             mistakes_.at(stop->source(), "stop is a table: write [stop] on a line of its own and its keys under it");
             return;
         }
-        checkKeys(*rules, stopKeys, " in [stop]", stopKeysText, elsewhereThan(underStop), mistakes_);
+        checkKeys(*rules, stopKeys, " in [stop]", stopKeysText, homesBut(underStop), mistakes_);
         StopRules& s = strategy_.stop;
         const auto percent = [&](std::string_view key, std::optional<int>& into) {
             if (const toml::node* v = rules->get(key))
@@ -165,7 +162,7 @@ private:
             return;
         }
         for (const toml::node& bet : *list)
-            if (std::optional<BetRule> rule = readBetRule(*bet.as_table(), elsewhereThan(inABet), mistakes_)) {
+            if (std::optional<BetRule> rule = readBetRule(*bet.as_table(), homesBut(inABet), mistakes_)) {
                 strategy_.bets.push_back(*rule);
                 betTables_.push_back(bet.as_table());
             }
@@ -218,14 +215,14 @@ private:
 
     void checkRules() {
         const std::vector<BetRule>& rules = strategy_.bets;
-        for (std::size_t i = 0; i < rules.size(); ++i)
-            if (rules[i].computerDraw && rules.size() > 1) {
-                const BetRule& other = rules[i == 0 ? 1 : 0];
-                mistakes_.atLine(std::max(rules[i].line, other.line),
-                                 "kind = \"computer\" bets as the computer players do, and is then the strategy's "
-                                 "only [[bet]]");
-                return;
-            }
+        const auto computer = std::find_if(rules.begin(), rules.end(), [](const BetRule& r) { return r.computerDraw; });
+        if (computer != rules.end() && rules.size() > 1) {
+            const BetRule& other = rules[computer == rules.begin() ? 1 : 0];
+            mistakes_.atLine(std::max(computer->line, other.line),
+                             "kind = \"computer\" bets as the computer players do, and is then the strategy's only "
+                             "[[bet]]");
+            return;
+        }
         if (const std::optional<BetRuleClash> clash = firstClash(rules))
             mistakes_.atLine(rules[clash->later].line,
                              "this [[bet]] and the one on line " + std::to_string(rules[clash->earlier].line) +
@@ -237,7 +234,6 @@ private:
     FileMistakes& mistakes_;
     Strategy strategy_;
     std::vector<const toml::table*> betTables_;
-    std::array<KeyHome, 3> homes_{};
 };
 
 }  // namespace

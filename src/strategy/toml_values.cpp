@@ -40,15 +40,6 @@ std::string described(const toml::node& value) {
     return "a date or time";
 }
 
-std::string wordList(std::span<const std::string_view> words, std::string_view lastJoin) {
-    std::string list;
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) list += i + 1 == words.size() ? lastJoin : ", ";
-        list += words[i];
-    }
-    return list;
-}
-
 void checkKeys(const toml::table& table, std::span<const std::string_view> keys, std::string_view where,
                std::string_view keysText, std::span<const KeyHome> elsewhere, FileMistakes& mistakes) {
     const auto holds = [](std::span<const std::string_view> words, std::string_view word) {
@@ -96,12 +87,10 @@ std::optional<std::string> text(const toml::node& value, std::string_view key, F
 }
 
 std::string unknownWordMessage(std::string_view key, std::string_view typed, std::span<const std::string_view> words) {
-    std::vector<std::string_view> quoted;
-    std::vector<std::string> holders;
-    holders.reserve(words.size());
-    for (std::string_view w : words) holders.push_back("'" + std::string(w) + "'");
-    for (const std::string& h : holders) quoted.push_back(h);
-    std::string message = std::string(key) + " wants " + wordList(quoted) + ", not '" + std::string(typed) + "'";
+    std::string message = std::string(key) + " wants ";
+    for (std::size_t i = 0; i < words.size(); ++i)
+        message += (i == 0 ? "" : i + 1 == words.size() ? " or " : ", ") + ("'" + std::string(words[i]) + "'");
+    message += ", not '" + std::string(typed) + "'";
     const std::string_view meant = nearestWord(typed, words);
     if (!meant.empty()) message += "; did you mean '" + std::string(meant) + "'?";
     return message;

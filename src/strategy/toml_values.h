@@ -31,9 +31,6 @@ private:
 // A value as a message names it: 5, 1.5, the text 'five', a list.
 std::string described(const toml::node& value);
 
-// A list of words for a message: "a, b or c".
-std::string wordList(std::span<const std::string_view> words, std::string_view lastJoin = " or ");
-
 // Where the keys of another table of the file go, for a key written in the
 // wrong one: "under [stop]".
 struct KeyHome {
@@ -53,13 +50,10 @@ std::optional<long long> wholeNumber(const toml::node& value, std::string_view k
 std::optional<bool> truth(const toml::node& value, std::string_view key, FileMistakes& mistakes);
 std::optional<std::string> text(const toml::node& value, std::string_view key, FileMistakes& mistakes);
 
-// One of a key's words, as `choices` names them.
-template <typename T>
-std::optional<T> wordOf(const toml::node& value, std::string_view key,
-                        std::span<const std::pair<std::string_view, T>> choices, FileMistakes& mistakes);
-
+// "when wants 'come-out', 'point-on' or 'any', not 'pointon'; did you mean 'point-on'?"
 std::string unknownWordMessage(std::string_view key, std::string_view typed, std::span<const std::string_view> words);
 
+// One of a key's words, as `choices` names them.
 template <typename T>
 std::optional<T> wordOf(const toml::node& value, std::string_view key,
                         std::span<const std::pair<std::string_view, T>> choices, FileMistakes& mistakes) {

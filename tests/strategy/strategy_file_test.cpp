@@ -392,5 +392,19 @@ TEST(StrategyFile, EveryBuiltInStrategyReadsAndIsNamedOnce) {
     EXPECT_EQ(files, 10);
 }
 
+TEST(StrategyFile, EveryExampleInThePlayersGuideReads) {
+    const std::string guide = fileBytes(std::filesystem::path(ROLLWELL_ASSETS_DIR).parent_path() / "docs" / "strategies.md");
+    const std::string opening = "```toml\n";
+    int examples = 0;
+    for (std::size_t at = guide.find(opening); at != std::string::npos; at = guide.find(opening, at)) {
+        at += opening.size();
+        const std::string example = guide.substr(at, guide.find("```", at) - at);
+        ++examples;
+        const StrategyRead read = readStrategy(example, "example");
+        EXPECT_TRUE(read.strategy.has_value()) << example << "\ngave: " << read.error.text();
+    }
+    EXPECT_EQ(examples, 3);
+}
+
 }  // namespace
 }  // namespace rollwell
