@@ -13,9 +13,9 @@
 namespace rollwell {
 namespace {
 
-constexpr std::array<std::string_view, 12> betKeys{"kind",        "numbers", "but_point", "units",
-                                                   "when",        "point",   "come_bets", "press",
-                                                   "back_to_base_after", "take_down_after", "progression", "cap"};
+constexpr std::array<std::string_view, 12> betKeys{
+    "kind",      "numbers", "but_point",          "units",           "when",        "point",
+    "come_bets", "press",   "back_to_base_after", "take_down_after", "progression", "cap"};
 constexpr std::string_view betKeysText =
     "a [[bet]]'s keys are kind, numbers, but_point, units, when, point, come_bets, press, back_to_base_after, "
     "take_down_after, progression and cap";
@@ -37,8 +37,8 @@ struct NumbersWord {
     std::array<bool, 6> numbers;
 };
 constexpr std::array<NumbersWord, 3> numbersWords{{{"all", {true, true, true, true, true, true}},
-                                                  {"inside", {false, true, true, true, true, false}},
-                                                  {"outside", {true, true, false, false, true, true}}}};
+                                                   {"inside", {false, true, true, true, true, false}},
+                                                   {"outside", {true, true, false, false, true, true}}}};
 constexpr std::string_view butPoint = "-but-point";
 constexpr std::string_view numbersChoices =
     "a list of box numbers such as [6, 8], or 'all', 'inside' or 'outside', each of which may end '-but-point'";
@@ -47,7 +47,9 @@ std::string numbersWanted(const toml::node& value) {
     return "numbers wants " + std::string(numbersChoices) + ", not " + described(value);
 }
 
-std::string quoted(std::string_view word) { return "'" + std::string(word) + "'"; }
+std::string quoted(std::string_view word) {
+    return "'" + std::string(word) + "'";
+}
 
 std::optional<NumberSet> numbersFromWord(const toml::node& value, std::string_view word, FileMistakes& mistakes) {
     NumberSet set;
@@ -99,7 +101,8 @@ bool keepToHardWays(NumberSet& set, const toml::node& value, FileMistakes& mista
         if (!set.numbers[static_cast<std::size_t>(i)]) continue;
         if (const auto* list = value.as_array()) {
             for (const toml::node& entry : *list)
-                if (const auto* n = entry.as_integer(); n != nullptr && n->get() == boxNumbers[static_cast<std::size_t>(i)])
+                if (const auto* n = entry.as_integer();
+                    n != nullptr && n->get() == boxNumbers[static_cast<std::size_t>(i)])
                     mistakes.at(entry.source(), "the hard ways are 4, 6, 8 and 10, not " + described(entry));
             return false;
         }
@@ -112,7 +115,8 @@ bool keepToHardWays(NumberSet& set, const toml::node& value, FileMistakes& mista
 std::optional<std::pair<int, int>> comeBetsRange(const toml::node& value, FileMistakes& mistakes) {
     const std::string wanted = "come_bets wants a count from 0 to 6 or a range such as '0-1', not " + described(value);
     if (const auto* count = value.as_integer()) {
-        if (count->get() >= 0 && count->get() <= 6) return std::pair(static_cast<int>(count->get()), static_cast<int>(count->get()));
+        if (count->get() >= 0 && count->get() <= 6)
+            return std::pair(static_cast<int>(count->get()), static_cast<int>(count->get()));
     } else if (const auto* range = value.as_string()) {
         const std::string& s = range->get();
         int fewest = -1;
@@ -183,8 +187,9 @@ private:
             return word;
         }
         if (namesOdds(*typed)) {
-            mistakes_.at(kind->source(), "the odds are not a bet of their own: they ride behind the line bets with "
-                                         "take_odds = true or lay_odds = true, at the strategy's odds");
+            mistakes_.at(kind->source(),
+                         "the odds are not a bet of their own: they ride behind the line bets with "
+                         "take_odds = true or lay_odds = true, at the strategy's odds");
             return std::nullopt;
         }
         std::string message = "unknown bet " + quoted(*typed);
@@ -214,8 +219,9 @@ private:
         if (!rule_.numberGroup) {
             for (const toml::node* given : {numbers, exceptPoint})
                 if (given != nullptr)
-                    wrong(*given, quoted(kindWord_) + " is one bet and takes no numbers; numbers go with the groups "
-                                                      "place, buy, lay and hard");
+                    wrong(*given, quoted(kindWord_) +
+                                      " is one bet and takes no numbers; numbers go with the groups "
+                                      "place, buy, lay and hard");
             return;
         }
         if (numbers == nullptr) {
@@ -307,13 +313,12 @@ private:
             rule_.takeDownAfterHits =
                 static_cast<int>(took(wholeNumber(*down, "take_down_after", 0, mostHits, mistakes_), 0LL));
             if (!mayBeTakenDown(rule_.kind))
-                wrong(*down, "take_down_after goes with place, buy and lay bets, the bets the table lets you take "
-                             "down; " + quoted(kindWord_) + " stays until it is decided");
+                wrong(*down, "take_down_after goes with the bets the table lets you take down, place, buy and lay; " +
+                                 quoted(kindWord_) + " stays until it is decided");
         }
         if (progression != nullptr)
-            rule_.progression.way =
-                took(wordOf<Progression::Way>(*progression, "progression", progressions, mistakes_),
-                     Progression::Way::none);
+            rule_.progression.way = took(wordOf<Progression::Way>(*progression, "progression", progressions, mistakes_),
+                                         Progression::Way::none);
         const bool pressed = rule_.press.way != Press::Way::none;
         const bool progressed = rule_.progression.way != Progression::Way::none;
         if (pressed && progressed)
@@ -321,7 +326,8 @@ private:
         if (cap != nullptr) {
             rule_.progression.capUnits = static_cast<int>(took(wholeNumber(*cap, "cap", 1, mostUnits, mistakes_), 0LL));
             if (!progressed)
-                wrong(*cap, "cap is the most a progression raises the bet to: it goes with progression = \"martingale\"");
+                wrong(*cap,
+                      "cap is the most a progression raises the bet to: it goes with progression = \"martingale\"");
             else if (rule_.progression.capUnits != 0 && rule_.progression.capUnits < rule_.units)
                 wrong(*cap, "cap " + std::to_string(rule_.progression.capUnits) + " is below the bet's own " +
                                 std::to_string(rule_.units) + " units");
@@ -337,10 +343,11 @@ private:
 
 }  // namespace
 
-std::span<const std::string_view> betRuleKeys() { return betKeys; }
+std::span<const std::string_view> betRuleKeys() {
+    return betKeys;
+}
 
-std::optional<BetRule> readBetRule(const toml::table& bet, std::span<const KeyHome> elsewhere,
-                                   FileMistakes& mistakes) {
+std::optional<BetRule> readBetRule(const toml::table& bet, std::span<const KeyHome> elsewhere, FileMistakes& mistakes) {
     return BetReader(bet, mistakes).read(elsewhere);
 }
 

@@ -18,7 +18,6 @@ std::span<const std::string_view> betRuleKeys();
 // [[bet]]'s own; `elsewhere` says where the other tables' keys go. Nothing,
 // with the mistakes noted, when anything in it is wrong or at odds with the
 // rest of it.
-std::optional<BetRule> readBetRule(const toml::table& bet, std::span<const KeyHome> elsewhere,
-                                   FileMistakes& mistakes);
+std::optional<BetRule> readBetRule(const toml::table& bet, std::span<const KeyHome> elsewhere, FileMistakes& mistakes);
 
 }  // namespace rollwell

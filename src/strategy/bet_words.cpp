@@ -7,10 +7,12 @@ namespace rollwell {
 namespace {
 
 // The odds kinds ride behind the line bets; every other kind is a bet of its own.
-bool isOdds(const BetKindFacts& f) { return f.family == Family::rightOdds || f.family == Family::freeOddsOnNo; }
+bool isOdds(const BetKindFacts& f) {
+    return f.family == Family::rightOdds || f.family == Family::freeOddsOnNo;
+}
 
-constexpr std::array<std::pair<std::string_view, BetKind>, 4> groups{{
-    {"place", BetKind::place4}, {"buy", BetKind::buy4}, {"lay", BetKind::lay4}, {"hard", BetKind::hard4}}};
+constexpr std::array<std::pair<std::string_view, BetKind>, 4> groups{
+    {{"place", BetKind::place4}, {"buy", BetKind::buy4}, {"lay", BetKind::lay4}, {"hard", BetKind::hard4}}};
 
 }  // namespace
 
@@ -36,7 +38,8 @@ std::string betWordsText() {
         if (groupOfSix) text += " to " + std::string(factsOf(catalogue::kindAt(kind, 5)).name);
     }
     text += "; with numbers: ";
-    for (std::size_t i = 0; i < groups.size(); ++i) text += std::string(i > 0 ? ", " : "") + std::string(groups[i].first);
+    for (std::size_t i = 0; i < groups.size(); ++i)
+        text += std::string(i > 0 ? ", " : "") + std::string(groups[i].first);
     return text + "; and computer";
 }
 
@@ -47,6 +50,8 @@ std::string_view betWordOf(BetKind kind, bool numberGroup) {
     return factsOf(kind).name;
 }
 
-bool namesOdds(std::string_view word) { return word == "odds" || word == "layodds"; }
+bool namesOdds(std::string_view word) {
+    return word == "odds" || word == "layodds";
+}
 
 }  // namespace rollwell

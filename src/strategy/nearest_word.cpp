@@ -7,7 +7,9 @@
 namespace rollwell {
 namespace {
 
-char lower(char c) { return static_cast<char>(std::tolower(static_cast<unsigned char>(c))); }
+char lower(char c) {
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
 
 // Letters changed, added, dropped or swapped with a neighbour to turn a into b.
 std::size_t editsBetween(std::string_view a, std::string_view b) {

@@ -37,7 +37,8 @@ constexpr std::array<std::pair<std::string_view, TableKind>, 2> tables{
 
 std::string dollars(long long amount) {
     std::string digits = std::to_string(amount);
-    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3) digits.insert(static_cast<std::size_t>(at), ",");
+    for (int at = static_cast<int>(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(static_cast<std::size_t>(at), ",");
     return "$" + digits;
 }
 
@@ -119,7 +120,8 @@ private:
             strategy_.unitDollars =
                 static_cast<int>(wholeNumber(*unit, "unit", 1, largestAmountDollars, mistakes_).value_or(1));
         const std::array<std::pair<std::string_view, bool Strategy::*>, 3> switches{
-            {{"take_odds", &Strategy::takeOdds}, {"lay_odds", &Strategy::layOdds},
+            {{"take_odds", &Strategy::takeOdds},
+             {"lay_odds", &Strategy::layOdds},
              {"stop_when_short", &Strategy::stopWhenShort}}};
         for (const auto& [key, member] : switches)
             if (const toml::node* value = file_.get(key))
@@ -172,7 +174,8 @@ private:
     void checkAmounts() {
         for (std::size_t i = 0; i < strategy_.bets.size(); ++i) {
             const BetRule& rule = strategy_.bets[i];
-            for (const auto& [key, units] : {std::pair{"units", rule.units}, std::pair{"cap", rule.progression.capUnits}}) {
+            for (const auto& [key, units] :
+                 {std::pair{"units", rule.units}, std::pair{"cap", rule.progression.capUnits}}) {
                 const long long amount = static_cast<long long>(units) * strategy_.unitDollars;
                 if (amount <= largestAmountDollars) continue;
                 const toml::node* where = betTables_[i]->get(key);
@@ -187,10 +190,9 @@ private:
     void checkOdds() {
         const OddsMultiple largest = tableRulesOf(strategy_.table).largestOdds;
         if (strategy_.odds > largest)
-            mistakes_.at(file_.get("odds")->source(),
-                         "the " + std::string(tableTitle(strategy_.table)) + "'s odds go up to " +
-                             std::string(oddsMultipleWord(largest)) + ", not " +
-                             std::string(oddsMultipleWord(strategy_.odds)));
+            mistakes_.at(file_.get("odds")->source(), "the " + std::string(tableTitle(strategy_.table)) +
+                                                          "'s odds go up to " + std::string(oddsMultipleWord(largest)) +
+                                                          ", not " + std::string(oddsMultipleWord(strategy_.odds)));
         const bool computer = !strategy_.bets.empty() && strategy_.bets.front().computerDraw;
         const auto makes = [&](BetKind a, BetKind b) {
             for (const BetRule& rule : strategy_.bets)
@@ -203,8 +205,8 @@ private:
         for (const auto& [key, wanted, behind] : odds) {
             if (!wanted) continue;
             if (computer)
-                mistakes_.at(file_.get(key)->source(), "the computer players take their own odds: " +
-                                                           std::string(key) + " has no place beside their draw");
+                mistakes_.at(file_.get(key)->source(), "the computer players take their own odds: " + std::string(key) +
+                                                           " has no place beside their draw");
             else if (!behind)
                 mistakes_.at(file_.get(key)->source(),
                              std::string(key) + " puts odds behind " +

@@ -8,17 +8,20 @@
 namespace rollwell {
 
 void FileMistakes::at(const toml::source_region& where, std::string message) {
-    found_.push_back({{}, static_cast<int>(where.begin.line), static_cast<int>(where.begin.column), std::move(message)});
+    found_.push_back(
+        {{}, static_cast<int>(where.begin.line), static_cast<int>(where.begin.column), std::move(message)});
 }
 
-void FileMistakes::atLine(int line, std::string message) { found_.push_back({{}, line, 0, std::move(message)}); }
+void FileMistakes::atLine(int line, std::string message) {
+    found_.push_back({{}, line, 0, std::move(message)});
+}
 
-void FileMistakes::inFile(std::string message) { found_.push_back({{}, 0, 0, std::move(message)}); }
+void FileMistakes::inFile(std::string message) {
+    found_.push_back({{}, 0, 0, std::move(message)});
+}
 
 StrategyFileError FileMistakes::first(std::string_view source) const {
-    const auto order = [](const StrategyFileError& e) {
-        return std::tuple(e.line == 0, e.line, e.column);
-    };
+    const auto order = [](const StrategyFileError& e) { return std::tuple(e.line == 0, e.line, e.column); };
     StrategyFileError chosen = *std::min_element(found_.begin(), found_.end(),
                                                  [&](const auto& a, const auto& b) { return order(a) < order(b); });
     chosen.source = std::string(source);
@@ -62,10 +65,10 @@ void checkKeys(const toml::table& table, std::span<const std::string_view> keys,
     }
 }
 
-std::optional<long long> wholeNumber(const toml::node& value, std::string_view key, long long lowest,
-                                     long long highest, FileMistakes& mistakes) {
-    const std::string wanted = std::string(key) + " wants a whole number from " + std::to_string(lowest) + " to " +
-                               std::to_string(highest);
+std::optional<long long> wholeNumber(const toml::node& value, std::string_view key, long long lowest, long long highest,
+                                     FileMistakes& mistakes) {
+    const std::string wanted =
+        std::string(key) + " wants a whole number from " + std::to_string(lowest) + " to " + std::to_string(highest);
     const auto* number = value.as_integer();
     if (number == nullptr || number->get() < lowest || number->get() > highest) {
         mistakes.at(value.source(), wanted + ", not " + described(value));

@@ -45,8 +45,8 @@ void checkKeys(const toml::table& table, std::span<const std::string_view> keys,
 
 // The readers of one value give nothing, and note why, when it is not what
 // the key takes.
-std::optional<long long> wholeNumber(const toml::node& value, std::string_view key, long long lowest,
-                                     long long highest, FileMistakes& mistakes);
+std::optional<long long> wholeNumber(const toml::node& value, std::string_view key, long long lowest, long long highest,
+                                     FileMistakes& mistakes);
 std::optional<bool> truth(const toml::node& value, std::string_view key, FileMistakes& mistakes);
 std::optional<std::string> text(const toml::node& value, std::string_view key, FileMistakes& mistakes);
 

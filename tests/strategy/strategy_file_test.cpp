@@ -193,10 +193,14 @@ come_bets = "2-3"
          "Two sizes | rollwell | 1x | $5",
          {"line 2: place{4 5 6 8 9 10 but point} x1 point-on", "line 6: place6 x2 point-on on 6",
           "line 11: come x1 point-on come 0-1", "line 14: come x2 point-on come 2-3"}},
-        {"the computer players' draw", "name = \"Like them\"\n\n[[bet]]\nkind = \"computer\"\n",
-         "Like them | rollwell | 1x | $5", {"line 3: computer"}},
-        {"Windows line ends", "name = \"CRLF\"\r\n[[bet]]\r\nkind = \"yo\"\r\nunits = 4\r\n",
-         "CRLF | rollwell | 1x | $5", {"line 2: yo x4 any"}},
+        {"the computer players' draw",
+         "name = \"Like them\"\n\n[[bet]]\nkind = \"computer\"\n",
+         "Like them | rollwell | 1x | $5",
+         {"line 3: computer"}},
+        {"Windows line ends",
+         "name = \"CRLF\"\r\n[[bet]]\r\nkind = \"yo\"\r\nunits = 4\r\n",
+         "CRLF | rollwell | 1x | $5",
+         {"line 2: yo x4 any"}},
     };
     for (const GoodFile& c : cases) {
         const StrategyRead read = readStrategy(c.text, "good.toml");
@@ -215,9 +219,13 @@ struct BadFile {
 };
 
 // A bet file: a name, then the text.
-std::string named(const std::string& text) { return "name = \"x\"\n" + text; }
+std::string named(const std::string& text) {
+    return "name = \"x\"\n" + text;
+}
 // A file with one [[bet]] of these lines, the [[bet]] on line 2.
-std::string oneBet(const std::string& lines) { return named("[[bet]]\n" + lines); }
+std::string oneBet(const std::string& lines) {
+    return named("[[bet]]\n" + lines);
+}
 
 TEST(StrategyFile, AFileWithAMistakeGivesItsLineAndWhatIsWrong) {
     const std::vector<BadFile> cases{
@@ -297,7 +305,8 @@ TEST(StrategyFile, AFileWithAMistakeGivesItsLineAndWhatIsWrong) {
         {oneBet("kind = \"dontcome\"\nwhen = \"come-out\"\n"), 4, "'dontcome' is made only while a point is on"},
         {oneBet("kind = \"field\"\npoint = 6\n"), 4, "point goes with when = \"point-on\""},
         {oneBet("kind = \"field\"\nwhen = \"come-out\"\npoint = 6\n"), 5, "point goes with when = \"point-on\""},
-        {oneBet("kind = \"field\"\nwhen = \"point-on\"\npoint = 7\n"), 5, "point wants a box number 4, 5, 6, 8, 9 or 10"},
+        {oneBet("kind = \"field\"\nwhen = \"point-on\"\npoint = 7\n"), 5,
+         "point wants a box number 4, 5, 6, 8, 9 or 10"},
         {oneBet("kind = \"come\"\ncome_bets = \"1-0\"\n"), 4, "come_bets '1-0' runs backwards"},
         {oneBet("kind = \"come\"\ncome_bets = 7\n"), 4, "come_bets wants a count from 0 to 6 or a range"},
         {oneBet("kind = \"come\"\ncome_bets = \"0-7\"\n"), 4, "come_bets wants a count from 0 to 6"},
@@ -382,7 +391,8 @@ TEST(StrategyFile, AFileOnDiskIsReadOnlyWhenItIsAPlainFile) {
 TEST(StrategyFile, EveryBuiltInStrategyReadsAndIsNamedOnce) {
     std::set<std::string> names;
     int files = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::filesystem::path(ROLLWELL_ASSETS_DIR) / "strategies")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ROLLWELL_ASSETS_DIR) / "strategies")) {
         ++files;
         EXPECT_EQ(entry.path().extension(), ".toml") << entry.path();
         const StrategyRead read = readStrategyFile(entry.path());
@@ -393,7 +403,8 @@ TEST(StrategyFile, EveryBuiltInStrategyReadsAndIsNamedOnce) {
 }
 
 TEST(StrategyFile, EveryExampleInThePlayersGuideReads) {
-    const std::string guide = fileBytes(std::filesystem::path(ROLLWELL_ASSETS_DIR).parent_path() / "docs" / "strategies.md");
+    const std::string guide =
+        fileBytes(std::filesystem::path(ROLLWELL_ASSETS_DIR).parent_path() / "docs" / "strategies.md");
     const std::string opening = "```toml\n";
     int examples = 0;
     for (std::size_t at = guide.find(opening); at != std::string::npos; at = guide.find(opening, at)) {
