@@ -91,7 +91,7 @@ private:
         if (!given) return;
         if (given->find_first_not_of(" \t") == std::string::npos)
             mistakes_.at(name->source(), "name is empty: give the strategy a name to show in the results");
-        else if (given->find_first_of("\r\n\t") != std::string::npos)
+        else if (given->find_first_of("\r\n") != std::string::npos)
             mistakes_.at(name->source(), "name is one line of text");
         else
             strategy_.name = *given;
@@ -193,11 +193,12 @@ private:
             mistakes_.at(file_.get("odds")->source(), "the " + std::string(tableTitle(strategy_.table)) +
                                                           "'s odds go up to " + std::string(oddsMultipleWord(largest)) +
                                                           ", not " + std::string(oddsMultipleWord(strategy_.odds)));
-        const bool computer = !strategy_.bets.empty() && strategy_.bets.front().computerDraw;
+        const std::vector<BetRule>& rules = strategy_.bets;
+        const bool computer = std::any_of(rules.begin(), rules.end(), [](const BetRule& r) { return r.computerDraw; });
         const auto makes = [&](BetKind a, BetKind b) {
-            for (const BetRule& rule : strategy_.bets)
-                if (!rule.numberGroup && (rule.kind == a || rule.kind == b)) return true;
-            return false;
+            return std::any_of(rules.begin(), rules.end(), [&](const BetRule& r) {
+                return !r.computerDraw && !r.numberGroup && (r.kind == a || r.kind == b);
+            });
         };
         const std::array<std::tuple<std::string_view, bool, bool>, 2> odds{
             {{"take_odds", strategy_.takeOdds, makes(BetKind::pass, BetKind::come)},
