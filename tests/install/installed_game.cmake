@@ -51,7 +51,7 @@ endif()
 
 # Every folder the game reads, installed whole as the build laid it.
 set(files ${prefix}/share/rollwell)
-foreach(folder rooms pictures Wave players thoughts help)
+foreach(folder rooms pictures Wave players thoughts help strategies)
   file(GLOB_RECURSE built RELATIVE ${BUILD}/${folder} ${BUILD}/${folder}/*)
   file(GLOB_RECURSE shipped RELATIVE ${files}/${folder} ${files}/${folder}/*)
   if(NOT built)
