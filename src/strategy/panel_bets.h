@@ -1,0 +1,55 @@
+#pragma once
+
+#include "bets/bet_panel_state.h"
+#include "engine/bet_catalogue.h"
+#include "engine/money.h"
+#include "engine/table_rules.h"
+
+namespace rollwell {
+
+struct TableState;
+
+// The strategy's hand on the human's bet panels: a bet of any kind put down
+// or taken back through the panels' own rules, so its amount is rounded,
+// its commission set and a lay's stake sized as when the player bets.
+//
+// Every kind's amounts are steps, smallest first: whole dollars on the amount
+// panel, a lay's win on the lay panel, and for odds the game odds, whose
+// amount the odds panels size from the line bet.
+class PanelBets {
+public:
+    struct Steps {
+        int least = 0;
+        int most = 0;
+    };
+
+    // `odds`: the game odds, the table's largest at most.
+    PanelBets(TableState& table, OddsMultiple odds);
+
+    static Steps stepsOf(BetKind kind);
+    // The step of a stake of `dollars` (a lay's win), within the panel's
+    // steps; odds are always at the game odds.
+    int stepOf(BetKind kind, int dollars) const;
+    // The slot a bet of the kind goes to now: the bar's follows the point.
+    int slotOf(BetKind kind) const;
+    // Whether a bet of the kind can go down now: odds need a point and a
+    // line bet on their number, a pass or don't pass bet the come-out, a come
+    // or don't come bet a point.
+    bool open(BetKind kind) const;
+
+    // Puts the bet down at the step, replacing what its slot held.
+    void put(BetKind kind, int step);
+    // The panel's "No Bet": the bet and its commission due go.
+    void takeBack(BetKind kind);
+    // The money the bet in the slot holds back: its stake and the commission it owes.
+    Money heldIn(int slot) const;
+
+private:
+    void putOdds(const BetKindFacts& f, int step);
+
+    TableState& table_;
+    BetPanelState panel_;
+    int oddsStep_ = 0; // the game odds' step
+};
+
+}  // namespace rollwell
