@@ -41,6 +41,8 @@ TEST_P(StrategyPlacement, BetsAndMoneyRollByRoll) {
     }
 }
 
+std::string caseName(const ::testing::TestParamInfo<PlacementCase>& info) { return info.param.name; }
+
 Strategy passWithDoubleOdds() {
     Strategy s = strategyOf(TableKind::rollwell, 10, {betOf(BetKind::pass)});
     s.takeOdds = true;
@@ -133,7 +135,80 @@ INSTANTIATE_TEST_SUITE_P(
                        {easy(7), "place4 5 | place5 5 | place6 6 | place8 6 | place9 5 | place10 5", 177}}},
         PlacementCase{"AHardSixOnlyWhileTheSixIsThePoint", hardSixOnPointSix, 50,
                       {{easy(5), "", 50}, {easy(7), "", 50}, {hard(6), "", 50}, {hard(6), "hard6 5", 95}}}),
-    [](const ::testing::TestParamInfo<PlacementCase>& info) { return std::string(info.param.name); });
+    caseName);
+
+BetRule pressed(BetRule rule, Press::Way way, int backToBaseAfterHits = 0) {
+    rule.press = {way, backToBaseAfterHits};
+    return rule;
+}
+
+Strategy martingalePassLine() {
+    BetRule pass = betOf(BetKind::pass);
+    pass.progression = {Progression::Way::martingale, 4};
+    return strategyOf(TableKind::rollwell, 5, {pass});
+}
+
+Strategy placeSixDownAfterTwoHits() {
+    BetRule six = whilePointOn(betOf(BetKind::place6));
+    six.takeDownAfterHits = 2;
+    return strategyOf(TableKind::casino, 6, {six});
+}
+
+// More than the money left: the place 6 is made as large as it can be (a
+// multiple of $6), the 8 waits until the money covers one.
+Strategy placeSixAndEightAtTwentyFromTwenty() {
+    return strategyOf(TableKind::rollwell, 10, {whilePointOn(groupOf(BetKind::place4, {6, 8}, 2))});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    StakeChanges, StrategyPlacement,
+    ::testing::Values(
+        // The casino leaves the place bet up: a press raises the bet standing.
+        PlacementCase{"PressedAUnitAfterEachWin",
+                      [] {
+                          return strategyOf(TableKind::casino, 6,
+                                            {pressed(whilePointOn(betOf(BetKind::place6)), Press::Way::addUnit)});
+                      },
+                      100,
+                      {{easy(4), "", 100},
+                       {easy(6), "place6 6", 101},
+                       {easy(6), "place6 12", 109},
+                       {easy(7), "place6 18", 103},
+                       {easy(5), "", 103},
+                       {easy(9), "place6 6", 97}}},
+        PlacementCase{"DoubledAndBackToBaseAfterTwoHits",
+                      [] {
+                          return strategyOf(TableKind::rollwell, 6,
+                                            {pressed(whilePointOn(betOf(BetKind::place8)), Press::Way::double_, 2)});
+                      },
+                      100,
+                      {{easy(4), "", 100},
+                       {easy(8), "place8 6", 107},
+                       {easy(8), "place8 12", 121},
+                       {easy(8), "place8 6", 128},
+                       {easy(7), "place8 12", 116}}},
+        // Doubled after each loss up to four units, back to one after a win.
+        PlacementCase{"MartingaleUpToItsCap", martingalePassLine, 100,
+                      {{easy(2), "pass 5", 95},
+                       {easy(3), "pass 10", 85},
+                       {easy(12), "pass 20", 65},
+                       {easy(7), "pass 20", 85},
+                       {easy(11), "pass 5", 90}}},
+        // Down after its second hit, up again for the next shooter's point.
+        PlacementCase{"TakenDownAfterTwoHits", placeSixDownAfterTwoHits, 100,
+                      {{easy(5), "", 100},
+                       {easy(6), "place6 6", 101},
+                       {easy(6), "place6 6", 108},
+                       {easy(6), "", 114},
+                       {easy(7), "", 114},
+                       {easy(4), "", 114},
+                       {easy(8), "place6 6", 108}}},
+        PlacementCase{"BetsCutToTheMoneyLeft", placeSixAndEightAtTwentyFromTwenty, 20,
+                      {{easy(4), "", 20},
+                       {easy(8), "place6 18", 2},
+                       {easy(6), "place6 18", 41},
+                       {easy(7), "place6 24 | place8 12", 5}}}),
+    caseName);
 
 }  // namespace
 }  // namespace rollwell::testing
