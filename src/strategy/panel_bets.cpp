@@ -59,10 +59,6 @@ int PanelBets::stepOf(BetKind kind, int dollars) const {
     return std::clamp(dollars, steps.least, steps.most);
 }
 
-int PanelBets::slotOf(BetKind kind) const {
-    const BetKindFacts& f = factsOf(kind);
-    return *familySlot(table_, f.family, f.row);
-}
 
 bool PanelBets::open(BetKind kind) const {
     const BetKindFacts& f = factsOf(kind);

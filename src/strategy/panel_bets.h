@@ -30,8 +30,9 @@ public:
     // The step of a stake of `dollars` (a lay's win), within the panel's
     // steps; odds are always at the game odds.
     int stepOf(BetKind kind, int dollars) const;
-    // The slot a bet of the kind goes to now: the bar's follows the point.
-    int slotOf(BetKind kind) const;
+    // The slot a bet of the kind stands in: the come box for a pass or come
+    // bet, the don't pass or don't come bar for a don't bet.
+    static int slotOf(BetKind kind) { return factsOf(kind).slot; }
     // Whether a bet of the kind can go down now: odds need a point and a
     // line bet on their number, a pass or don't pass bet the come-out, a come
     // or don't come bet a point.

@@ -26,10 +26,20 @@ StrategyBettor::StrategyBettor(const Strategy& strategy, TableState& table, Rand
     : strategy_(strategy), table_(table), random_(random), panel_(table, strategy.odds), legs_(betLegsOf(strategy)),
       placedStep_(legs_.size(), -1), ledger_(table, static_cast<int>(legs_.size())) {
     table_.listeners.add(ledger_);
-    for (const BetRule& rule : strategy.bets) drawsLikeComputers_ = drawsLikeComputers_ || rule.computerDraw;
+    for (const BetRule& rule : strategy.bets) {
+        drawsLikeComputers_ = drawsLikeComputers_ || rule.computerDraw;
+        countsComeBets_ = countsComeBets_ || rule.when.fewestComeBets > 0 || rule.when.mostComeBets < 6;
+    }
 }
 
 StrategyBettor::~StrategyBettor() { table_.listeners.remove(ledger_); }
+
+// The settlement has just counted the stakes on the table.
+Money StrategyBettor::moneyHeldAfterRoll() const {
+    Money held = table_.human().moneyOnTable;
+    for (int i = 0; i < 6; ++i) held += table_.humanBuyCommissionDue[i] + table_.humanLayCommissionDue[i];
+    return held;
+}
 
 Money StrategyBettor::moneyHeld() const {
     const SeatRecord& human = table_.human();
@@ -41,10 +51,10 @@ Money StrategyBettor::moneyHeld() const {
 }
 
 StrategyBettor::Betting StrategyBettor::placeBets(Money funds) {
-    spare_ = funds - moneyHeld();
+    spare_ = funds - moneyHeldAfterRoll();
     skipped_ = false;
     short_ = false;
-    comeBetsOnNumbers_ = comeBetsOnNumbers(table_);
+    if (countsComeBets_) comeBetsOnNumbers_ = comeBetsOnNumbers(table_);
     ledger_.startRoll();
     // As the computer players, a drawing strategy may take each number bet
     // again from each come-out.
@@ -104,7 +114,7 @@ void StrategyBettor::drawLikeTheComputers(int l, bool& numberBetTaken) {
 }
 
 void StrategyBettor::takeOddsBehindLineBets() {
-    if (table_.comeOut) return;
+    if (table_.comeOut || !(strategy_.takeOdds || strategy_.layOdds)) return;
     for (int i = 0; i < 6 && !short_; ++i) {
         const auto behind = [this, i](BetKind first) {
             const BetKind kind = catalogue::kindAt(first, i);

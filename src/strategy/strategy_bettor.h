@@ -47,6 +47,7 @@ public:
     Money moneyHeld() const;
 
 private:
+    Money moneyHeldAfterRoll() const;
     bool wanted(const BetLeg& leg, const BetRule& rule) const;
     void betLeg(int legIndex);
     void drawLikeTheComputers(int legIndex, bool& numberBetTaken);
@@ -65,6 +66,7 @@ private:
     SessionLedger ledger_;
     ComputerBetting computerDraws_;
     bool drawsLikeComputers_ = false;
+    bool countsComeBets_ = false; // a rule asks how many come bets stand
     // This round's: the money left for more bets, a bet the money did not
     // cover, and where the strategy stops then.
     Money spare_;
