@@ -5,7 +5,6 @@
 
 #include "bets/bet_families.h"
 #include "bets/game_odds.h"
-#include "bets/human_placement.h"
 #include "bets/lay_bets.h"
 #include "bets/no_bets.h"
 #include "bets/odds_sizing.h"
@@ -85,7 +84,14 @@ void PanelBets::put(BetKind kind, int step) {
     }
     panel_.openFamily = f.family;
     panel_.openRow = f.row;
-    placeDollarsUncounted(table_, panel_, step);
+    // The bar's slot follows the point: it is checked each time.
+    if (f.family == Family::dontPassCome) {
+        placeDollarsUncounted(table_, panel_, step);
+        return;
+    }
+    Checked& checked = checked_[static_cast<std::size_t>(kind)];
+    if (checked.dollars != step) checked = {step, checkBet(table_, panel_, step)};
+    if (checked.bet) putDownUncounted(table_, *checked.bet);
 }
 
 // Odds below the game odds are what the panels size after a smaller choice

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
 #include "bets/bet_panel_state.h"
+#include "bets/human_placement.h"
 #include "engine/bet_catalogue.h"
 #include "engine/money.h"
 #include "engine/table_rules.h"
@@ -48,9 +52,16 @@ public:
 private:
     void putOdds(const BetKindFacts& f, int step);
 
+    // An amount bet is checked against the panel's rules once for each
+    // amount, then put down as checked: most rolls put the same bets down.
+    struct Checked {
+        int dollars = 0;
+        std::optional<CheckedBet> bet;
+    };
+
     TableState& table_;
     BetPanelState panel_;
-    int oddsStep_ = 0; // the game odds' step
+    std::array<Checked, betKindCount> checked_{};
 };
 
 }  // namespace rollwell
