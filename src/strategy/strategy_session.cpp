@@ -13,9 +13,10 @@ namespace {
 // after this many rolls, unless the strategy states its own number.
 constexpr long mostRollsUnstated = 10'000'000;
 
-std::unique_ptr<TableState> sessionTable(const Strategy& strategy, Money bankroll, RandomSource& random) {
+// A table as made is a table started afresh, every seat's record empty;
+// nobody else sits, so no shooter is drawn.
+std::unique_ptr<TableState> sessionTable(const Strategy& strategy, Money bankroll) {
     auto table = std::make_unique<TableState>();
-    initTableState(*table, random);
     table->rules = tableRulesOf(strategy.table);
     takeSeat(*table, 0);
     table->human().bankroll = bankroll;
@@ -35,7 +36,7 @@ bool reaches(Money amount, int percent, Money bankroll) {
 }  // namespace
 
 StrategySession::StrategySession(const Strategy& strategy, Money bankroll, RandomSource& random)
-    : strategy_(strategy), bankroll_(bankroll), table_(sessionTable(strategy, bankroll, random)),
+    : strategy_(strategy), bankroll_(bankroll), table_(sessionTable(strategy, bankroll)),
       bettor_(std::make_unique<StrategyBettor>(strategy, *table_, random)) {}
 
 StrategySession::~StrategySession() = default;
