@@ -97,8 +97,8 @@ void StrategyBettor::betLeg(int l) {
         placedStep_[i] = -1;
         return;
     }
-    if (!panel_.open(kind) || !wanted(leg, rule)) return;
     const std::int64_t dollars = std::int64_t{leg.units} * strategy_.unitDollars;
+    if (dollars <= 0 || !panel_.open(kind) || !wanted(leg, rule)) return;
     const int step = panel_.stepOf(kind, static_cast<int>(std::min<std::int64_t>(dollars, INT_MAX)));
     // A bet that stands stays as it is, unless it is ours and pressed or
     // doubled since it went down.
