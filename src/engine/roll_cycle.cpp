@@ -128,12 +128,14 @@ void settleRoll(TableState& state) {
     showStatistics(state);
     evaluateDice(state);
     if (!state.sevenOut)
-        for (int seat = 0; seat < seatCount; ++seat) moveComeChip(state, seat);
+        for (int seat = 0; seat < seatCount; ++seat)
+            if (state.seatInPlay(seat)) moveComeChip(state, seat);
 
     // The human's seat first.
     if (state.seated()) settleSeat(state, state.humanSeat);
-    for (int seat = 0; seat < seatCount; ++seat)
-        if (seat != state.humanSeat) settleSeat(state, seat);
+    if (state.computersPlay)
+        for (int seat = 0; seat < seatCount; ++seat)
+            if (seat != state.humanSeat) settleSeat(state, seat);
 
     clearHumanOneRollBets(state);
     if (state.sevenOut) passTheDice(state);

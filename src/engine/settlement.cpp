@@ -220,6 +220,7 @@ void settleSeat(TableState& state, int seat) {
 void sevenOutSweep(TableState& state) {
     const NumberLabels& labels = numberLabels;
     for (int seat = 0; seat < seatCount; ++seat) {
+        if (!state.seatInPlay(seat)) continue;
         SeatRecord& own = state.seat(seat);
         auto sweep = [&](Money& stake, int line, std::string_view label) {
             if (stake > Money{}) bookLoss(state, seat, line, label, stake);

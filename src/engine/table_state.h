@@ -117,6 +117,9 @@ struct TableState {
     bool keepsResultLines = true;
     // Nor does it read the computers' money on the table: only the human's is counted.
     bool countsComputersMoney = true;
+    // A table where the human plays alone (the strategy lab's) settles the
+    // human's seat only: the others never hold a bet.
+    bool computersPlay = true;
 
     HumanCells cells;
     TableLayout layout;
@@ -127,6 +130,7 @@ struct TableState {
     SeatRecord& seat(int s) { return seats[static_cast<std::size_t>(s)]; }
     const SeatRecord& seat(int s) const { return seats[static_cast<std::size_t>(s)]; }
     bool seated() const { return isSeatIndex(humanSeat); }
+    bool seatInPlay(int s) const { return computersPlay || s == humanSeat; }
     SeatRecord& human() { return seated() ? seat(humanSeat) : unseatedHuman; }
     const SeatRecord& human() const { return seated() ? seat(humanSeat) : unseatedHuman; }
 };

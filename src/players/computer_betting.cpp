@@ -57,22 +57,28 @@ void takeOddsAsRegulars(TableState& state, int seat) {
 
 }  // namespace
 
+ComputerBet drawComputerBet(ComputerBetting& memory, RandomSource& random, int seat, bool& numberBetTaken) {
+    const BetKind kind = computerBetKind(memory, random, seat, numberBetTaken);
+    const int amount = random.pickRandom(50);
+    return {kind, (amount + 9) / 10 * 10};
+}
+
+void forgetNumberBets(ComputerBetting& memory, int seat) {
+    for (const BetKindFacts& f : betCatalogue())
+        if (isNumberBet(f.family))
+            memory.numberBetMarker[static_cast<std::size_t>(f.kind)][static_cast<std::size_t>(seat)] = false;
+}
+
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random) {
-    if (state.rollsSinceLastPoint == 0) {
-        for (const BetKindFacts& f : betCatalogue()) {
-            if (!isNumberBet(f.family)) continue;
-            for (int seat = 0; seat < seatCount; ++seat)
-                if (seat != state.humanSeat)
-                    memory.numberBetMarker[static_cast<std::size_t>(f.kind)][static_cast<std::size_t>(seat)] = false;
-        }
-    }
+    if (state.rollsSinceLastPoint == 0)
+        for (int seat = 0; seat < seatCount; ++seat)
+            if (seat != state.humanSeat) forgetNumberBets(memory, seat);
     bool numberBetTaken = false;
     for (int seat = 0; seat < seatCount; ++seat) {
         if (seat == state.humanSeat) continue;
-        const BetKindFacts& f = factsOf(computerBetKind(memory, random, seat, numberBetTaken));
-        int amount = random.pickRandom(50);
-        amount = (amount + 9) / 10 * 10;
-        state.seat(seat).bets[f.slot] = Money::dollars(amount);
+        const ComputerBet bet = drawComputerBet(memory, random, seat, numberBetTaken);
+        const BetKindFacts& f = factsOf(bet.kind);
+        state.seat(seat).bets[f.slot] = Money::dollars(bet.dollars);
         placeSeatBet(state, seat, f.family, f.row);
         takeOddsAsRegulars(state, seat);
     }

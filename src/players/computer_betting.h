@@ -20,4 +20,15 @@ struct ComputerBetting {
 // At a casino they also take single odds behind their line bets on the numbers.
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random);
 
+// One seat's bet as the computer players draw it, for a player who bets their
+// way (the strategy lab's): its kind and whole dollars.
+struct ComputerBet {
+    BetKind kind = BetKind::field;
+    int dollars = 0;
+};
+// `numberBetTaken`: whether a seat before this one took a number bet this roll.
+ComputerBet drawComputerBet(ComputerBetting& memory, RandomSource& random, int seat, bool& numberBetTaken);
+// A new come-out: the seat may take each place and buy bet again.
+void forgetNumberBets(ComputerBetting& memory, int seat);
+
 }  // namespace rollwell

@@ -1,5 +1,6 @@
-// A warm table settles rolls without touching the heap: counts every
-// allocation made while thousands of fully bet rolls are settled.
+// A warm table settles rolls without touching the heap, nor does a
+// strategy's session bet and settle them: counts every allocation made while
+// thousands of fully bet rolls are settled.
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -8,6 +9,7 @@
 #include "engine/random_source.h"
 #include "engine/roll_cycle.h"
 #include "engine/table_state.h"
+#include "strategy/strategy_session.h"
 
 namespace {
 long allocations = 0;
@@ -64,6 +66,41 @@ void keepEveryBetUp(TableState& t) {
     }
 }
 
+// Keeps every panel at work: line bets with odds and lay odds, come bets,
+// place bets pressed, buy and lay bets doubled after a loss, the field, and
+// a bet drawn as the computer players draw theirs.
+Strategy busyStrategy() {
+    const auto bet = [](BetKind kind) {
+        BetRule rule;
+        rule.kind = kind;
+        return rule;
+    };
+    const auto everyNumber = [&](BetKind first) {
+        BetRule rule = bet(first);
+        rule.numberGroup = true;
+        rule.numbers.numbers.fill(true);
+        return rule;
+    };
+    Strategy s;
+    s.table = TableKind::casino;
+    s.odds = OddsMultiple::x345;
+    s.takeOdds = true;
+    s.layOdds = true;
+    BetRule come = bet(BetKind::come);
+    come.when.mostComeBets = 2;
+    BetRule place = everyNumber(BetKind::place4);
+    place.press = {Press::Way::addUnit, 3};
+    BetRule buy = bet(BetKind::buy4);
+    buy.progression = {Progression::Way::martingale, 8};
+    BetRule lay = bet(BetKind::lay10);
+    lay.progression = {Progression::Way::martingale, 8};
+    BetRule draw;
+    draw.computerDraw = true;
+    s.bets = {bet(BetKind::pass), bet(BetKind::dontPass), come, bet(BetKind::dontCome), place, buy, lay,
+              bet(BetKind::field), draw};
+    return s;
+}
+
 }  // namespace
 
 int main() {
@@ -82,5 +119,20 @@ int main() {
     for (int i = 0; i < 20000; ++i) roll();
     counting = false;
     std::printf("allocations in 20000 warm rolls: %ld\n", allocations);
-    return allocations == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    const long tableAllocations = allocations;
+
+    const Strategy busy = busyStrategy();
+    SeededRandom chance(7);
+    RandomDice dice(chance);
+    StrategySession session(busy, Money::dollars(1'000'000'000), chance);
+    auto strategyRoll = [&] {
+        if (!session.bet() || !session.roll(dice.nextDice())) std::abort();
+    };
+    for (int i = 0; i < 5000; ++i) strategyRoll();
+    allocations = 0;
+    counting = true;
+    for (int i = 0; i < 20000; ++i) strategyRoll();
+    counting = false;
+    std::printf("allocations in 20000 warm rolls of a strategy: %ld\n", allocations);
+    return tableAllocations == 0 && allocations == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
 }
