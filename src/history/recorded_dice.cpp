@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cstddef>
+#include <utility>
 
 namespace rollwell {
 
@@ -83,7 +84,9 @@ bool isHeader(std::string_view line) {
     return true;
 }
 
-RecordedDiceRead fault(int line, std::string problem) { return {{}, RecordedDiceError{line, std::move(problem)}}; }
+RecordedDiceRead fault(int line, std::string problem) {
+    return {{}, RecordedDiceError{line, std::move(problem)}};
+}
 
 }  // namespace
 
@@ -104,8 +107,8 @@ RecordedDiceRead readRecordedDice(std::string_view text) {
         if (line.empty()) continue;
         if (headerLine == 0) {
             if (!isHeader(line))
-                return fault(number, "the first line must be '" + std::string(recordedDiceHeader) + "', not " +
-                                         quoted(line));
+                return fault(number,
+                             "the first line must be '" + std::string(recordedDiceHeader) + "', not " + quoted(line));
             headerLine = number;
             continue;
         }
@@ -125,8 +128,8 @@ std::string recordedDiceText(std::span<const ThrownDice> rolls) {
     std::string text(recordedDiceHeader);
     text += '\n';
     for (std::size_t k = 0; k < rolls.size(); ++k)
-        text += std::to_string(k + 1) + ',' + std::to_string(rolls[k].die1) + ',' + std::to_string(rolls[k].die2) +
-                '\n';
+        text +=
+            std::to_string(k + 1) + ',' + std::to_string(rolls[k].die1) + ',' + std::to_string(rolls[k].die2) + '\n';
     return text;
 }
 

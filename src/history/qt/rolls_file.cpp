@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QStandardPaths>
 
@@ -27,22 +28,43 @@ QFileDialog* makeRollsFileDialog(QWidget& parent) {
     dialog->setFileMode(QFileDialog::AnyFile);
     dialog->setDefaultSuffix(QStringLiteral("csv"));
     dialog->selectFile(QStringLiteral("rolls.csv"));
+    // Qt's own dialog would ask in a box that holds the game.
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);
     return dialog;
 }
 
 void askForRollsFile(QWidget& parent, std::function<void(const QString& file)> chosen) {
     QFileDialog* dialog = makeRollsFileDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
-    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, std::move(chosen));
+    QObject::connect(dialog, &QFileDialog::fileSelected, &parent,
+                     [&parent, chosen = std::move(chosen)](const QString& file) {
+                         askBeforeReplacing(parent, file, [chosen, file] { chosen(file); });
+                     });
     dialog->open();
+}
+
+void askBeforeReplacing(QWidget& parent, const QString& file, std::function<void()> replace) {
+    if (!QFileInfo::exists(file)) {
+        replace();
+        return;
+    }
+    auto* box = new QMessageBox(
+        QMessageBox::Question, QStringLiteral("Save Rolls"),
+        QStringLiteral("%1 is already there.\nDo you want to replace it?").arg(QDir::toNativeSeparators(file)),
+        QMessageBox::Yes | QMessageBox::No, &parent);
+    box->setDefaultButton(QMessageBox::No);
+    openMessageBox(box, [box, replace = std::move(replace)] {
+        if (box->clickedButton() == box->button(QMessageBox::Yes)) replace();
+    });
 }
 
 bool saveRollsFile(QWidget& parent, std::span<const ThrownDice> rolls, const QString& file) {
     const RecordFileWrite written = saveRecordedDice(QFile::encodeName(file).toStdString(), rolls);
     if (written) return true;
-    const QString text = QStringLiteral("The rolls could not be saved in\n%1\n(%2).\n\n"
-                                        "A file already there is as it was, and the rolls are still here "
-                                        "to save somewhere else.")
+    const QString text = QStringLiteral(
+                             "The rolls could not be saved in\n%1\n(%2).\n\n"
+                             "A file already there is as it was, and the rolls are still here "
+                             "to save somewhere else.")
                              .arg(QDir::toNativeSeparators(file), QString::fromStdString(written.problem));
     openMessageBox(QMessageBox::Warning, QStringLiteral("Save Rolls"), text, parent, [] {});
     return false;

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -461,6 +462,46 @@ TEST(RollsFileDialog, AsksToSaveRollsCsvInTheDocumentsFolderOrElseAtHome) {
         EXPECT_EQ(dialog->directory().absolutePath(), folder);
         EXPECT_EQ(dialog->selectedFiles(), QStringList{folder + "/rolls.csv"});
         EXPECT_EQ(dialog->defaultSuffix(), "csv");
+        // Replacing a file is asked by askBeforeReplacing, not in Qt's box that holds the game.
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+}
+
+TEST(RollsFileReplacing, AFileAlreadyThereIsReplacedOnlyOnThePlayersYes) {
+    struct Case {
+        const char* name;
+        bool there;
+        QMessageBox::StandardButton answer;  // NoButton: no question asked
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a new file", false, QMessageBox::NoButton, true},
+        {"replaced", true, QMessageBox::Yes, true},
+        {"kept", true, QMessageBox::No, false},
+    };
+    TempFolder folder;
+    const QString file = pathText(folder.path() / "rolls.csv");
+    QWidget owner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.there) putFileBytes(folder.path() / "rolls.csv", "old");
+        else std::filesystem::remove(folder.path() / "rolls.csv");
+        bool replaced = false;
+        askBeforeReplacing(owner, file, [&] { replaced = true; });
+        const QList<QMessageBox*> boxes = owner.findChildren<QMessageBox*>();
+        ASSERT_EQ(boxes.size(), c.answer == QMessageBox::NoButton ? 0 : 1);
+        if (!boxes.isEmpty()) {
+            QMessageBox& box = *boxes.front();
+            EXPECT_TRUE(box.isVisible());
+            EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+            EXPECT_TRUE(box.text().contains(file)) << box.text().toStdString();
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+            EXPECT_FALSE(replaced);  // nothing waits for the answer
+            box.button(c.answer)->click();
+            GameRun::events();
+        }
+        EXPECT_EQ(replaced, c.replaced);
+        EXPECT_TRUE(owner.findChildren<QMessageBox*>().isEmpty());
     }
 }
 
