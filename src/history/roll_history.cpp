@@ -1,5 +1,6 @@
 #include "history/roll_history.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace rollwell {
@@ -46,6 +47,16 @@ void recordSeatResults(RollHistory& history, const TableState& state, int seat) 
     roll->sevenOut = state.sevenOut;
     copyLines(roll->betsWon[seat], state.winLines, seat);
     copyLines(roll->betsLost[seat], state.lossLines, seat);
+}
+
+std::vector<ThrownDice> historyDice(const RollHistory& history, const TableState& state) {
+    std::vector<ThrownDice> dice;
+    const int last = std::min(state.rollNumber, history.lastRow());
+    for (int k = 1; k <= last; ++k) {
+        const HistoryDice& rolled = history.row(k)->dice;
+        dice.push_back({rolled.die1, rolled.die2});
+    }
+    return dice;
 }
 
 void clearHistory(RollHistory& history, TableState& state) {

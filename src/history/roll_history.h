@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/dice_source.h"
 #include "engine/money.h"
 #include "engine/table_state.h"
 
@@ -58,6 +59,8 @@ private:
 void recordDice(RollHistory& history, const TableState& state, bool redDice);
 // A seat's result of the roll and its won and lost lines, once the seat is settled.
 void recordSeatResults(RollHistory& history, const TableState& state, int seat);
+// The dice of every roll recorded, from roll 1 on: the game so far, to save.
+std::vector<ThrownDice> historyDice(const RollHistory& history, const TableState& state);
 // Empties every row and starts the roll count over.
 void clearHistory(RollHistory& history, TableState& state);
 

@@ -2,7 +2,10 @@
 # (and, for a scenario that expects an error, the exit status and message).
 get_filename_component(dir ${SCRIPT} DIRECTORY)
 get_filename_component(name ${SCRIPT} NAME_WE)
-execute_process(COMMAND ${TOOL} INPUT_FILE ${SCRIPT}
+# The tool runs in the scripts folder, not in ctest's working directory (the
+# build tree), so a file a script names, such as `dice recorded_dice.csv`, is
+# the one kept beside the script.
+execute_process(COMMAND ${TOOL} INPUT_FILE ${SCRIPT} WORKING_DIRECTORY ${dir}
                 OUTPUT_VARIABLE actual ERROR_VARIABLE errors RESULT_VARIABLE status)
 set(expected_status 0)
 if(EXISTS ${dir}/${name}.status)

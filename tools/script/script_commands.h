@@ -50,6 +50,12 @@ std::span<const ScriptCommand> switchCommands();
 // The computer players, the random source and the money manager.
 std::span<const ScriptCommand> gameCommands();
 
+// Dice read from a file of recorded dice, rolled one by one.
+std::span<const ScriptCommand> recordedDiceCommands();
+
+// One whole roll of the given dice, printed as `roll D1 D2` prints it.
+void playScriptRoll(ScriptContext& context, int die1, int die2);
+
 // After each roll: the money manager's verdict and, when a goal or limit is
 // met, the game result, its OK and the new game.
 void reportMoneyManager(ScriptContext& context);

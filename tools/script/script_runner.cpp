@@ -11,7 +11,8 @@ namespace rollwell {
 namespace {
 
 const ScriptCommand* findCommand(std::string_view name) {
-    for (auto commands : {tableCommands(), placementCommands(), menuCommands(), switchCommands(), gameCommands()}) {
+    for (auto commands : {tableCommands(), placementCommands(), menuCommands(), switchCommands(), gameCommands(),
+                          recordedDiceCommands()}) {
         for (const ScriptCommand& command : commands)
             if (command.name == name) return &command;
     }

@@ -73,16 +73,7 @@ void roll(ScriptContext& c, const Args& args) {
     expectArgs(args, 2, "roll D1 D2");
     const int d1 = wholeNumber(args[0], 1, 6, "die");
     const int d2 = wholeNumber(args[1], 1, 6, "die");
-    beginRoll(c.table);
-    if (c.computersOn) placeComputerBets(c.table, c.computers, c.random);
-    throwDice(c.table, d1, d2);
-    diceCameToRest(c.table);
-    settleRoll(c.table);
-    callTheRoll(c.table);
-    finishRoll(c.table);
-    resetMenuAfterRoll(c.menu, c.table, c.panel.rightWay);
-    printRoll(c.out, c.table);
-    reportMoneyManager(c);
+    playScriptRoll(c, d1, d2);
 }
 
 void show(ScriptContext& c, const Args& args) {
@@ -129,6 +120,19 @@ constexpr std::array<ScriptCommand, 7> commands{{
 }};
 
 }  // namespace
+
+void playScriptRoll(ScriptContext& c, int die1, int die2) {
+    beginRoll(c.table);
+    if (c.computersOn) placeComputerBets(c.table, c.computers, c.random);
+    throwDice(c.table, die1, die2);
+    diceCameToRest(c.table);
+    settleRoll(c.table);
+    callTheRoll(c.table);
+    finishRoll(c.table);
+    resetMenuAfterRoll(c.menu, c.table, c.panel.rightWay);
+    printRoll(c.out, c.table);
+    reportMoneyManager(c);
+}
 
 std::span<const ScriptCommand> tableCommands() {
     return commands;

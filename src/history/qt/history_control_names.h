@@ -11,6 +11,7 @@ inline constexpr char roll[] = "fxl_roll";
 inline constexpr char dice[] = "fxi_dice";  // 0, 1
 inline constexpr char seatName[] = "fxl_historyName";
 inline constexpr char ok[] = "ssc_OK";
+inline constexpr char saveRolls[] = "ssc_saveRolls";
 inline constexpr char values[] = "fxl_history";  // 0..2
 inline constexpr char lists[] = "txt_betData";   // 0..2
 inline constexpr char players[] = "ssp_historyplayers";

@@ -123,6 +123,9 @@ HistoryForm::HistoryForm(QWidget* owner) : QWidget(owner, Qt::Dialog | Qt::MSWin
 
     ok_ = addButton(this, gameName(historyNames::ok), "OK", QRect(608, 0, 51, 27));
     ok_->setAccessibleDescription(QStringLiteral("Closes the roll history. Esc does the same."));
+    saveRolls_ = addButton(this, gameName(historyNames::saveRolls), "Save Rolls", QRect(586, 50, 73, 27));
+    saveRolls_->setAccessibleDescription(
+        QStringLiteral("Saves the dice of every roll so far in a file, to play them again."));
     chart_ = new BankrollChart(this);
     chart_->setGeometry(chartPlace);
     addLists();

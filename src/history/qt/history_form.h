@@ -18,8 +18,8 @@ class TextLabel;
 // slider `scr_diceRollHistory` and the roll `fxl_roll`, the dice `fxi_dice_0`
 // and `fxi_dice_1`, the values `fxl_history_0..2` under their headings, the
 // seat's name `fxl_historyName`, the lists `txt_betData_0..2`, the seat
-// buttons `opt_historyPlayer_1..6` in `ssp_historyplayers` and "OK" `ssc_OK`;
-// below them the chosen seat's bankroll chart.
+// buttons `opt_historyPlayer_1..6` in `ssp_historyplayers`, "OK" `ssc_OK` and
+// "Save Rolls" `ssc_saveRolls`; below them the chosen seat's bankroll chart.
 class HistoryForm : public QWidget {
     Q_OBJECT
 
@@ -39,6 +39,7 @@ public:
     // By the seat's index; the buttons read seats 1 to 6.
     QRadioButton& seatButton(int seat) { return *seatButtons_.at(static_cast<std::size_t>(seat)); }
     Button3D& ok() { return *ok_; }
+    Button3D& saveRolls() { return *saveRolls_; }
     BankrollChart& chart() { return *chart_; }
 
     // The face fitted into the die's place; a null face leaves the place empty.
@@ -59,6 +60,7 @@ private:
     std::array<TextBox*, 3> lists_{};
     std::array<QRadioButton*, 6> seatButtons_{};
     Button3D* ok_;
+    Button3D* saveRolls_;
     BankrollChart* chart_;
 };
 

@@ -6,11 +6,14 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <limits>
+#include <vector>
 
 #include "engine/table_state.h"
 #include "history/history_page.h"
 #include "history/qt/bankroll_chart.h"
 #include "history/qt/history_window_host.h"
+#include "history/qt/rolls_file.h"
+#include "history/roll_history.h"
 #include "history/running_results.h"
 #include "kit/qt/sound/sound_effect_player.h"
 #include "kit/qt/widgets/button_3d.h"
@@ -35,12 +38,13 @@ void setTextColour(QWidget& widget, const QColor& colour) {
 }  // namespace
 
 HistoryWindow::HistoryWindow(const RollHistory& history, const TableState& table, HistoryWindowHost& host)
-    : HistoryForm(&host.historyOwner()), history_(history), table_(table), host_(host) {
+    : HistoryForm(&host.historyOwner()), history_(history), table_(table), host_(host), askForFile_(askForRollsFile) {
     setWindowModality(Qt::ApplicationModal);
     connect(&slider(), &QScrollBar::valueChanged, this, &HistoryWindow::showRoll);
     for (int seat = 0; seat < seatCount; ++seat)
         connect(&seatButton(seat), &QRadioButton::clicked, this, [this, seat] { chooseSeat(seat); });
     connect(&ok(), &Button3D::clicked, this, &QWidget::close);
+    connect(&saveRolls(), &Button3D::clicked, this, &HistoryWindow::askWhereToSaveRolls);
 }
 
 void HistoryWindow::open() {
@@ -51,12 +55,24 @@ void HistoryWindow::open() {
         slider().setMaximum(historySliderMaximum(table_));
         slider().setValue(slider().maximum());
     }
+    saveRolls().setEnabled(!historyDice(history_, table_).empty());
     if (table_.seated()) {
         seatButton(table_.humanSeat).setChecked(true);
         chooseSeat(table_.humanSeat);
     }
     showAtTop();
     slider().setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void HistoryWindow::askWhereToSaveRolls() {
+    host_.soundEffects().playSoundEffect(SoundEffect::min);
+    askForFile_(*this, [this](const QString& file) { saveRollsTo(file); });
+}
+
+// The rolls are read once the file is chosen: the dialog does not hold the game.
+void HistoryWindow::saveRollsTo(const QString& file) {
+    const std::vector<ThrownDice> rolls = historyDice(history_, table_);
+    if (!rolls.empty()) saveRollsFile(*this, rolls, file);
 }
 
 void HistoryWindow::closeEvent(QCloseEvent* event) {

@@ -1,7 +1,12 @@
 // The roll history window over a short game played on the rules: its
-// controls, each roll's values for the seat chosen, and its modal wait.
+// controls, each roll's values for the seat chosen, its modal wait, and the
+// rolls saved in the file the player chooses.
 #include "history/qt/history_window.h"
 
+#include <QDir>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollBar>
@@ -15,6 +20,8 @@
 #include "history/history_page.h"
 #include "history/qt/bankroll_chart.h"
 #include "history/qt/history_window_host.h"
+#include "history/qt/rolls_file.h"
+#include "common/game_run.h"
 #include "kit/qt/game_clock.h"
 #include "kit/qt/pointer_events.h"
 #include "kit/qt/sound/sound_effect_player.h"
@@ -23,6 +30,7 @@
 #include "kit/qt/widgets/text_box.h"
 #include "kit/qt/widgets/text_label.h"
 #include "money/money_fixture.h"
+#include "money/temp_folder.h"
 #include "history/qt/history_control_names.h"
 #include "kit/qt/widgets/game_name.h"
 
@@ -110,6 +118,7 @@ TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
         {gameName(historyNames::values, 2), {466, 64, 80, 21}},
         {historyNames::seatName, {434, 2, 170, 23}},
         {historyNames::ok, {608, 0, 51, 27}},
+        {historyNames::saveRolls, {586, 50, 73, 27}},
         {gameName(historyNames::lists, 0), {14, 106, 207, 103}},
         {gameName(historyNames::lists, 1), {222, 106, 223, 103}},
         {gameName(historyNames::lists, 2), {446, 106, 195, 103}},
@@ -136,6 +145,7 @@ TEST_F(HistoryWindowTest, EveryControlStandsAtItsPlace) {
     EXPECT_EQ(window->slider().minimum(), 1);
     EXPECT_EQ(window->slider().pageStep(), 10);
     EXPECT_EQ(window->ok().text(), "OK");
+    EXPECT_EQ(window->saveRolls().text(), "Save Rolls");
 
     QStringList captions;
     for (const TextLabel* label : window->findChildren<TextLabel*>()) captions << label->text();
@@ -312,6 +322,187 @@ TEST_F(HistoryWindowTest, OpenedAgainItFollowsTheNewLastRollAndTheHumansSeat) {
     EXPECT_EQ(value, 4);
     EXPECT_EQ(seat, human);
     EXPECT_EQ(running, "$35");
+}
+
+// The save dialog's part taken by the test: each question is counted, with
+// the window it was asked over, and answered with `answer` (an empty one is
+// the player's Cancel).
+struct FileAnswers {
+    int asked = 0;
+    QWidget* over = nullptr;
+    QString answer;
+    void takeQuestionsOf(HistoryWindow& window) {
+        window.askForFileWith([this](QWidget& parent, std::function<void(const QString&)> chosen) {
+            ++asked;
+            over = &parent;
+            if (!answer.isEmpty()) chosen(answer);
+        });
+    }
+};
+
+QString pathText(const std::filesystem::path& path) { return QString::fromStdString(path.string()); }
+
+TEST_F(HistoryWindowTest, SaveRollsWritesTheDiceOfTheGameSoFarInTheFileChosen) {
+    playThreeRolls();
+    TempFolder folder;
+    FileAnswers files;
+    files.answer = pathText(folder.path() / "my game.csv");
+    files.takeQuestionsOf(*window);
+    bool stillOpen = false;
+    std::vector<SoundEffect> clicked;
+    openWindow([&] {
+        sounds.clear();
+        click(window->saveRolls());
+        clicked = sounds;
+        stillOpen = window->isVisible();
+    });
+    EXPECT_EQ(files.asked, 1);
+    EXPECT_EQ(files.over, window);
+    EXPECT_EQ(clicked, std::vector<SoundEffect>{SoundEffect::min});
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(fileBytes(folder.path() / "my game.csv"), "roll,die1,die2\n1,3,4\n2,1,2\n3,5,6\n");
+    EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty());
+
+    // Cancelled, nothing is written.
+    files.answer.clear();
+    openWindow([&] { click(window->saveRolls()); });
+    EXPECT_EQ(files.asked, 2);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST_F(HistoryWindowTest, WithoutARollThereIsNothingToSave) {
+    FileAnswers files;
+    files.takeQuestionsOf(*window);
+    window->open();
+    EXPECT_FALSE(window->saveRolls().isEnabled());
+    click(window->saveRolls());
+    EXPECT_EQ(files.asked, 0);
+    click(window->ok());
+
+    playThreeRolls();
+    openWindow([&] { EXPECT_TRUE(window->saveRolls().isEnabled()); });
+}
+
+TEST_F(HistoryWindowTest, ARollsFileThatCannotBeWrittenIsToldWithoutHoldingTheGameAndLosesNothing) {
+    playThreeRolls();
+    TempFolder folder;
+    std::filesystem::create_directory(folder.path() / "taken.csv");
+    putFileBytes(folder.path() / "taken.csv" / "inside", "kept");
+    struct Place {
+        const char* name;
+        std::filesystem::path file;
+        const char* problem;
+    };
+    const Place places[] = {
+        {"its folder gone", folder.path() / "gone" / "rolls.csv", "(its folder is not there)"},
+        {"a folder in its place", folder.path() / "taken.csv", "(Is a directory)"},
+    };
+    FileAnswers files;
+    files.takeQuestionsOf(*window);
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        files.answer = pathText(place.file);
+        openWindow([&] {
+            click(window->saveRolls());
+            const QList<QMessageBox*> boxes = window->findChildren<QMessageBox*>();
+            ASSERT_EQ(boxes.size(), 1);
+            QMessageBox& box = *boxes.front();
+            EXPECT_TRUE(box.isVisible());
+            EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+            EXPECT_EQ(box.windowTitle(), "Save Rolls");
+            EXPECT_TRUE(box.text().contains(pathText(place.file))) << box.text().toStdString();
+            EXPECT_TRUE(box.text().contains(place.problem)) << box.text().toStdString();
+            box.accept();
+        });
+        GameRun::events();  // the box deletes itself once closed
+        EXPECT_TRUE(window->findChildren<QMessageBox*>().isEmpty());
+    }
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "gone"));
+    EXPECT_EQ(fileBytes(folder.path() / "taken.csv" / "inside"), "kept");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+
+    // Saved somewhere else, the same rolls are all there.
+    files.answer = pathText(folder.path() / "rolls.csv");
+    openWindow([&] { click(window->saveRolls()); });
+    EXPECT_EQ(fileBytes(folder.path() / "rolls.csv"), "roll,die1,die2\n1,3,4\n2,1,2\n3,5,6\n");
+}
+
+// Sets an environment variable for one test, putting back what was there.
+class EnvironmentValue {
+public:
+    EnvironmentValue(const char* name, const QByteArray& value)
+        : name_(name), had_(qEnvironmentVariableIsSet(name)), old_(qgetenv(name)) {
+        qputenv(name, value);
+    }
+    ~EnvironmentValue() {
+        if (had_) qputenv(name_, old_);
+        else qunsetenv(name_);
+    }
+
+private:
+    const char* name_;
+    bool had_;
+    QByteArray old_;
+};
+
+TEST(RollsFileDialog, AsksToSaveRollsCsvInTheDocumentsFolderOrElseAtHome) {
+    TempFolder home;
+    const QString homeText = pathText(home.path());
+    const EnvironmentValue homeSet("HOME", QFile::encodeName(homeText));
+    const EnvironmentValue configSet("XDG_CONFIG_HOME", QFile::encodeName(homeText + "/.config"));
+    QWidget owner;
+    for (const bool documents : {false, true}) {
+        SCOPED_TRACE(documents ? "documents" : "home");
+        if (documents) std::filesystem::create_directory(home.path() / "Documents");
+        const std::unique_ptr<QFileDialog> dialog(makeRollsFileDialog(owner));
+        const QString folder = documents ? homeText + "/Documents" : homeText;
+        EXPECT_FALSE(dialog->isVisible());
+        EXPECT_EQ(dialog->parentWidget(), &owner);
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_EQ(dialog->directory().absolutePath(), folder);
+        EXPECT_EQ(dialog->selectedFiles(), QStringList{folder + "/rolls.csv"});
+        EXPECT_EQ(dialog->defaultSuffix(), "csv");
+        // Replacing a file is asked by askBeforeReplacing, not in Qt's box that holds the game.
+        EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+}
+
+TEST(RollsFileReplacing, AFileAlreadyThereIsReplacedOnlyOnThePlayersYes) {
+    struct Case {
+        const char* name;
+        bool there;
+        QMessageBox::StandardButton answer;  // NoButton: no question asked
+        bool replaced;
+    };
+    const Case cases[] = {
+        {"a new file", false, QMessageBox::NoButton, true},
+        {"replaced", true, QMessageBox::Yes, true},
+        {"kept", true, QMessageBox::No, false},
+    };
+    TempFolder folder;
+    const QString file = pathText(folder.path() / "rolls.csv");
+    QWidget owner;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.there) putFileBytes(folder.path() / "rolls.csv", "old");
+        else std::filesystem::remove(folder.path() / "rolls.csv");
+        bool replaced = false;
+        askBeforeReplacing(owner, file, [&] { replaced = true; });
+        const QList<QMessageBox*> boxes = owner.findChildren<QMessageBox*>();
+        ASSERT_EQ(boxes.size(), c.answer == QMessageBox::NoButton ? 0 : 1);
+        if (!boxes.isEmpty()) {
+            QMessageBox& box = *boxes.front();
+            EXPECT_TRUE(box.isVisible());
+            EXPECT_EQ(box.windowModality(), Qt::WindowModal);
+            EXPECT_TRUE(box.text().contains(file)) << box.text().toStdString();
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+            EXPECT_FALSE(replaced);  // nothing waits for the answer
+            box.button(c.answer)->click();
+            GameRun::events();
+        }
+        EXPECT_EQ(replaced, c.replaced);
+        EXPECT_TRUE(owner.findChildren<QMessageBox*>().isEmpty());
+    }
 }
 
 }  // namespace
