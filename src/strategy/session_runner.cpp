@@ -4,6 +4,8 @@
 #include <thread>
 
 #include "engine/random_source.h"
+#include "history/recorded_dice_source.h"
+#include "strategy/strategy_session.h"
 
 namespace rollwell {
 
@@ -51,6 +53,19 @@ std::vector<SessionResult> runSessions(const Strategy& strategy, Money bankroll,
             [&, t] { playShare(strategy, bankroll, seed, t, threads, results, progress); });
     playShare(strategy, bankroll, seed, 0, threads, results, progress);
     workers.clear(); // every share is in before the results leave
+    return results;
+}
+
+std::vector<SessionResult> runRecordedSessions(const Strategy& strategy, Money bankroll, RecordedDice& dice,
+                                               std::uint64_t seed, long mostSessions) {
+    std::vector<SessionResult> results;
+    for (long i = 0; !dice.exhausted() && (mostSessions <= 0 || i < mostSessions); ++i) {
+        SeededRandom chance(sessionSeed(seed, i) ^ chanceStream);
+        StrategySession session(strategy, bankroll, chance);
+        while (!dice.exhausted() && session.bet() && session.roll(dice.nextDice())) {
+        }
+        results.push_back(session.result());
+    }
     return results;
 }
 

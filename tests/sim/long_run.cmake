@@ -1,7 +1,7 @@
-# rollwell-sim --check over a long run with the computer players betting: every
+# rollwell-sim edges --check over a long run with the computer players betting: every
 # roll passes the checks, and the table it prints is the one a run without
 # --check prints (the check only watches).
-execute_process(COMMAND ${SIM} --check --rolls ${ROLLS}
+execute_process(COMMAND ${SIM} edges --check --rolls ${ROLLS}
                 OUTPUT_VARIABLE checked ERROR_VARIABLE errors RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "rollwell-sim --check exited with ${status}\n${errors}")
@@ -11,7 +11,7 @@ if(NOT checked MATCHES "\ncheck passed\n$")
 endif()
 message(STATUS "${checked}")
 
-execute_process(COMMAND ${SIM} --rolls ${ROLLS} OUTPUT_VARIABLE plain RESULT_VARIABLE status)
+execute_process(COMMAND ${SIM} edges --rolls ${ROLLS} OUTPUT_VARIABLE plain RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "rollwell-sim exited with ${status}")
 endif()

@@ -1,121 +1,83 @@
-// rollwell-sim --rolls N --seed S [--check] [--exact] [--rules rollwell|casino]
-// [--odds 1x|2x|345x|5x|10x]: plays N rolls on the table's rules with the five computer players betting as in the game and the
-// human keeping one bet of every kind up; prints each kind's decisions, stakes,
-// net and edge. --check also checks every roll (sim/long_run_check.h) and
-// stops at the first roll that breaks a rule. --exact prints beside each edge
-// its standard error and the kind's exact edge (sim/reported_edges.h).
-#include <chrono>
-#include <cstdint>
-#include <cstdio>
-#include <cstring>
-#include <iostream>
-#include <memory>
-#include <optional>
+// rollwell-sim: the table's rules over many rolls.
+//   edges --rolls N [--seed S] [--check] [--exact] [--rules rollwell|casino] [--odds 1x|2x|345x|5x|10x]
+//     each kind's edge as the simulated human and the computer players bet (sim/edges_command.h)
+//   run STRATEGY... --sessions N --bankroll B [--seed S] [--jobs J] [--rules rollwell|casino] [--dice FILE]
+//       [--json|--csv]
+//     players' strategies over many sessions (sim/run_command.h)
+#include <CLI/CLI.hpp>
+
+#include <string>
 
 #include "bets/game_odds.h"
-#include "sim/reported_edges.h"
-#include "sim/long_run_check.h"
-#include "sim/simulated_game.h"
+#include "sim/edges_command.h"
+#include "sim/run_command.h"
 
 namespace {
 
-struct Options {
-    std::int64_t rolls = 0;
-    std::uint64_t seed = 1;
-    bool check = false;
-    bool exact = false;
-    rollwell::TableRules rules = rollwell::rollwellTable();
-    rollwell::OddsMultiple odds = rollwell::OddsMultiple::x1;
-};
+using namespace rollwell;
 
-// The words of --rules and --odds; false for any other.
-bool readChoice(const char* option, const char* text, Options& options) {
-    using namespace rollwell;
-    if (std::strcmp(option, "--rules") == 0) {
-        if (std::strcmp(text, "rollwell") != 0 && std::strcmp(text, "casino") != 0) return false;
-        options.rules = std::strcmp(text, "casino") == 0 ? casinoTable() : rollwellTable();
-        return true;
-    }
-    const std::optional<OddsMultiple> odds = oddsMultipleNamed(text);
-    if (std::strcmp(option, "--odds") != 0 || !odds) return false;
-    options.odds = *odds;
-    return true;
-}
-
-bool readNumber(const char* text, std::int64_t& value) {
-    char* end = nullptr;
-    const long long v = std::strtoll(text, &end, 10);
-    if (end == text || *end != '\0' || v < 0) return false;
-    value = v;
-    return true;
-}
-
-bool parseOptions(int argc, char* argv[], Options& options) {
-    bool haveRolls = false;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--check") == 0) {
-            options.check = true;
-            continue;
-        }
-        if (std::strcmp(argv[i], "--exact") == 0) {
-            options.exact = true;
-            continue;
-        }
-        if (i + 1 >= argc) return false;
-        if (std::strcmp(argv[i], "--rules") == 0 || std::strcmp(argv[i], "--odds") == 0) {
-            if (!readChoice(argv[i], argv[i + 1], options)) return false;
-            ++i;
-            continue;
-        }
-        std::int64_t value = 0;
-        if (!readNumber(argv[i + 1], value)) return false;
-        if (std::strcmp(argv[i], "--rolls") == 0) {
-            options.rolls = value;
-            haveRolls = true;
-        } else if (std::strcmp(argv[i], "--seed") == 0) {
-            options.seed = static_cast<std::uint64_t>(value);
-        } else {
-            return false;
-        }
-        ++i;
-    }
-    return haveRolls && options.odds <= options.rules.largestOdds;
-}
+TableKind tableNamed(const std::string& word) { return word == "casino" ? TableKind::casino : TableKind::rollwell; }
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    using namespace rollwell;
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::cerr << "usage: rollwell-sim --rolls N [--seed S] [--check] [--exact] [--rules rollwell|casino] "
-                     "[--odds 1x|2x|345x|5x|10x]\n"
-                     "  (the Rollwell table's odds go up to 2x)\n";
+    CLI::App app{"Plays Rollwell's craps rules over many rolls: each kind of bet's house edge, or players' "
+                 "strategies over many sessions.",
+                 "rollwell-sim"};
+    app.require_subcommand(1);
+
+    sim::EdgesOptions edges;
+    std::string edgesTable = "rollwell";
+    std::string edgesOdds = "1x";
+    CLI::App* edgesCommand = app.add_subcommand(
+        "edges", "Each kind's decisions, stakes, net and house edge over N rolls, the simulated human keeping one "
+                 "bet of every kind up beside the five computer players.");
+    edgesCommand->add_option("--rolls", edges.rolls, "rolls to play")->required()->check(CLI::NonNegativeNumber);
+    edgesCommand->add_option("--seed", edges.seed, "seed of the dice and the computer players");
+    edgesCommand->add_flag("--check", edges.check, "check every roll's money, chips and memory; stop at a fault");
+    edgesCommand->add_flag("--exact", edges.exact, "add each edge's standard error and the kind's exact edge");
+    edgesCommand->add_option("--rules", edgesTable, "the table")->check(CLI::IsMember({"rollwell", "casino"}));
+    edgesCommand->add_option("--odds", edgesOdds, "the simulated human's game odds (the Rollwell table's go to 2x)")
+        ->check(CLI::IsMember({"1x", "2x", "345x", "5x", "10x"}));
+
+    sim::RunOptions run;
+    std::string runTable;
+    CLI::App* runCommand = app.add_subcommand(
+        "run", "Plays strategy files (docs/strategies.md) or built-in strategies by name over many sessions and "
+               "tells how often each reaches its win goal, what it does to the bankroll and what the house takes.");
+    runCommand->add_option("strategies", run.strategies, "strategy files or built-in strategy names")->required();
+    runCommand->add_option("--sessions", run.sessions, "sessions to play (with --dice, the most)")
+        ->check(CLI::PositiveNumber);
+    runCommand->add_option("--dice", run.diceFile,
+                           "play the rolls recorded in this file (roll,die1,die2; the History window saves them), "
+                           "one session after another");
+    runCommand->add_option("--bankroll", run.bankroll, "each session's bankroll in dollars")
+        ->required()
+        ->check(CLI::Range(1.0, 1e9));
+    runCommand->add_option("--seed", run.seed, "seed of the run: session i's dice come from the seed and i");
+    runCommand->add_option("--jobs", run.jobs, "threads to play on (every core by default)")
+        ->check(CLI::Range(1, 1024));
+    CLI::Option* rulesOption = runCommand->add_option("--rules", runTable, "play every strategy at this table")
+                                   ->check(CLI::IsMember({"rollwell", "casino"}));
+    CLI::Option* jsonOption = runCommand->add_flag("--json", run.json, "the report as JSON");
+    runCommand->add_flag("--csv", run.csv, "the report as CSV")->excludes(jsonOption);
+
+    CLI11_PARSE(app, argc, argv);
+
+    if (edgesCommand->parsed()) {
+        edges.rules = tableRulesOf(tableNamed(edgesTable));
+        edges.odds = *oddsMultipleNamed(edgesOdds);
+        if (edges.odds > edges.rules.largestOdds) {
+            std::cerr << "rollwell-sim: the " << tableTitle(edges.rules.kind) << " offers odds up to "
+                      << oddsMultipleWord(edges.rules.largestOdds) << '\n';
+            return 2;
+        }
+        return sim::runEdges(edges);
+    }
+    if (rulesOption->count() > 0) run.table = tableNamed(runTable);
+    if (run.sessions <= 0 && run.diceFile.empty()) {
+        std::cerr << "rollwell-sim run: --sessions is required (unless --dice gives the rolls)\n";
         return 2;
     }
-
-    sim::SimulatedGame game(options.seed, options.rules, options.odds);
-    std::unique_ptr<sim::LongRunCheck> check;
-    if (options.check)
-        check = std::make_unique<sim::LongRunCheck>(game.table(), options.rolls);
-    else
-        game.leaveUnread(); // only the checks look at the chips and piles, the lines and the computers' money
-
-    const auto start = std::chrono::steady_clock::now();
-    for (std::int64_t n = 0; n < options.rolls; ++n) {
-        game.playRoll();
-        if (check && !check->afterRoll(n + 1, std::cerr)) return 1;
-    }
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (check && !check->finish(options.rolls, std::cerr)) return 1;
-
-    if (options.exact)
-        game.ledger().printWithExact(std::cout, sim::reportedEdges(options.rules, options.odds), options.rules);
-    else
-        game.ledger().print(std::cout);
-    char rate[64];
-    std::snprintf(rate, sizeof rate, "%.0f", seconds > 0 ? static_cast<double>(options.rolls) / seconds : 0.0);
-    std::cout << "rolls_per_second " << rate << '\n';
-    if (check) check->printSummary(std::cout);
-    return 0;
+    return sim::runStrategies(run);
 }
