@@ -41,6 +41,7 @@ bool buyBetsWork(const TableState& state) {
 // on every win stays due while its bet stands. Returns the total charged.
 Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& dues, HumanCells::Row& cells) {
     const int seat = state.humanSeat;
+    const std::array<Money, slotCount>& bets = state.human().bets;
     Money total;
     for (int i = 0; i < 6; ++i) {
         Money& due = dues[i];
@@ -52,7 +53,7 @@ Money chargeCommissions(TableState& state, int firstSlot, std::array<Money, 6>& 
                 cells[i].setPaid();
             }
         }
-        if (state.human().bets[firstSlot + i].isZero()) {
+        if (bets[firstSlot + i].isZero()) {
             due = Money{};
             cells[i].clear();
         }

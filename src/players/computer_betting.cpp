@@ -9,7 +9,16 @@ namespace rollwell {
 
 namespace {
 
-bool isNumberBet(Family family) { return family == Family::place || family == Family::buy; }
+constexpr bool isNumberBet(Family family) { return family == Family::place || family == Family::buy; }
+
+// The place and buy kinds, whose markers a come-out clears.
+constexpr std::array<BetKind, 12> numberBetKinds = [] {
+    std::array<BetKind, 12> kinds{};
+    std::size_t n = 0;
+    for (const BetKindFacts& f : catalogue::rows)
+        if (isNumberBet(f.family)) kinds[n++] = f.kind;
+    return kinds;
+}();
 
 // The kind of one seat's bet: a draw of the slots 1..33 read as the kinds in
 // them, remapped so that the seat never bets the place 6 or 8, the odds or
@@ -64,9 +73,8 @@ ComputerBet drawComputerBet(ComputerBetting& memory, RandomSource& random, int s
 }
 
 void forgetNumberBets(ComputerBetting& memory, int seat) {
-    for (const BetKindFacts& f : betCatalogue())
-        if (isNumberBet(f.family))
-            memory.numberBetMarker[static_cast<std::size_t>(f.kind)][static_cast<std::size_t>(seat)] = false;
+    for (BetKind kind : numberBetKinds)
+        memory.numberBetMarker[static_cast<std::size_t>(kind)][static_cast<std::size_t>(seat)] = false;
 }
 
 void placeComputerBets(TableState& state, ComputerBetting& memory, RandomSource& random) {

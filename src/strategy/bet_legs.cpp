@@ -34,7 +34,7 @@ std::vector<BetLeg> betLegsOf(const Strategy& strategy) {
     std::vector<BetLeg> legs;
     for (int r = 0; r < static_cast<int>(strategy.bets.size()); ++r) {
         const BetRule& rule = strategy.bets[static_cast<std::size_t>(r)];
-        const BetLeg leg{.rule = r, .kind = rule.kind, .units = rule.units};
+        const BetLeg leg{.rule = r, .kind = rule.kind, .units = rule.units, .draws = rule.computerDraw};
         if (!rule.numberGroup || rule.computerDraw) {
             legs.push_back(leg);
             continue;

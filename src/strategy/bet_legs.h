@@ -19,6 +19,7 @@ struct BetLeg {
     int pressHits = 0;       // wins since the stake was last at base
     int hits = 0;            // wins since this shooter's first roll
     bool down = false;       // taken down after its hits, until the next shooter
+    bool draws = false;      // bets as the computer players draw their bets
 };
 
 // The kind a group rule bets on number index i: place4 to place10, buy,

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "bets/bet_families.h"
+#include "bets/bet_units.h"
 #include "bets/game_odds.h"
 #include "bets/lay_bets.h"
 #include "bets/no_bets.h"
@@ -14,11 +14,11 @@ namespace rollwell {
 
 namespace {
 
-// The amount panel's labels offer $1 to five times the largest unit; a buy
-// is bet from $20.
+// The amount panel takes $1 to its five labels of the largest unit; a buy
+// is bet from the buy list's smallest unit.
 constexpr int leastAmount = 1;
-constexpr int leastBuy = 20;
-constexpr int mostAmount = 250;
+constexpr int leastBuy = buyUnits.front();
+constexpr int mostAmount = 5 * betUnits.back();
 
 // The game odds by the money they put behind a line bet, least first: 3-4-5x
 // is below 5x behind a pass bet, but lays a don't bet to win six times.

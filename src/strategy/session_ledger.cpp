@@ -1,7 +1,5 @@
 #include "strategy/session_ledger.h"
 
-#include <algorithm>
-
 namespace rollwell {
 
 SessionLedger::SessionLedger(const TableState& table, int legCount)
@@ -13,11 +11,6 @@ SessionLedger::SessionLedger(const TableState& table, int legCount)
         kindOfLine_[static_cast<std::size_t>(line::betOn(i))] = BetKind::pass;
         kindOfLine_[static_cast<std::size_t>(line::dontOn(i))] = BetKind::dontPass;
     }
-}
-
-void SessionLedger::startRoll() {
-    std::fill(legNet_.begin(), legNet_.end(), Money{});
-    std::fill(legDecided_.begin(), legDecided_.end(), std::uint8_t{0});
 }
 
 void SessionLedger::seatSettled(int seat) {

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 #include <vector>
 
 #include "engine/bet_catalogue.h"
@@ -32,12 +34,14 @@ public:
     const std::array<Money, betKindCount>& wagered() const { return wagered_; }
     const std::array<Money, betKindCount>& net() const { return net_; }
 
-    // Each leg's net of the roll just settled, and whether a bet of it was
-    // decided (a push is decided but neither won nor lost); forgotten by
-    // startRoll.
-    Money legNet(int leg) const { return legNet_[static_cast<std::size_t>(leg)]; }
-    bool legDecided(int leg) const { return legDecided_[static_cast<std::size_t>(leg)] != 0; }
-    void startRoll();
+    // The leg's net of the roll just settled, where a bet of it was decided
+    // (a push is decided but neither won nor lost); taken once.
+    std::optional<Money> takeLegNet(int leg) {
+        const auto l = static_cast<std::size_t>(leg);
+        if (!legDecided_[l]) return std::nullopt;
+        legDecided_[l] = 0;
+        return std::exchange(legNet_[l], Money{});
+    }
 
     void seatSettled(int seat) override;
     void commissionCharged(int seat, int slot, Money amount) override;

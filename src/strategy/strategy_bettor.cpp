@@ -24,8 +24,9 @@ int comeBetsOnNumbers(const TableState& table) {
 
 StrategyBettor::StrategyBettor(const Strategy& strategy, TableState& table, RandomSource& random)
     : strategy_(strategy), table_(table), random_(random), panel_(table, strategy.odds), legs_(betLegsOf(strategy)),
-      placedStep_(legs_.size(), -1), ledger_(table, static_cast<int>(legs_.size())) {
+      steps_(legs_.size()), ledger_(table, static_cast<int>(legs_.size())) {
     table_.listeners.add(ledger_);
+    for (std::size_t l = 0; l < legs_.size(); ++l) steps_[l].wanted = stepOf(legs_[l]);
     for (const BetRule& rule : strategy.bets) {
         drawsLikeComputers_ = drawsLikeComputers_ || rule.computerDraw;
         countsComeBets_ = countsComeBets_ || rule.when.fewestComeBets > 0 || rule.when.mostComeBets < 6;
@@ -55,13 +56,12 @@ StrategyBettor::Betting StrategyBettor::placeBets(Money funds) {
     skipped_ = false;
     short_ = false;
     if (countsComeBets_) comeBetsOnNumbers_ = comeBetsOnNumbers(table_);
-    ledger_.startRoll();
     // As the computer players, a drawing strategy may take each number bet
     // again from each come-out.
     if (drawsLikeComputers_ && table_.rollsSinceLastPoint == 0) forgetNumberBets(computerDraws_, table_.humanSeat);
     bool numberBetTaken = false;
     for (int l = 0; l < static_cast<int>(legs_.size()) && !short_; ++l) {
-        if (strategy_.bets[static_cast<std::size_t>(legs_[static_cast<std::size_t>(l)].rule)].computerDraw)
+        if (legs_[static_cast<std::size_t>(l)].draws)
             drawLikeTheComputers(l, numberBetTaken);
         else
             betLeg(l);
@@ -84,26 +84,32 @@ bool StrategyBettor::wanted(const BetLeg& leg, const BetRule& rule) const {
     return !(onThePoint && rule.numbers.exceptPoint);
 }
 
+int StrategyBettor::stepOf(const BetLeg& leg) const {
+    const std::int64_t dollars = std::int64_t{leg.units} * strategy_.unitDollars;
+    if (dollars <= 0) return noStep;
+    return panel_.stepOf(leg.kind, static_cast<int>(std::min<std::int64_t>(dollars, INT_MAX)));
+}
+
 void StrategyBettor::betLeg(int l) {
     const auto i = static_cast<std::size_t>(l);
     const BetLeg& leg = legs_[i];
-    const BetRule& rule = strategy_.bets[static_cast<std::size_t>(leg.rule)];
+    Steps& steps = steps_[i];
     const BetKind kind = leg.kind;
-    const int slot = panel_.slotOf(kind);
+    const int slot = PanelBets::slotOf(kind);
     const bool standing = table_.human().bets[slot] > Money{};
     const bool ours = standing && ledger_.legInSlot(slot) == l;
     if (leg.down) {
         if (ours) panel_.takeBack(kind);
-        placedStep_[i] = -1;
+        steps.placed = noStep;
         return;
     }
-    const std::int64_t dollars = std::int64_t{leg.units} * strategy_.unitDollars;
-    if (dollars <= 0 || !panel_.open(kind) || !wanted(leg, rule)) return;
-    const int step = panel_.stepOf(kind, static_cast<int>(std::min<std::int64_t>(dollars, INT_MAX)));
     // A bet that stands stays as it is, unless it is ours and pressed or
     // doubled since it went down.
-    if (standing && !(ours && placedStep_[i] != step)) return;
-    placedStep_[i] = putWithin(kind, step, l) ? step : -1;
+    if (standing && !(ours && steps.placed != steps.wanted)) return;
+    if (steps.wanted == noStep || !panel_.open(kind) ||
+        !wanted(leg, strategy_.bets[static_cast<std::size_t>(leg.rule)]))
+        return;
+    steps.placed = putWithin(kind, steps.wanted, l) ? steps.wanted : noStep;
 }
 
 void StrategyBettor::drawLikeTheComputers(int l, bool& numberBetTaken) {
@@ -169,11 +175,14 @@ bool StrategyBettor::putWithin(BetKind kind, int step, int leg) {
 
 void StrategyBettor::rollSettled(bool sevenOut) {
     for (std::size_t l = 0; l < legs_.size(); ++l) {
-        if (!ledger_.legDecided(static_cast<int>(l))) continue;
-        const Money net = ledger_.legNet(static_cast<int>(l));
-        const BetRule& rule = strategy_.bets[static_cast<std::size_t>(legs_[l].rule)];
-        if (net > Money{}) legWon(legs_[l], rule);
-        if (net < Money{}) legLost(legs_[l], rule);
+        const std::optional<Money> net = ledger_.takeLegNet(static_cast<int>(l));
+        if (!net) continue;
+        BetLeg& leg = legs_[l];
+        const BetRule& rule = strategy_.bets[static_cast<std::size_t>(leg.rule)];
+        const int units = leg.units;
+        if (*net > Money{}) legWon(leg, rule);
+        if (*net < Money{}) legLost(leg, rule);
+        if (leg.units != units) steps_[l].wanted = stepOf(leg);
     }
     if (sevenOut)
         for (BetLeg& leg : legs_) legNewShooter(leg);

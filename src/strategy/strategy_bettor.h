@@ -47,6 +47,8 @@ public:
     Money moneyHeld() const;
 
 private:
+    // The panel step of the leg's stake now; noStep for a stake of nothing.
+    int stepOf(const BetLeg& leg) const;
     Money moneyHeldAfterRoll() const;
     bool wanted(const BetLeg& leg, const BetRule& rule) const;
     void betLeg(int legIndex);
@@ -61,8 +63,14 @@ private:
     RandomSource& random_;
     PanelBets panel_;
     std::vector<BetLeg> legs_;
-    // The stake step each leg's bet standing was put down for; -1 for none.
-    std::vector<int> placedStep_;
+    // Each leg's stake as a panel step, and the step its bet standing was
+    // put down for.
+    static constexpr int noStep = -1;
+    struct Steps {
+        int wanted = noStep;
+        int placed = noStep;
+    };
+    std::vector<Steps> steps_;
     SessionLedger ledger_;
     ComputerBetting computerDraws_;
     bool drawsLikeComputers_ = false;

@@ -160,6 +160,14 @@ Strategy placeSixAndEightAtTwentyFromTwenty() {
     return strategyOf(TableKind::rollwell, 10, {whilePointOn(groupOf(BetKind::place4, {6, 8}, 2))});
 }
 
+Strategy atTenTimesOdds(BetKind line) {
+    Strategy s = strategyOf(TableKind::casino, 10, {betOf(line)});
+    s.takeOdds = line == BetKind::pass;
+    s.layOdds = line == BetKind::dontPass;
+    s.odds = OddsMultiple::x10;
+    return s;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     StakeChanges, StrategyPlacement,
     ::testing::Values(
@@ -207,7 +215,18 @@ INSTANTIATE_TEST_SUITE_P(
                       {{easy(4), "", 20},
                        {easy(8), "place6 18", 2},
                        {easy(6), "place6 18", 41},
-                       {easy(7), "place6 24 | place8 12", 5}}}),
+                       {easy(7), "place6 24 | place8 12", 5}}},
+        // $50 left takes 5x odds on the 6 rather than 10x.
+        PlacementCase{"OddsCutToTheGameOddsTheMoneyCovers", [] { return atTenTimesOdds(BetKind::pass); }, 60,
+                      {{easy(6), "pass 10", 50}, {easy(7), "on6 10 | odds6 50", 0}}},
+        // Laying double odds on the 4 ($40 to win $20) is the most $50 covers:
+        // 5x and 3-4-5x lay $100 and $120.
+        PlacementCase{"LayOddsCutToTheGameOddsTheMoneyCovers", [] { return atTenTimesOdds(BetKind::dontPass); }, 60,
+                      {{easy(4), "dontpass 10", 50}, {easy(7), "dont-on4 10 | layodds4 40", 90}}},
+        // $48 laid to win $24 and its $1 commission are the most $50 covers.
+        PlacementCase{"LayCutToTheWinTheMoneyCovers",
+                      [] { return strategyOf(TableKind::rollwell, 100, {whilePointOn(betOf(BetKind::lay10))}); }, 50,
+                      {{easy(4), "", 50}, {easy(5), "lay10 48", 1}, {easy(7), "lay10 48", 73}}}),
     caseName);
 
 }  // namespace
