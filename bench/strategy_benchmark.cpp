@@ -5,6 +5,7 @@
 
 #include "engine/random_source.h"
 #include "strategy/session.h"
+#include "strategy/session_runner.h"
 
 namespace rollwell {
 namespace {
@@ -67,6 +68,28 @@ BENCHMARK_CAPTURE(sessionRolls, ironCrossAt5, ironCross(5))->Unit(benchmark::kMi
 BENCHMARK_CAPTURE(sessionRolls, ironCrossAt10, ironCross(10))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sessionRolls, passAndTwoComeBetsAt5, passAndTwoComeBets(5))->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(sessionRolls, passAndTwoComeBetsAt10, passAndTwoComeBets(10))->Unit(benchmark::kMillisecond);
+
+// The reference table: the six strategies above, each played over two
+// sessions dealt round `jobs` threads as `rollwell-sim run` deals them; the
+// rate is of the wall clock, so two cores show what the threads gain.
+void referenceTable(benchmark::State& bench) {
+    const Strategy strategies[] = {passAndPlaceSixEight(5), passAndPlaceSixEight(10), ironCross(5),
+                                   ironCross(10),           passAndTwoComeBets(5),    passAndTwoComeBets(10)};
+    const int jobs = static_cast<int>(bench.range(0));
+    long rolls = 0;
+    std::uint64_t seed = 1;
+    for (auto _ : bench) {
+        for (const Strategy& strategy : strategies) {
+            RunProgress progress;
+            const std::vector<SessionResult> results =
+                runSessions(strategy, Money::dollars(1'000'000'000), 2, seed++, jobs, progress);
+            rolls += progress.rolls.load();
+            benchmark::DoNotOptimize(results.data());
+        }
+    }
+    bench.counters["rolls_per_second"] = benchmark::Counter(static_cast<double>(rolls), benchmark::Counter::kIsRate);
+}
+BENCHMARK(referenceTable)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace rollwell
