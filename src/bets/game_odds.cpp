@@ -13,8 +13,6 @@ std::vector<std::string_view> gameOddsEntries(const TableRules& rules) {
     return entries;
 }
 
-std::string_view gameOddsEntry(OddsMultiple oddsMultiple) { return oddsMultipleText(oddsMultiple); }
-
 std::optional<OddsMultiple> oddsMultipleNamed(std::string_view text) {
     for (OddsMultiple m : everyOddsMultiple)
         if (text == oddsMultipleText(m) || text == oddsMultipleWord(m)) return m;

@@ -15,8 +15,6 @@ struct TableState;
 // table offers them ("1x", "2x" on this game's own table).
 std::vector<std::string_view> gameOddsEntries(const TableRules& rules);
 
-// The entry of a multiple, "1x" to "10x".
-std::string_view gameOddsEntry(OddsMultiple oddsMultiple);
 // The multiple an entry ("3-4-5x") or a tool's word ("345x") names.
 std::optional<OddsMultiple> oddsMultipleNamed(std::string_view text);
 

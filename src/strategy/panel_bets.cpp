@@ -41,7 +41,7 @@ int stepOfOdds(Family f, OddsMultiple odds) {
 }  // namespace
 
 PanelBets::PanelBets(TableState& table, OddsMultiple odds) : table_(table) {
-    chooseGameOdds(table_, panel_, gameOddsEntry(std::min(odds, table.rules.largestOdds)));
+    chooseGameOdds(table_, panel_, oddsMultipleText(std::min(odds, table.rules.largestOdds)));
 }
 
 PanelBets::Steps PanelBets::stepsOf(BetKind kind) {
@@ -99,7 +99,7 @@ void PanelBets::put(BetKind kind, int step) {
 void PanelBets::putOdds(const BetKindFacts& f, int step) {
     const OddsMultiple gameOdds = panel_.oddsMultiple;
     const OddsMultiple odds = oddsSteps(f.family)[static_cast<std::size_t>(step)];
-    if (odds != gameOdds) chooseGameOdds(table_, panel_, gameOddsEntry(odds));
+    if (odds != gameOdds) chooseGameOdds(table_, panel_, oddsMultipleText(odds));
     const bool rightWay = f.family == Family::rightOdds;
     panel_.rightWay = rightWay;
     if (rightWay) {
@@ -112,7 +112,7 @@ void PanelBets::putOdds(const BetKindFacts& f, int step) {
         if (openLayOddsRow(table_, panel_, f.row) == Refusal::none) placeOddsUncounted(table_, panel_);
     }
     panel_.rightWay = true;
-    if (odds != gameOdds) chooseGameOdds(table_, panel_, gameOddsEntry(gameOdds));
+    if (odds != gameOdds) chooseGameOdds(table_, panel_, oddsMultipleText(gameOdds));
 }
 
 void PanelBets::takeBack(BetKind kind) {

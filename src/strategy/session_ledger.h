@@ -51,12 +51,8 @@ public:
     void diceThrown() override {}
 
 private:
-    // Where a slot's bet is decided: the come box's line, the odds laid behind
-    // a don't bet on their own line, every other bet on its slot's.
-    static constexpr int lineOfSlot(int slot) {
-        if (slot >= slot::freeOddsOnNo && slot < slot::freeOddsOnNo + 6) return line::layOdds(slot - slot::freeOddsOnNo);
-        return slot == slot::comeBox ? line::comeBox : slot;
-    }
+    // Where a slot's bet is decided, as its kind's catalogue row says.
+    static constexpr int lineOfSlot(int slot) { return factsOf(*kindInSlot(slot)).line; }
     // A line bet that is not decided on a box number moves onto it.
     void followTravel(const SeatRecord& human);
 

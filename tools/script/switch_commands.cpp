@@ -16,7 +16,7 @@ namespace {
 void gameOdds(ScriptContext& c, const Args& args) {
     expectArgs(args, 1, "gameodds 1|2");
     const int multiple = wholeNumber(args[0], 1, 2, "game odds");
-    chooseGameOdds(c.table, c.panel, gameOddsEntry(multiple == 2 ? OddsMultiple::x2 : OddsMultiple::x1));
+    chooseGameOdds(c.table, c.panel, oddsMultipleText(multiple == 2 ? OddsMultiple::x2 : OddsMultiple::x1));
 }
 
 // The table's rules, changed only while the human has no bet down.

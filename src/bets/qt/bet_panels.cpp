@@ -412,7 +412,7 @@ void BetPanels::chooseGameOdds(const QString& text) {
 // The odds panel names the game odds and lists those the table offers; the
 // free odds panels and the line panels' notes tell the edges they leave.
 void BetPanels::showGameOdds() {
-    const QString entry = shown(gameOddsEntry(state_.oddsMultiple));
+    const QString entry = shown(oddsMultipleText(state_.oddsMultiple));
     odds_->gameOdds().setText(entry);
     QComboBox& list = odds_->oddsList();
     const QSignalBlocker quiet(&list);
